@@ -1,0 +1,261 @@
+#include "document.h"
+
+#include "res/resource.h"
+#include "res/strings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+qint64 Archive::Read(void *buf, qint64 count)
+{
+    if (!m_in || !m_status)
+        return 0;
+    qint64 got = 0;
+    m_status = m_in->read(buf, count, &got);
+    return got;
+}
+
+void Archive::Write(const void *buf, qint64 count)
+{
+    if (m_out && m_status)
+        m_status = m_out->write(buf, count);
+}
+
+Document::Document(AppHost *host)
+    : m_host(host)
+    , m_title(res::loadString(res::AFX_IDS_UNTITLED))
+{
+}
+
+Document::~Document() = default;
+
+void Document::SetTitle(const QString &title)
+{
+    if (title == m_title)
+        return;
+    m_title = title;
+    m_host->OnDocumentTitleChanged();
+}
+
+void Document::SetPathName(const QString &path, bool addToRecent)
+{
+    m_pathName = FullPath(path);
+    SetTitle(QFileInfo(m_pathName).fileName());
+    if (addToRecent)
+        m_host->AddToRecentFileList(m_pathName);
+}
+
+void Document::UpdateAllViews()
+{
+    if (m_view)
+        m_view->OnUpdate();
+}
+
+QString Document::FullPath(const QString &path)
+{
+    QString text = path;
+    if (text.startsWith(QLatin1Char('"')))
+        text.remove(0, 1);
+    const qsizetype lastQuote = text.lastIndexOf(QLatin1Char('"'));
+    if (lastQuote >= 0)
+        text.truncate(lastQuote);
+    if (text.isEmpty())
+        return text;
+    return QDir::cleanPath(QDir::current().absoluteFilePath(text));
+}
+
+bool Document::SameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+Document *Document::OpenDocumentFile(const QString &path)
+{
+    const QString full = FullPath(path);
+    if (SameFile(full, m_pathName)) {
+        m_host->ActivateMainWindow();
+        return this;
+    }
+    if (!SaveModified())
+        return nullptr;
+
+    WaitCursor busy(m_host);
+    const bool wasModified = m_modified;
+    m_modified = false;
+    if (!OnOpenDocument(full)) {
+        // The open marks the document modified once loading has begun; a
+        // failure before that left the document exactly as it was.
+        if (m_modified) {
+            m_pathName.clear();
+            SetTitle(res::loadString(res::AFX_IDS_UNTITLED));
+            OnNewDocument();
+        } else {
+            m_modified = wasModified;
+        }
+        return nullptr;
+    }
+    SetPathName(full);
+    m_host->InitialUpdateFrame();
+    return this;
+}
+
+bool Document::OnOpenDocument(const QString &path)
+{
+    SharedFile file;
+    FileResult r = file.open(path, SharedFile::ReadDenyWrite);
+    if (r)
+        r = CheckBeforeLoad(file);
+    if (!r) {
+        ReportSaveLoadException(r, false, path);
+        return false;
+    }
+    try {
+        DeleteContents();
+        SetModifiedFlag();
+        qint64 length = 0;
+        r = file.length(&length);
+        if (r && length != 0) {
+            Archive ar(file);
+            r = Serialize(ar);
+        }
+    } catch (const std::bad_alloc &) {
+        file.close();
+        DeleteContents();
+        ReportSaveLoadException(FileResult{}, false, path);
+        return false;
+    }
+    file.close();
+    if (!r) {
+        DeleteContents();
+        ReportSaveLoadException(r, false, path);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+FileResult Document::CheckBeforeLoad(SharedFile &)
+{
+    return FileResult::success();
+}
+
+FileResult Document::AfterReplace()
+{
+    return FileResult::success();
+}
+
+bool Document::SaveModified()
+{
+    if (!m_modified)
+        return true;
+    const QString name = m_pathName.isEmpty() ? m_title : m_pathName;
+    const QString question = res::loadString(res::IDS_ASK_TO_SAVE).arg(name);
+    switch (m_host->DoMessageBox(question, AppHost::YesNoCancel, AppHost::IDYES)) {
+    case AppHost::IDYES:
+        return DoFileSave();
+    case AppHost::IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Document::DoFileSave()
+{
+    bool saveAs = m_pathName.isEmpty();
+    if (!saveAs) {
+        struct stat st;
+        const QByteArray native = QFile::encodeName(m_pathName);
+        // Read-only: no write permission bit for anyone, or the system
+        // refuses writing (an immutable file or a read-only mount).
+        saveAs = ::stat(native.constData(), &st) != 0 || (st.st_mode & 0222) == 0
+                 || ::access(native.constData(), W_OK) != 0;
+    }
+    return DoSave(saveAs ? QString() : m_pathName);
+}
+
+bool Document::DoSave(const QString &path, bool replace)
+{
+    QString target = path;
+    if (target.isEmpty()) {
+        QString proposed = m_pathName;
+        if (proposed.isEmpty()) {
+            proposed = m_title;
+            const qsizetype cut = proposed.indexOf(QRegularExpression(QStringLiteral("[ #%;/\\\\]")));
+            if (cut >= 0)
+                proposed.truncate(cut);
+        }
+        target = m_host->DoSaveAsDialog(proposed);
+        if (target.isEmpty())
+            return false;
+    }
+    WaitCursor busy(m_host);
+    target = FullPath(target);
+    if (!OnSaveDocument(target))
+        return false;
+    if (replace)
+        SetPathName(target);
+    return true;
+}
+
+bool Document::OnSaveDocument(const QString &path)
+{
+    SafeReplace file;
+    FileResult r;
+    try {
+        r = file.open(path);
+        if (r) {
+            Archive ar(file);
+            r = Serialize(ar);
+        }
+        if (r)
+            r = file.commit();
+        if (r) {
+            r = AfterReplace();
+            if (!r)
+                file.rollback();
+        }
+    } catch (const std::bad_alloc &) {
+        file.abort();
+        ReportSaveLoadException(FileResult{}, true, path);
+        return false;
+    }
+    if (!r) {
+        file.abort();
+        ReportSaveLoadException(r, true, path);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool Document::OnNewDocument()
+{
+    DeleteContents();
+    m_pathName.clear();
+    SetModifiedFlag(false);
+    return true;
+}
+
+void Document::OnCloseDocument()
+{
+    DeleteContents();
+}
+
+void Document::ReportSaveLoadException(const FileResult &error, bool saving, const QString &path)
+{
+    QString text;
+    if (!error.ok())
+        text = fileErrorText(error.cause, error.path.isEmpty() ? path : error.path);
+    else
+        text = res::loadString(saving ? res::IDS_FAILED_TO_SAVE_DOC : res::IDS_FAILED_TO_OPEN_DOC);
+    m_host->DoMessageBox(text, AppHost::Ok, AppHost::IDOK);
+}

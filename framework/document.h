@@ -1,0 +1,125 @@
+#pragma once
+
+#include "apphost.h"
+#include "fileresult.h"
+#include "message.h"
+#include "safereplace.h"
+#include "sharedfile.h"
+
+#include <QString>
+
+// The document's one view, as the document sees it: a target for the
+// program's private messages and a refresh when the document's data change.
+class DocumentView : public MessageTarget
+{
+public:
+    virtual void OnUpdate() = 0;
+};
+
+// The stream a document's Serialize works on: reading from the file being
+// opened, or writing the new content of the file being saved. The first
+// failure is kept; later calls do nothing.
+class Archive
+{
+public:
+    explicit Archive(SharedFile &loadFrom) : m_in(&loadFrom) {}
+    explicit Archive(SafeReplace &storeTo) : m_out(&storeTo) {}
+
+    bool IsLoading() const { return m_in != nullptr; }
+    bool IsStoring() const { return m_out != nullptr; }
+
+    // Reads up to `count` bytes; fewer only at the end of the file.
+    qint64 Read(void *buf, qint64 count);
+    void Write(const void *buf, qint64 count);
+    const FileResult &status() const { return m_status; }
+    SharedFile *GetFile() const { return m_in; }
+
+private:
+    SharedFile *m_in = nullptr;
+    SafeReplace *m_out = nullptr;
+    FileResult m_status;
+};
+
+// A single document with the open, save and close flows of a desktop
+// program: normalising the path, reusing the one document, asking before
+// unsaved changes are dropped, saving through a safe replacement, falling
+// back to Save As, and reporting failures in one message box through the
+// application's AppHost. Subclasses supply Serialize and may extend the
+// On... steps.
+class Document
+{
+public:
+    explicit Document(AppHost *host);
+    virtual ~Document();
+    Document(const Document &) = delete;
+    Document &operator=(const Document &) = delete;
+
+    void SetView(DocumentView *view) { m_view = view; }
+    DocumentView *GetView() const { return m_view; }
+    AppHost *host() const { return m_host; }
+
+    const QString &GetPathName() const { return m_pathName; }
+    const QString &GetTitle() const { return m_title; }
+    void SetTitle(const QString &title);
+    // Takes a full path as the document's own: title, recent-file list.
+    void SetPathName(const QString &path, bool addToRecent = true);
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    void UpdateAllViews();
+
+    // Opens the file at `path` into this document. Returns this document, or
+    // nullptr after a failure that has been reported to the user.
+    Document *OpenDocumentFile(const QString &path);
+    // The Save command: to the document's path, or through Save As for an
+    // untitled document or a target that is read-only or gone.
+    bool DoFileSave();
+    // Saves to `path`, or through the Save As dialog when it is empty.
+    bool DoSave(const QString &path, bool replace = true);
+    // Asks whether unsaved changes are to be saved first. False: cancelled.
+    bool SaveModified();
+    // Makes the document untitled and empty, as at start-up.
+    bool OnNewDocument();
+    virtual void OnCloseDocument();
+
+    // A path as the flows use it: quotes removed, made absolute and clean.
+    static QString FullPath(const QString &path);
+    // Whether two paths name the same existing file (links resolved; letter
+    // case counts).
+    static bool SameFile(const QString &a, const QString &b);
+
+protected:
+    virtual bool OnOpenDocument(const QString &path);
+    virtual bool OnSaveDocument(const QString &path);
+    virtual void DeleteContents() {}
+    virtual FileResult Serialize(Archive &ar) = 0;
+    // Called with the file being opened before anything of the document
+    // changes; a failure refuses the file and leaves the document as it was.
+    virtual FileResult CheckBeforeLoad(SharedFile &file);
+    // Called once the saved file is in place; a failure puts the file's old
+    // content back and fails the save. For files that must change together.
+    virtual FileResult AfterReplace();
+
+    // Reports a failed open or save: the cause's text when there is one,
+    // else the generic failure of the operation.
+    void ReportSaveLoadException(const FileResult &error, bool saving, const QString &path);
+
+private:
+    AppHost *m_host;
+    DocumentView *m_view = nullptr;
+    QString m_pathName;
+    QString m_title;
+    bool m_modified = false;
+};
+
+// Shows the busy cursor for as long as it lives.
+class WaitCursor
+{
+public:
+    explicit WaitCursor(AppHost *host) : m_host(host) { m_host->BeginWaitCursor(); }
+    ~WaitCursor() { m_host->EndWaitCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+
+private:
+    AppHost *m_host;
+};

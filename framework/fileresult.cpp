@@ -1,0 +1,50 @@
+#include "fileresult.h"
+
+#include "res/resource.h"
+#include "res/strings.h"
+
+#include <cerrno>
+
+FileResult FileResult::fromErrno(int err, const QString &path)
+{
+    return {causeFromErrno(err), err, path};
+}
+
+FileCause causeFromErrno(int err)
+{
+    switch (err) {
+    case 0:
+        return FileCause::None;
+    case ENOENT:
+        return FileCause::FileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return FileCause::BadPath;
+    case EMFILE:
+    case ENFILE:
+        return FileCause::TooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return FileCause::AccessDenied;
+    case EBADF:
+        return FileCause::InvalidFile;
+    case EIO:
+        return FileCause::HardIO;
+    case EAGAIN:
+        return FileCause::SharingViolation;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return FileCause::DiskFull;
+    default:
+        return FileCause::Generic;
+    }
+}
+
+QString fileErrorText(FileCause cause, const QString &path)
+{
+    return res::loadString(res::IDS_FILE_ERROR_BASE + static_cast<unsigned>(cause)).arg(path);
+}

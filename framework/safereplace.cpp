@@ -1,0 +1,204 @@
+#include "safereplace.h"
+
+#include "sysio.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+mode_t currentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// Follows symbolic links, also to a target that does not exist yet.
+QString resolveLinks(const QString &path)
+{
+    QFileInfo info(path);
+    for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
+        info = QFileInfo(info.symLinkTarget());
+    return info.absoluteFilePath();
+}
+
+} // namespace
+
+FileResult syncFolder(const QByteArray &folder, const QString &pathForErrors)
+{
+    const int fd = sysio::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return FileResult::fromErrno(errno, pathForErrors);
+    const int rc = sysio::fsync(fd);
+    const int err = errno;
+    sysio::close(fd);
+    // Some file systems cannot flush a folder at all; that is not a failure.
+    if (rc != 0 && err != EINVAL)
+        return FileResult::fromErrno(err, pathForErrors);
+    return FileResult::success();
+}
+
+SafeReplace::~SafeReplace()
+{
+    abort();
+}
+
+FileResult SafeReplace::open(const QString &path)
+{
+    abort();
+    m_path = path;
+    m_committed = false;
+    m_previous.clear();
+    const QString target = resolveLinks(path);
+    m_target = QFile::encodeName(target);
+    m_folder = QFile::encodeName(QFileInfo(target).absolutePath());
+
+    FileResult r = m_lock.open(path, SharedFile::ReadWriteExclusive);
+    m_existed = r.ok();
+    if (!r && r.cause != FileCause::FileNotFound)
+        return r;
+    if (m_existed) {
+        struct stat st;
+        if (sysio::fstat(m_lock.handle(), &st) != 0)
+            return FileResult::fromErrno(errno, path);
+        m_mode = st.st_mode & 07777;
+        m_uid = st.st_uid;
+        m_gid = st.st_gid;
+        if (!(r = m_lock.readRest(&m_previous)))
+            return r;
+    } else {
+        m_mode = 0666 & ~currentUmask();
+    }
+    removeStaleTemps();
+    return createTemp();
+}
+
+FileResult SafeReplace::createTemp()
+{
+    const QByteArray base = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).fileName());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray suffix = QByteArray::number(QRandomGenerator::global()->generate64(), 36).left(8);
+        const QByteArray temp = m_folder + "/." + base + kTempMarker + suffix;
+        const int fd = sysio::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return FileResult::fromErrno(errno, m_path);
+        }
+        m_tempFd = fd;
+        m_tempPath = temp;
+        // The lock marks the file as in use, so another save in this folder
+        // does not take it for a leftover.
+        sysio::lockWhole(fd, F_WRLCK);
+        if (m_existed && ::fchown(fd, m_uid, m_gid) != 0) {
+            // Keeping the owner is only possible for root; others own what they write.
+        }
+        if (sysio::fchmod(fd, m_mode) != 0) {
+            const FileResult r = FileResult::fromErrno(errno, m_path);
+            abort();
+            return r;
+        }
+        return FileResult::success();
+    }
+    return FileResult::failure(FileCause::DirectoryFull, m_path);
+}
+
+void SafeReplace::removeStaleTemps() const
+{
+    const QDir folder(QFile::decodeName(m_folder));
+    const QStringList names = folder.entryList({QStringLiteral(".*") + QLatin1String(kTempMarker) + QLatin1Char('*')},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A temporary file whose lock we can take belongs to no running save.
+        struct flock lock = {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
+FileResult SafeReplace::write(const void *buf, qint64 count)
+{
+    return writeAllTo(m_tempFd, buf, count, -1, m_path);
+}
+
+FileResult SafeReplace::commit()
+{
+    FileResult r = replaceWithTemp();
+    if (!r)
+        return r;
+    m_committed = true;
+    m_lock.close();
+    r = syncFolder(m_folder, m_path);
+    if (!r) {
+        // The new name may not be on disk yet; go back to the old bytes so
+        // that a file paired with this one is not left disagreeing with it.
+        rollback();
+    }
+    return r;
+}
+
+FileResult SafeReplace::replaceWithTemp()
+{
+    if (sysio::fsync(m_tempFd) != 0) {
+        const FileResult r = FileResult::fromErrno(errno, m_path);
+        abort();
+        return r;
+    }
+    if (sysio::rename(m_tempPath.constData(), m_target.constData()) != 0) {
+        const FileResult r = FileResult::fromErrno(errno, m_path);
+        abort();
+        return r;
+    }
+    sysio::close(m_tempFd);
+    m_tempFd = -1;
+    m_tempPath.clear();
+    return FileResult::success();
+}
+
+void SafeReplace::abort()
+{
+    if (m_tempFd >= 0) {
+        sysio::close(m_tempFd);
+        m_tempFd = -1;
+    }
+    if (!m_tempPath.isEmpty()) {
+        ::unlink(m_tempPath.constData());
+        m_tempPath.clear();
+    }
+    m_lock.close();
+}
+
+FileResult SafeReplace::rollback()
+{
+    if (!m_committed)
+        return FileResult::success();
+    m_committed = false;
+    if (!m_existed) {
+        if (sysio::unlink(m_target.constData()) != 0)
+            return FileResult::fromErrno(errno, m_path);
+        return syncFolder(m_folder, m_path);
+    }
+    FileResult r = createTemp();
+    if (r)
+        r = write(m_previous.constData(), m_previous.size());
+    if (r)
+        r = replaceWithTemp();
+    if (r)
+        r = syncFolder(m_folder, m_path);
+    abort();
+    return r;
+}

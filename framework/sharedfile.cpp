@@ -1,0 +1,163 @@
+#include "sharedfile.h"
+
+#include "sysio.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+// Reading in one call may deliver less than asked before the end of the file
+// (pipes, network file systems), so read until the count or the end.
+FileResult readLoop(int fd, void *buf, qint64 count, qint64 offset, qint64 *got, const QString &path)
+{
+    auto *p = static_cast<char *>(buf);
+    qint64 done = 0;
+    while (done < count) {
+        const ssize_t n = offset < 0 ? sysio::read(fd, p + done, size_t(count - done))
+                                     : sysio::pread(fd, p + done, size_t(count - done), off_t(offset + done));
+        if (n < 0) {
+            *got = done;
+            return FileResult::fromErrno(errno, path);
+        }
+        if (n == 0)
+            break;
+        done += n;
+    }
+    *got = done;
+    return FileResult::success();
+}
+
+} // namespace
+
+FileIdentity identityOf(const struct stat &st)
+{
+    return {st.st_dev, st.st_ino, st.st_size, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+FileResult writeAllTo(int fd, const void *buf, qint64 count, qint64 offset, const QString &path)
+{
+    const auto *p = static_cast<const char *>(buf);
+    qint64 done = 0;
+    while (done < count) {
+        const ssize_t n = offset < 0 ? sysio::write(fd, p + done, size_t(count - done))
+                                     : sysio::pwrite(fd, p + done, size_t(count - done), off_t(offset + done));
+        if (n < 0)
+            return FileResult::fromErrno(errno, path);
+        if (n == 0)
+            return FileResult::failure(FileCause::DiskFull, path);
+        done += n;
+    }
+    return FileResult::success();
+}
+
+SharedFile::~SharedFile()
+{
+    close();
+}
+
+FileResult SharedFile::open(const QString &path, Mode mode)
+{
+    close();
+    const QByteArray native = path.toLocal8Bit();
+    int flags = 0;
+    short lockType = F_WRLCK;
+    switch (mode) {
+    case ReadDenyWrite:
+        flags = O_RDONLY;
+        lockType = F_RDLCK;
+        break;
+    case ReadWriteExclusive:
+        flags = O_RDWR;
+        break;
+    case WriteExclusive:
+        flags = O_WRONLY | O_CREAT;
+        break;
+    }
+    const int fd = sysio::open(native.constData(), flags, 0666);
+    if (fd < 0)
+        return FileResult::fromErrno(errno, path);
+    struct stat st;
+    if (sysio::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        sysio::close(fd);
+        return {FileCause::AccessDenied, EISDIR, path};  // a folder is not a file one may open
+    }
+    if (sysio::lockWhole(fd, lockType) != 0) {
+        const int err = errno;
+        sysio::close(fd);
+        if (err == EAGAIN || err == EACCES)
+            return {FileCause::SharingViolation, err, path};
+        return FileResult::fromErrno(err, path);
+    }
+    m_fd = fd;
+    m_path = path;
+    return FileResult::success();
+}
+
+void SharedFile::close()
+{
+    if (m_fd >= 0) {
+        sysio::close(m_fd);  // closing the description releases its lock
+        m_fd = -1;
+    }
+}
+
+FileResult SharedFile::read(void *buf, qint64 count, qint64 *got)
+{
+    return readLoop(m_fd, buf, count, -1, got, m_path);
+}
+
+FileResult SharedFile::readAt(qint64 offset, void *buf, qint64 count, qint64 *got)
+{
+    return readLoop(m_fd, buf, count, offset, got, m_path);
+}
+
+FileResult SharedFile::readRest(QByteArray *out)
+{
+    out->clear();
+    char chunk[65536];
+    for (;;) {
+        qint64 got = 0;
+        const FileResult r = read(chunk, sizeof chunk, &got);
+        if (!r)
+            return r;
+        out->append(chunk, got);
+        if (got < qint64(sizeof chunk))
+            return r;
+    }
+}
+
+FileResult SharedFile::write(const void *buf, qint64 count)
+{
+    return writeAllTo(m_fd, buf, count, -1, m_path);
+}
+
+FileResult SharedFile::writeAt(qint64 offset, const void *buf, qint64 count)
+{
+    return writeAllTo(m_fd, buf, count, offset, m_path);
+}
+
+FileResult SharedFile::sync()
+{
+    if (sysio::fsync(m_fd) != 0)
+        return FileResult::fromErrno(errno, m_path);
+    return FileResult::success();
+}
+
+FileResult SharedFile::identity(FileIdentity *out) const
+{
+    struct stat st;
+    if (sysio::fstat(m_fd, &st) != 0)
+        return FileResult::fromErrno(errno, m_path);
+    *out = identityOf(st);
+    return FileResult::success();
+}
+
+FileResult SharedFile::length(qint64 *out) const
+{
+    FileIdentity id;
+    const FileResult r = identity(&id);
+    *out = id.size;
+    return r;
+}

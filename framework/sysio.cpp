@@ -1,0 +1,186 @@
+#include "sysio.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sysio {
+namespace {
+
+Injector &injector()
+{
+    static Injector current;
+    return current;
+}
+
+// Returns the injected errno (or ShortWrite) for this call, 0 to run it.
+int injected(Op op, const char *path = nullptr)
+{
+    const Injector &inject = injector();
+    return inject ? inject(op, path) : 0;
+}
+
+template <typename Call>
+auto retryOnInterrupt(Call call)
+{
+    decltype(call()) result;
+    do {
+        result = call();
+    } while (result == -1 && errno == EINTR);
+    return result;
+}
+
+} // namespace
+
+const char *opName(Op op)
+{
+    switch (op) {
+    case Op::Open: return "open";
+    case Op::Read: return "read";
+    case Op::Write: return "write";
+    case Op::Fsync: return "fsync";
+    case Op::Rename: return "rename";
+    case Op::Unlink: return "unlink";
+    case Op::Fchmod: return "fchmod";
+    case Op::Lock: return "lock";
+    case Op::Stat: return "stat";
+    }
+    return "?";
+}
+
+void setInjector(Injector inject)
+{
+    injector() = std::move(inject);
+}
+
+int open(const char *path, int flags, mode_t mode)
+{
+    return openat(AT_FDCWD, path, flags, mode);
+}
+
+int openat(int dirfd, const char *path, int flags, mode_t mode)
+{
+    if (int err = injected(Op::Open, path); err > 0) {
+        errno = err;
+        return -1;
+    }
+    return retryOnInterrupt([&] { return ::openat(dirfd, path, flags | O_CLOEXEC, mode); });
+}
+
+ssize_t read(int fd, void *buf, size_t count)
+{
+    if (int err = injected(Op::Read); err > 0) {
+        errno = err;
+        return -1;
+    }
+    return retryOnInterrupt([&] { return ::read(fd, buf, count); });
+}
+
+ssize_t pread(int fd, void *buf, size_t count, off_t offset)
+{
+    if (int err = injected(Op::Read); err > 0) {
+        errno = err;
+        return -1;
+    }
+    return retryOnInterrupt([&] { return ::pread(fd, buf, count, offset); });
+}
+
+ssize_t write(int fd, const void *buf, size_t count)
+{
+    if (int err = injected(Op::Write); err != 0) {
+        if (err == ShortWrite)
+            return 0;
+        errno = err;
+        return -1;
+    }
+    return retryOnInterrupt([&] { return ::write(fd, buf, count); });
+}
+
+ssize_t pwrite(int fd, const void *buf, size_t count, off_t offset)
+{
+    if (int err = injected(Op::Write); err != 0) {
+        if (err == ShortWrite)
+            return 0;
+        errno = err;
+        return -1;
+    }
+    return retryOnInterrupt([&] { return ::pwrite(fd, buf, count, offset); });
+}
+
+int fsync(int fd)
+{
+    if (int err = injected(Op::Fsync); err > 0) {
+        errno = err;
+        return -1;
+    }
+    return retryOnInterrupt([&] { return ::fsync(fd); });
+}
+
+int rename(const char *from, const char *to)
+{
+    if (int err = injected(Op::Rename, to); err > 0) {
+        errno = err;
+        return -1;
+    }
+    return ::rename(from, to);
+}
+
+int unlink(const char *path)
+{
+    if (int err = injected(Op::Unlink, path); err > 0) {
+        errno = err;
+        return -1;
+    }
+    return ::unlink(path);
+}
+
+int fchmod(int fd, mode_t mode)
+{
+    if (int err = injected(Op::Fchmod); err > 0) {
+        errno = err;
+        return -1;
+    }
+    return ::fchmod(fd, mode);
+}
+
+int fstat(int fd, struct ::stat *st)
+{
+    if (int err = injected(Op::Stat); err > 0) {
+        errno = err;
+        return -1;
+    }
+    return ::fstat(fd, st);
+}
+
+int stat(const char *path, struct ::stat *st)
+{
+    if (int err = injected(Op::Stat, path); err > 0) {
+        errno = err;
+        return -1;
+    }
+    return ::stat(path, st);
+}
+
+int lockWhole(int fd, short type)
+{
+    if (int err = injected(Op::Lock); err > 0) {
+        errno = err;
+        return -1;
+    }
+    struct flock lock = {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;
+    lock.l_pid = 0;
+    return retryOnInterrupt([&] { return ::fcntl(fd, F_OFD_SETLK, &lock); });
+}
+
+int close(int fd)
+{
+    return ::close(fd);
+}
+
+} // namespace sysio

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <functional>
+
+// Thin wrappers over the POSIX calls the file layer makes, so that tests can
+// make any one of them fail. Each wrapper behaves exactly like the call it
+// wraps (result and errno) unless an injector is installed and asks for a
+// failure.
+namespace sysio {
+
+enum class Op {
+    Open,
+    Read,
+    Write,
+    Fsync,
+    Rename,
+    Unlink,
+    Fchmod,
+    Lock,
+    Stat,
+};
+
+const char *opName(Op op);
+
+// Return value of an injector: 0 lets the call run; an errno value makes the
+// call fail with it; ShortWrite makes a write store nothing and return 0.
+constexpr int ShortWrite = -1;
+using Injector = std::function<int(Op op, const char *path)>;
+
+// Installs `injector` (an empty function removes it). Not thread-safe: the
+// program does all file work on one thread.
+void setInjector(Injector injector);
+
+int open(const char *path, int flags, mode_t mode = 0);
+int openat(int dirfd, const char *path, int flags, mode_t mode = 0);
+ssize_t read(int fd, void *buf, size_t count);
+ssize_t pread(int fd, void *buf, size_t count, off_t offset);
+ssize_t write(int fd, const void *buf, size_t count);
+ssize_t pwrite(int fd, const void *buf, size_t count, off_t offset);
+int fsync(int fd);
+int rename(const char *from, const char *to);
+int unlink(const char *path);
+int fchmod(int fd, mode_t mode);
+int fstat(int fd, struct ::stat *st);
+int stat(const char *path, struct ::stat *st);
+// Takes an open-file-description lock over the whole file without waiting:
+// F_RDLCK shared, F_WRLCK exclusive. Fails with EAGAIN when held elsewhere.
+int lockWhole(int fd, short type);
+int close(int fd);
+
+} // namespace sysio

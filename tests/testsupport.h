@@ -1,0 +1,79 @@
+#pragma once
+
+#include "framework/apphost.h"
+#include "framework/document.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// An application seam for tests: records every message box and Save As
+// request and answers them from a script instead of showing anything.
+class FakeHost : public AppHost
+{
+public:
+    struct Box {
+        QString text;
+        Buttons buttons;
+        Answer defaultAnswer;
+    };
+
+    QList<Box> boxes;
+    QList<int> answers;           // consumed in order; when empty the default answer is given
+    QStringList saveAsProposals;
+    QStringList saveAsAnswers;    // consumed in order; when empty Save As is cancelled
+    QStringList recentFiles;
+    int initialUpdates = 0;
+    int activations = 0;
+    int waitDepth = 0;
+    int titleChanges = 0;
+    std::function<void()> onMessageBox;  // runs while the box is "up"
+
+    int DoMessageBox(const QString &text, Buttons buttons, Answer defaultAnswer) override;
+    QString DoSaveAsDialog(const QString &proposedName) override;
+    void BeginWaitCursor() override { ++waitDepth; }
+    void EndWaitCursor() override { --waitDepth; }
+    void AddToRecentFileList(const QString &path) override { recentFiles.prepend(path); }
+    void InitialUpdateFrame() override { ++initialUpdates; }
+    void ActivateMainWindow() override { ++activations; }
+    void OnDocumentTitleChanged() override { ++titleChanges; }
+
+    QStringList texts() const;
+};
+
+// A document's view for tests of the document alone: records the messages
+// it receives; its commit answers `commitResult` after running `onCommit`.
+class FakeView : public DocumentView
+{
+public:
+    struct Message {
+        unsigned id;
+        WPARAM wParam;
+    };
+    QList<Message> messages;
+    int updates = 0;
+    LRESULT commitResult = 0;
+    std::function<void()> onCommit;
+
+    LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
+    void OnUpdate() override { ++updates; }
+};
+
+// Builds save-game files with recognisable bytes: every byte is derived from
+// its offset and a seed, so any byte moved, lost or changed shows.
+namespace fixture {
+
+QByteArray pattern(qsizetype size, int seed);
+// A variables file of `size` bytes with `name` at offset 0 and the attribute
+// bytes of `values` (one per attribute, file order) at the first and second copies.
+QByteArray variables(qsizetype size, const QByteArray &name, const QList<int> &values, int seed = 1);
+// A tree file of `size` bytes with `values` at the third and fourth copies.
+QByteArray tree(qsizetype size, const QList<int> &values, int seed = 2);
+
+bool write(const QString &path, const QByteArray &bytes);
+QByteArray read(const QString &path);
+
+} // namespace fixture
