@@ -1,0 +1,268 @@
+#include "framework/gui/commandroute.h"
+
+#include "res/resource.h"
+#include "res/strings.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QtTest>
+
+using namespace res;
+
+class TestCommandRoute : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void splitsCommandStrings_data();
+    void splitsCommandStrings();
+    void missingStringGivesNoTexts();
+
+    void firstLevelOnTheRouteTakesTheCommand();
+    void handlersOfOneLevelKeepTheirOrder();
+    void availabilityHandlerDecides_data();
+    void availabilityHandlerDecides();
+    void disabledCommandIsDropped();
+    void commandWithoutHandlerDoesNothing();
+    void paneIsNotDisabledForWantOfAHandler();
+    void rangeTellsRunWhichId();
+    void clearLevelDropsOnlyThatLevel();
+
+    void actionCarriesItsTextsAndRunsThroughTheRoute();
+    void refreshSetsEnabledCheckedAndText();
+    void menuRefreshCoversItemsInsertedByAHandler();
+};
+
+void TestCommandRoute::splitsCommandStrings_data()
+{
+    QTest::addColumn<unsigned>("id");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("promptAndTip") << unsigned(ID_EDIT_COPY)
+                                  << "Copy the selection and put it on the Clipboard" << "Copy";
+    QTest::newRow("promptOnly") << unsigned(ID_FILE_MRU_FILE1) << "Open this document" << "";
+    QTest::newRow("noString") << unsigned(ID_FILE_PRINT) << "" << "";
+    QTest::newRow("about") << unsigned(ID_APP_ABOUT)
+                           << "Display program information, version number and copyright"
+                           << "About Karvath Editor";
+}
+
+void TestCommandRoute::splitsCommandStrings()
+{
+    QFETCH(unsigned, id);
+    QFETCH(QString, prompt);
+    QFETCH(QString, tooltip);
+    const CommandText text = commandText(id);
+    QCOMPARE(text.prompt, prompt);
+    QCOMPARE(text.tooltip, tooltip);
+}
+
+void TestCommandRoute::missingStringGivesNoTexts()
+{
+    setMissingStringForTest(ID_FILE_OPEN);
+    const CommandText text = commandText(ID_FILE_OPEN);
+    setMissingStringForTest(0);
+    QVERIFY(text.prompt.isEmpty());
+    QVERIFY(text.tooltip.isEmpty());
+}
+
+void TestCommandRoute::firstLevelOnTheRouteTakesTheCommand()
+{
+    CommandRoute route;
+    QStringList ran;
+    // Added out of route order on purpose: the level decides, not the order.
+    route.add(CommandRoute::Application, ID_FILE_SAVE, {[&] { ran << "app"; }, {}});
+    route.add(CommandRoute::Frame, ID_FILE_SAVE, {[&] { ran << "frame"; }, {}});
+    route.add(CommandRoute::Document, ID_FILE_SAVE, {[&] { ran << "doc"; }, {}});
+    QVERIFY(route.execute(ID_FILE_SAVE));
+    QCOMPARE(ran, QStringList{"doc"});
+}
+
+void TestCommandRoute::handlersOfOneLevelKeepTheirOrder()
+{
+    CommandRoute route;
+    QStringList ran;
+    route.add(CommandRoute::Frame, ID_APP_ABOUT, {[&] { ran << "own"; }, {}});
+    route.add(CommandRoute::Frame, ID_APP_ABOUT, {[&] { ran << "base"; }, {}});
+    route.execute(ID_APP_ABOUT);
+    QCOMPARE(ran, QStringList{"own"});
+}
+
+void TestCommandRoute::availabilityHandlerDecides_data()
+{
+    QTest::addColumn<bool>("hasRun");
+    QTest::addColumn<int>("updateSays");  // -1: no availability handler, 0/1: Enable(false/true), 2: handler calls nothing
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("runOnly") << true << -1 << true;
+    QTest::newRow("nothing") << false << -1 << false;
+    QTest::newRow("runDisabledByUpdate") << true << 0 << false;
+    QTest::newRow("updateEnablesWithoutRun") << false << 1 << true;
+    QTest::newRow("updateSilentWithRun") << true << 2 << true;
+    QTest::newRow("updateSilentWithoutRun") << false << 2 << false;
+}
+
+void TestCommandRoute::availabilityHandlerDecides()
+{
+    QFETCH(bool, hasRun);
+    QFETCH(int, updateSays);
+    QFETCH(bool, enabled);
+    CommandRoute route;
+    CommandRoute::Handler h;
+    if (hasRun)
+        h.run = [] {};
+    if (updateSays >= 0) {
+        h.update = [updateSays](CmdUI &ui) {
+            if (updateSays < 2)
+                ui.Enable(updateSays == 1);
+        };
+    }
+    route.add(CommandRoute::View, ID_NEXT_PANE, h);
+    CmdUI ui(ID_NEXT_PANE);
+    route.update(ui);
+    QCOMPARE(ui.isEnabled(), enabled);
+    // execute() needs something to carry the command out as well.
+    QCOMPARE(route.isEnabled(ID_NEXT_PANE), enabled && hasRun);
+}
+
+void TestCommandRoute::disabledCommandIsDropped()
+{
+    CommandRoute route;
+    int runs = 0;
+    bool available = false;
+    route.add(CommandRoute::View, ID_NEXT_PANE,
+              {[&] { ++runs; }, [&](CmdUI &ui) { ui.Enable(available); }});
+    // A later level's handler must not take a command the view disabled.
+    route.add(CommandRoute::Application, ID_NEXT_PANE, {[&] { runs += 100; }, {}});
+    QVERIFY(!route.execute(ID_NEXT_PANE));
+    QCOMPARE(runs, 0);
+    available = true;
+    QVERIFY(route.execute(ID_NEXT_PANE));
+    QCOMPARE(runs, 1);
+}
+
+void TestCommandRoute::commandWithoutHandlerDoesNothing()
+{
+    CommandRoute route;
+    route.add(CommandRoute::Frame, ID_EDIT_COPY, {{}, [](CmdUI &ui) { ui.Enable(true); }});
+    QVERIFY(!route.execute(ID_EDIT_COPY));
+    QVERIFY(!route.execute(ID_EDIT_PASTE));
+    QVERIFY(!route.hasHandler(ID_EDIT_COPY));
+}
+
+void TestCommandRoute::paneIsNotDisabledForWantOfAHandler()
+{
+    CommandRoute route;
+    CmdUI bare(ID_INDICATOR_NUM);
+    route.update(bare, false);
+    QVERIFY(bare.isEnabled());
+
+    route.add(CommandRoute::Frame, ID_INDICATOR_CAPS, {{}, [](CmdUI &ui) { ui.Enable(false); }});
+    CmdUI caps(ID_INDICATOR_CAPS);
+    route.update(caps, false);
+    QVERIFY(!caps.isEnabled());
+}
+
+void TestCommandRoute::rangeTellsRunWhichId()
+{
+    CommandRoute route;
+    QList<unsigned> ran;
+    route.addRange(CommandRoute::Application, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16,
+                   [&](unsigned id) { ran << id; });
+    route.execute(ID_FILE_MRU_FILE1 + 2);
+    route.execute(ID_FILE_MRU_FILE16);
+    QVERIFY(!route.execute(ID_FILE_MRU_FILE16 + 1));
+    QCOMPARE(ran, (QList<unsigned>{ID_FILE_MRU_FILE1 + 2, ID_FILE_MRU_FILE16}));
+}
+
+void TestCommandRoute::clearLevelDropsOnlyThatLevel()
+{
+    CommandRoute route;
+    QStringList ran;
+    route.add(CommandRoute::View, ID_FILE_SAVE, {[&] { ran << "view"; }, {}});
+    route.add(CommandRoute::Document, ID_FILE_SAVE, {[&] { ran << "doc"; }, {}});
+    route.add(CommandRoute::View, ID_NEXT_PANE, {[&] { ran << "pane"; }, {}});
+    route.clearLevel(CommandRoute::View);
+    route.execute(ID_FILE_SAVE);
+    QVERIFY(!route.execute(ID_NEXT_PANE));
+    QCOMPARE(ran, QStringList{"doc"});
+}
+
+void TestCommandRoute::actionCarriesItsTextsAndRunsThroughTheRoute()
+{
+    CommandRoute route;
+    int runs = 0;
+    route.add(CommandRoute::Application, ID_FILE_OPEN, {[&] { ++runs; }, {}});
+    QAction *open = route.action(ID_FILE_OPEN);
+    QCOMPARE(route.action(ID_FILE_OPEN), open);
+    QCOMPARE(CommandRoute::commandId(open), unsigned(ID_FILE_OPEN));
+    QCOMPARE(open->statusTip(), QString("Open an existing document"));
+    QCOMPARE(open->toolTip(), QString("Open"));
+    open->trigger();
+    QCOMPARE(runs, 1);
+
+    // An action whose command is unavailable by now does nothing, even if
+    // it was still shown enabled.
+    QAction *copy = route.action(ID_EDIT_COPY);
+    QVERIFY(copy->isEnabled());
+    copy->trigger();
+    QCOMPARE(CommandRoute::commandId(nullptr), 0u);
+}
+
+void TestCommandRoute::refreshSetsEnabledCheckedAndText()
+{
+    CommandRoute route;
+    bool visible = true;
+    route.add(CommandRoute::Frame, ID_VIEW_TOOLBAR,
+              {[&] { visible = !visible; }, [&](CmdUI &ui) { ui.SetCheck(visible); }});
+    route.add(CommandRoute::Application, ID_FILE_MRU_FILE1,
+              {[] {}, [](CmdUI &ui) { ui.SetText("Recent File"); ui.Enable(false); }});
+    QAction *toolbar = route.action(ID_VIEW_TOOLBAR);
+    QAction *cut = route.action(ID_EDIT_CUT);
+    QAction *recent = route.action(ID_FILE_MRU_FILE1);
+    route.refresh();
+    QVERIFY(toolbar->isEnabled());
+    QVERIFY(toolbar->isChecked());
+    QVERIFY(!cut->isEnabled());
+    QVERIFY(!recent->isEnabled());
+    QCOMPARE(recent->text(), QString("Recent File"));
+
+    toolbar->trigger();
+    route.refresh({toolbar});
+    QVERIFY(!visible);
+    QVERIFY(!toolbar->isChecked());
+}
+
+void TestCommandRoute::menuRefreshCoversItemsInsertedByAHandler()
+{
+    CommandRoute route;
+    QMenu file;
+    QAction *placeholder = route.action(ID_FILE_MRU_FILE1);
+    file.addAction(placeholder);
+    QAction *exit = route.action(ID_APP_EXIT);
+    file.addAction(exit);
+    route.addRange(CommandRoute::Application, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, [](unsigned) {});
+    // The recent-file update: entry 1 takes the placeholder's place, entry 2
+    // goes right after it.
+    QMenu *seenMenu = nullptr;
+    route.add(CommandRoute::Application, ID_FILE_MRU_FILE1, {{}, [&](CmdUI &ui) {
+        seenMenu = ui.menu();
+        QVERIFY(ui.action() == placeholder);
+        ui.SetText("&1 first");
+        QAction *second = route.action(ID_FILE_MRU_FILE1 + 1);
+        second->setEnabled(false);
+        ui.menu()->insertAction(exit, second);
+    }});
+    route.watchMenu(&file);
+    QMetaObject::invokeMethod(&file, "aboutToShow");
+    QCOMPARE(seenMenu, &file);
+    QCOMPARE(file.actions().size(), 3);
+    QCOMPARE(placeholder->text(), QString("&1 first"));
+    QVERIFY(placeholder->isEnabled());
+    QVERIFY(file.actions().at(1)->isEnabled());
+    QVERIFY(exit->isEnabled() == false);
+}
+
+QTEST_MAIN(TestCommandRoute)
+#include "tst_commandroute.moc"
