@@ -159,16 +159,18 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
                         && QFileInfo(path).absoluteDir().canonicalPath()
                                == QFileInfo(m_strTreePath).absoluteDir().canonicalPath();
 
-    if (!Document::OnSaveDocument(path))
-        return false;
-
-    if (m_bTreeOpen && !m_writeTreeOnSave)
+    const bool saved = Document::OnSaveDocument(path);
+    // A failed save may have put the old bytes back under a new inode; that
+    // is still what was loaded, not another program's change.
+    if (saved || toLoadedFile) {
+        struct stat st;
+        const QByteArray native = QFile::encodeName(path);
+        if (::stat(native.constData(), &st) == 0)
+            m_varsIdentity = identityOf(st);
+    }
+    if (saved && m_bTreeOpen && !m_writeTreeOnSave)
         CloseTreeFile();
-    struct stat st;
-    const QByteArray native = QFile::encodeName(path);
-    if (::stat(native.constData(), &st) == 0)
-        m_varsIdentity = identityOf(st);
-    return true;
+    return saved;
 }
 
 FileResult CKarvathEditDoc::AfterReplace()

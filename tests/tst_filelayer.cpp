@@ -1,0 +1,270 @@
+#include "framework/fileresult.h"
+#include "framework/safereplace.h"
+#include "framework/sharedfile.h"
+#include "framework/sysio.h"
+
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+class TestFileLayer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mapsSystemErrorsToCauses_data();
+    void mapsSystemErrorsToCauses();
+    void causeTextsNameTheFile_data();
+    void causeTextsNameTheFile();
+    void sharingRulesHoldBetweenOpeners_data();
+    void sharingRulesHoldBetweenOpeners();
+    void readsAcrossShortReadsToTheEnd();
+    void replacementKeepsPermissionBits();
+    void replacementFollowsSymbolicLink();
+    void failedReplacementLeavesTargetAndNoTemporaryFile_data();
+    void failedReplacementLeavesTargetAndNoTemporaryFile();
+    void nextSaveRemovesLeftoverTemporaryFiles();
+    void rollbackRestoresPreviousContent();
+
+private:
+    static QStringList leftovers(const QString &folder);
+};
+
+QStringList TestFileLayer::leftovers(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*") + QLatin1String(SafeReplace::kTempMarker) + QLatin1Char('*')},
+                                  QDir::Files | QDir::Hidden);
+}
+
+void TestFileLayer::mapsSystemErrorsToCauses_data()
+{
+    QTest::addColumn<int>("err");
+    QTest::addColumn<int>("cause");
+    QTest::newRow("not found") << ENOENT << 2;
+    QTest::newRow("not a folder") << ENOTDIR << 3;
+    QTest::newRow("name too long") << ENAMETOOLONG << 3;
+    QTest::newRow("process out of files") << EMFILE << 4;
+    QTest::newRow("system out of files") << ENFILE << 4;
+    QTest::newRow("no access") << EACCES << 5;
+    QTest::newRow("not permitted") << EPERM << 5;
+    QTest::newRow("read-only file system") << EROFS << 5;
+    QTest::newRow("bad descriptor") << EBADF << 6;
+    QTest::newRow("hardware") << EIO << 10;
+    QTest::newRow("lock held") << EAGAIN << 11;
+    QTest::newRow("disk full") << ENOSPC << 13;
+    QTest::newRow("quota") << EDQUOT << 13;
+    QTest::newRow("anything else") << EXDEV << 1;
+}
+
+void TestFileLayer::mapsSystemErrorsToCauses()
+{
+    QFETCH(int, err);
+    QFETCH(int, cause);
+    QCOMPARE(int(causeFromErrno(err)), cause);
+}
+
+void TestFileLayer::causeTextsNameTheFile_data()
+{
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << "No error occurred.";
+    QTest::newRow("2") << 2 << "/s/savevars.dat was not found.";
+    QTest::newRow("3") << 3 << "/s/savevars.dat contains an invalid path.";
+    QTest::newRow("9 has no full stop") << 9 << "Seek failed on /s/savevars.dat";
+    QTest::newRow("11") << 11 << "A sharing violation occurred while accessing /s/savevars.dat.";
+    QTest::newRow("13") << 13 << "Disk full while accessing /s/savevars.dat.";
+    QTest::newRow("14") << 14 << "An attempt was made to access /s/savevars.dat past its end.";
+}
+
+void TestFileLayer::causeTextsNameTheFile()
+{
+    QFETCH(int, cause);
+    QFETCH(QString, text);
+    QCOMPARE(fileErrorText(FileCause(cause), QStringLiteral("/s/savevars.dat")), text);
+}
+
+void TestFileLayer::sharingRulesHoldBetweenOpeners_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("two readers") << int(SharedFile::ReadDenyWrite) << int(SharedFile::ReadDenyWrite) << true;
+    QTest::newRow("writer while read") << int(SharedFile::ReadDenyWrite) << int(SharedFile::WriteExclusive) << false;
+    QTest::newRow("reader while held") << int(SharedFile::ReadWriteExclusive) << int(SharedFile::ReadDenyWrite) << false;
+    QTest::newRow("second holder") << int(SharedFile::ReadWriteExclusive) << int(SharedFile::ReadWriteExclusive) << false;
+    QTest::newRow("reader while written") << int(SharedFile::WriteExclusive) << int(SharedFile::ReadDenyWrite) << false;
+}
+
+void TestFileLayer::sharingRulesHoldBetweenOpeners()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(bool, allowed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.dat"));
+    QVERIFY(fixture::write(path, "content"));
+
+    // Locks on open file descriptions conflict within one process just as
+    // between processes, so a second object stands for a second program.
+    SharedFile a, b;
+    QVERIFY(a.open(path, SharedFile::Mode(first)).ok());
+    const FileResult r = b.open(path, SharedFile::Mode(second));
+    QCOMPARE(r.ok(), allowed);
+    if (!allowed) {
+        QCOMPARE(r.cause, FileCause::SharingViolation);
+        QCOMPARE(r.path, path);
+        a.close();
+        QVERIFY(b.open(path, SharedFile::Mode(second)).ok());
+    }
+}
+
+void TestFileLayer::readsAcrossShortReadsToTheEnd()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.dat"));
+    const QByteArray bytes = fixture::pattern(100000, 3);
+    QVERIFY(fixture::write(path, bytes));
+    SharedFile f;
+    QVERIFY(f.open(path, SharedFile::ReadDenyWrite).ok());
+    QByteArray buf(70000, '\0');
+    qint64 got = 0;
+    QVERIFY(f.read(buf.data(), buf.size(), &got).ok());
+    QCOMPARE(got, 70000);
+    QByteArray rest;
+    QVERIFY(f.readRest(&rest).ok());
+    QCOMPARE(buf + rest, bytes);
+    QVERIFY(f.readAt(99990, buf.data(), 512, &got).ok());
+    QCOMPARE(got, 10);
+}
+
+void TestFileLayer::replacementKeepsPermissionBits()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("savevars.dat"));
+    QVERIFY(fixture::write(path, "old"));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+    SafeReplace out;
+    QVERIFY(out.open(path).ok());
+    QVERIFY(out.write("new bytes", 9).ok());
+    QVERIFY(out.commit().ok());
+    QCOMPARE(fixture::read(path), QByteArray("new bytes"));
+    struct stat st;
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0640));
+    QVERIFY(leftovers(dir.path()).isEmpty());
+}
+
+void TestFileLayer::replacementFollowsSymbolicLink()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("real")));
+    const QString real = dir.filePath(QStringLiteral("real/savevars.dat"));
+    const QString link = dir.filePath(QStringLiteral("savevars.dat"));
+    QVERIFY(fixture::write(real, "old"));
+    QVERIFY(QFile::link(real, link));
+    SafeReplace out;
+    QVERIFY(out.open(link).ok());
+    QVERIFY(out.write("new", 3).ok());
+    QVERIFY(out.commit().ok());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(fixture::read(real), QByteArray("new"));
+    QVERIFY(leftovers(dir.path()).isEmpty());
+    QVERIFY(leftovers(dir.filePath(QStringLiteral("real"))).isEmpty());
+}
+
+void TestFileLayer::failedReplacementLeavesTargetAndNoTemporaryFile_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("err");
+    QTest::addColumn<int>("cause");
+    QTest::newRow("write, disk full") << int(sysio::Op::Write) << ENOSPC << 13;
+    QTest::newRow("write stores nothing") << int(sysio::Op::Write) << sysio::ShortWrite << 13;
+    QTest::newRow("fsync, hardware") << int(sysio::Op::Fsync) << EIO << 10;
+    QTest::newRow("rename, denied") << int(sysio::Op::Rename) << EACCES << 5;
+    QTest::newRow("fchmod") << int(sysio::Op::Fchmod) << EPERM << 5;
+}
+
+void TestFileLayer::failedReplacementLeavesTargetAndNoTemporaryFile()
+{
+    QFETCH(int, op);
+    QFETCH(int, err);
+    QFETCH(int, cause);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("savevars.dat"));
+    const QByteArray old = fixture::pattern(5000, 1);
+    QVERIFY(fixture::write(path, old));
+
+    sysio::setInjector([&](sysio::Op o, const char *) { return o == sysio::Op(op) ? err : 0; });
+    SafeReplace out;
+    FileResult r = out.open(path);
+    if (r)
+        r = out.write(fixture::pattern(6000, 9).constData(), 6000);
+    if (r)
+        r = out.commit();
+    sysio::setInjector({});
+    out.abort();
+
+    QCOMPARE(int(r.cause), cause);
+    QCOMPARE(r.path, path);
+    QCOMPARE(fixture::read(path), old);
+    QVERIFY(leftovers(dir.path()).isEmpty());
+}
+
+void TestFileLayer::nextSaveRemovesLeftoverTemporaryFiles()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("savevars.dat"));
+    QVERIFY(fixture::write(path, "old"));
+    // What a crash in the middle of a save leaves behind.
+    const QString crashed = dir.filePath(QStringLiteral(".savevars.dat") + QLatin1String(SafeReplace::kTempMarker) + "abc123");
+    QVERIFY(fixture::write(crashed, "half"));
+    // A user's file that merely looks similar is not ours to remove.
+    const QString usersOwn = dir.filePath(QStringLiteral("notes.kvsave.txt"));
+    QVERIFY(fixture::write(usersOwn, "mine"));
+
+    SafeReplace out;
+    QVERIFY(out.open(path).ok());
+    QVERIFY(!QFileInfo::exists(crashed));
+    QVERIFY(out.write("new", 3).ok());
+    QVERIFY(out.commit().ok());
+    QVERIFY(QFileInfo::exists(usersOwn));
+    QVERIFY(leftovers(dir.path()).isEmpty());
+}
+
+void TestFileLayer::rollbackRestoresPreviousContent()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("savevars.dat"));
+    QVERIFY(fixture::write(path, "previous"));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0604) == 0);
+    SafeReplace out;
+    QVERIFY(out.open(path).ok());
+    QVERIFY(out.write("next", 4).ok());
+    QVERIFY(out.commit().ok());
+    QCOMPARE(fixture::read(path), QByteArray("next"));
+    QVERIFY(out.rollback().ok());
+    QCOMPARE(fixture::read(path), QByteArray("previous"));
+    struct stat st;
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0604));
+
+    // A file the save created is removed again, leaving nothing behind.
+    const QString fresh = dir.filePath(QStringLiteral("new.dat"));
+    SafeReplace created;
+    QVERIFY(created.open(fresh).ok());
+    QVERIFY(created.commit().ok());
+    QVERIFY(QFileInfo::exists(fresh));
+    QVERIFY(created.rollback().ok());
+    QVERIFY(!QFileInfo::exists(fresh));
+    QVERIFY(leftovers(dir.path()).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestFileLayer)
+#include "tst_filelayer.moc"

@@ -1,0 +1,214 @@
+// A save that fails at any system call must leave both files of the saved
+// game with either all their old bytes or all their new ones, agreeing with
+// each other, name the file that failed, and leave no temporary file.
+#include "savegame/attributes.h"
+#include "savegame/karvatheditdoc.h"
+
+#include "framework/sysio.h"
+
+#include "testsupport.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+
+namespace {
+
+const QList<int> kOld = {10, 20, 30, 40, 50, 60, 70, 80};
+constexpr int kNew = 42;
+
+struct Game {
+    QString dir, vars, tree;
+    QByteArray oldVars, oldTree, newVars, newTree;
+
+    explicit Game(const QString &parent)
+    {
+        dir = parent;
+        vars = QDir(dir).filePath(QStringLiteral("savevars.dat"));
+        tree = QDir(dir).filePath(QStringLiteral("savetree.dat"));
+        oldVars = fixture::variables(3000, "Aldric", kOld);
+        oldTree = fixture::tree(10000, kOld);
+        const QList<int> all(savegame::kAttributeCount, kNew);
+        newVars = fixture::variables(3000, "Aldric", all);
+        newTree = fixture::tree(10000, all);
+        fixture::write(vars, oldVars);
+        fixture::write(tree, oldTree);
+    }
+
+    // Empty when the files are consistent, else what is wrong.
+    QString check() const
+    {
+        const QByteArray v = fixture::read(vars);
+        const QByteArray t = fixture::read(tree);
+        if (v != oldVars && v != newVars)
+            return QStringLiteral("variables file is neither old nor new");
+        if (t != oldTree && t != newTree)
+            return QStringLiteral("tree file is neither old nor new");
+        if ((v == newVars) != (t == newTree))
+            return QStringLiteral("the two files disagree");
+        if (!QDir(dir).entryList({QStringLiteral("*.kvsave-*")}, QDir::Files | QDir::Hidden).isEmpty())
+            return QStringLiteral("a temporary file was left behind");
+        return QString();
+    }
+    bool saved() const { return fixture::read(vars) == newVars; }
+};
+
+struct Call {
+    sysio::Op op;
+    QString path;
+};
+
+} // namespace
+
+class TestSaveFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void everyFailingCallKeepsFilesConsistent_data();
+    void everyFailingCallKeepsFilesConsistent();
+    void everyFailingSyscallUnderStraceKeepsFilesConsistent_data();
+    void everyFailingSyscallUnderStraceKeepsFilesConsistent();
+};
+
+void TestSaveFaults::everyFailingCallKeepsFilesConsistent_data()
+{
+    QTest::addColumn<int>("err");
+    QTest::newRow("ENOSPC") << ENOSPC;
+    QTest::newRow("EIO") << EIO;
+    QTest::newRow("store nothing") << sysio::ShortWrite;
+}
+
+void TestSaveFaults::everyFailingCallKeepsFilesConsistent()
+{
+    QFETCH(int, err);
+    // A clean run first, to list the calls a save makes.
+    QList<Call> calls;
+    {
+        QTemporaryDir tmp;
+        Game game(tmp.path());
+        FakeHost host;
+        FakeView view;
+        CKarvathEditDoc doc(&host);
+        doc.SetView(&view);
+        view.onCommit = [&] {
+            for (const savegame::Attribute &a : savegame::kAttributes)
+                savegame::writeAttribute(doc, a, kNew);
+        };
+        QVERIFY(doc.OpenDocumentFile(game.vars));
+        sysio::setInjector([&](sysio::Op op, const char *path) {
+            calls.append({op, QString::fromLocal8Bit(path)});
+            return 0;
+        });
+        QVERIFY(doc.DoFileSave());
+        sysio::setInjector({});
+        QVERIFY(game.saved());
+    }
+    qsizetype treePhase = -1;
+    for (qsizetype i = 0; i < calls.size() && treePhase < 0; ++i)
+        if (calls[i].op == sysio::Op::Rename)
+            for (qsizetype j = i; j < calls.size() && treePhase < 0; ++j)
+                if (calls[j].op == sysio::Op::Write)
+                    treePhase = j;
+    QVERIFY(treePhase > 0);
+
+    int failures = 0;
+    for (qsizetype n = 0; n < calls.size(); ++n) {
+        if (err == sysio::ShortWrite && calls[n].op != sysio::Op::Write)
+            continue;
+        QTemporaryDir tmp;
+        Game game(tmp.path());
+        FakeHost host;
+        FakeView view;
+        CKarvathEditDoc doc(&host);
+        doc.SetView(&view);
+        view.onCommit = [&] {
+            for (const savegame::Attribute &a : savegame::kAttributes)
+                savegame::writeAttribute(doc, a, kNew);
+        };
+        QVERIFY(doc.OpenDocumentFile(game.vars));
+        qsizetype index = 0;
+        sysio::setInjector([&](sysio::Op, const char *) { return index++ == n ? err : 0; });
+        const bool saved = doc.DoFileSave();
+        sysio::setInjector({});
+
+        const QByteArray where = QByteArray("call ") + QByteArray::number(n) + " (" + sysio::opName(calls[n].op) + ")";
+        const QString problem = game.check();
+        QVERIFY2(problem.isEmpty(), (where + ": " + problem.toUtf8()).constData());
+        QCOMPARE(saved, game.saved());
+        if (saved)
+            continue;
+        ++failures;
+        QVERIFY2(host.boxes.size() == 1, where.constData());
+        const FakeHost::Box box = host.boxes.first();
+        if (box.buttons == AppHost::YesNo)
+            continue;  // the tree block could not be read back to compare: the user is asked
+        const QString failed = n >= treePhase ? game.tree : game.vars;
+        QVERIFY2(box.text.contains(failed), (where + ": " + box.text.toUtf8()).constData());
+    }
+    QVERIFY(failures > 0);
+}
+
+void TestSaveFaults::everyFailingSyscallUnderStraceKeepsFilesConsistent_data()
+{
+    QTest::addColumn<QString>("syscall");
+    QTest::addColumn<QString>("error");
+    for (const char *call : {"write", "pwrite64", "fsync", "rename"})
+        for (const char *error : {"ENOSPC", "EIO"})
+            QTest::newRow((QByteArray(call) + " " + error).constData()) << call << error;
+}
+
+void TestSaveFaults::everyFailingSyscallUnderStraceKeepsFilesConsistent()
+{
+    QFETCH(QString, syscall);
+    QFETCH(QString, error);
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+
+    // Count the calls of a clean save.
+    int count = 0;
+    {
+        QTemporaryDir tmp;
+        Game game(tmp.path());
+        const QString log = tmp.filePath(QStringLiteral("strace.log"));
+        QProcess p;
+        p.start(strace, {"-f", "-qq", "-o", log, "-e", "trace=" + syscall, KV_SAVETOOL, game.vars, QString::number(kNew)});
+        QVERIFY(p.waitForFinished(60000));
+        if (p.exitCode() != 0 && !QFile::exists(log))
+            QSKIP("strace cannot trace here (ptrace not permitted)");
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(game.saved());
+        const QString text = QString::fromLocal8Bit(fixture::read(log));
+        count = int(text.count(QRegularExpression(QStringLiteral("\\b%1\\(").arg(syscall))));
+    }
+
+    for (int n = 1; n <= count; ++n) {
+        QTemporaryDir tmp;
+        Game game(tmp.path());
+        QProcess p;
+        p.start(strace, {"-f", "-qq", "-o", "/dev/null", "-e", "trace=" + syscall, "-e",
+                         QStringLiteral("inject=%1:error=%2:when=%3").arg(syscall, error).arg(n), KV_SAVETOOL,
+                         game.vars, QString::number(kNew)});
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray where = syscall.toUtf8() + " #" + QByteArray::number(n);
+        const QString problem = game.check();
+        QVERIFY2(problem.isEmpty(), (where + ": " + problem.toUtf8()).constData());
+        const int code = p.exitCode();
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && (code == 0 || code == 1), where.constData());
+        QCOMPARE(code == 0, game.saved());
+        if (code == 1) {
+            const QString said = QString::fromUtf8(p.readAllStandardOutput());
+            QVERIFY2(said.contains(game.vars) || said.contains(game.tree), (where + ": " + said.toUtf8()).constData());
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSaveFaults)
+#include "tst_savefaults.moc"

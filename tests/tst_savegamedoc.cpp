@@ -1,0 +1,648 @@
+#include "savegame/attributes.h"
+#include "savegame/karvatheditdoc.h"
+#include "savegame/messages.h"
+
+#include "framework/sysio.h"
+
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace savegame;
+
+namespace {
+
+const QList<int> kValues = {10, 20, 30, 40, 50, 60, 70, 80};
+
+// One saved-game folder in a temporary directory.
+struct SaveFolder {
+    QString dir;
+    QString vars;
+    QString tree;
+
+    SaveFolder(const QString &parent, const QString &name, const QByteArray &varsBytes,
+               const QByteArray &treeBytes, const QString &treeName = QString::fromLatin1(kTreeFileName))
+    {
+        QDir(parent).mkpath(name);
+        dir = QDir(parent).filePath(name);
+        vars = QDir(dir).filePath(QStringLiteral("savevars.dat"));
+        tree = QDir(dir).filePath(treeName);
+        fixture::write(vars, varsBytes);
+        if (!treeBytes.isNull())
+            fixture::write(tree, treeBytes);
+    }
+};
+
+// The document as the program holds it, with a view whose commit stores
+// chosen values the way the form does.
+struct Harness {
+    FakeHost host;
+    FakeView view;
+    CKarvathEditDoc doc{&host};
+    QList<int> commitValues;
+
+    Harness()
+    {
+        doc.SetView(&view);
+        view.onCommit = [this] {
+            for (int row = 0; row < commitValues.size(); ++row)
+                writeAttribute(doc, kAttributes[size_t(row)], uint8_t(commitValues[row]));
+        };
+    }
+    bool open(const QString &path) { return doc.OpenDocumentFile(path) != nullptr; }
+    // What the form shows: each attribute's first copy.
+    QList<int> shown() const
+    {
+        QList<int> out;
+        for (const Attribute &a : kAttributes)
+            out.append(readAttribute(doc, a));
+        return out;
+    }
+};
+
+QByteArray withCopies(QByteArray bytes, const QList<int> &values, bool tree)
+{
+    for (int row = 0; row < values.size(); ++row) {
+        const Attribute &a = kAttributes[size_t(row)];
+        const int offsets[] = {tree ? a.thirdCopy : a.firstCopy, tree ? a.fourthCopy : a.secondCopy};
+        for (int offset : offsets)
+            if (offset < bytes.size())
+                bytes[offset] = char(values[row]);
+    }
+    return bytes;
+}
+
+QStringList leftovers(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.kvsave-*")}, QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+class TestSaveGameDoc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void attributeTableMatchesFileLayout();
+    void showsFirstCopyAndUnifiesAllFourOnSave();
+    void readsNameUpToItsNul();
+    void keepsFileLengths_data();
+    void keepsFileLengths();
+    void refusesTooShortVariablesFileKeepingLoadedGame_data();
+    void refusesTooShortVariablesFileKeepingLoadedGame();
+    void reopensAAfterBWithoutSharingViolation();
+    void saveWithoutTreeLeavesOtherTreeAlone();
+    void findsTreeFileInAnyLetterCase();
+    void secondInstanceLoadsWithoutHeldTreeFile();
+    void reportsOpenFailures_data();
+    void reportsOpenFailures();
+    void failureAfterLoadBeganLeavesEmptyUntitledDocument();
+    void openingLoadedFileReadsNothing();
+    void saveFallsBackToSaveAs_data();
+    void saveFallsBackToSaveAs();
+    void saveAsToAnotherFolderWritesVariablesFileOnly();
+    void failedValidationWritesNothing();
+    void asksBeforeOverwritingChangesOfAnotherProgram_data();
+    void asksBeforeOverwritingChangesOfAnotherProgram();
+    void failedTreeWriteRestoresVariablesFile();
+    void diskFullOnRealFileSystemKeepsTarget();
+    void closeReleasesTreeFile();
+};
+
+void TestSaveGameDoc::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestSaveGameDoc::attributeTableMatchesFileLayout()
+{
+    const int first[] = {32, 36, 40, 44, 48, 52, 56, 60};
+    for (int row = 0; row < kAttributeCount; ++row) {
+        const Attribute &a = kAttributes[size_t(row)];
+        QCOMPARE(a.firstCopy, first[row]);
+        QCOMPARE(a.secondCopy, first[row] + 32);
+        QCOMPARE(a.thirdCopy, first[row] + 69);
+        QCOMPARE(a.fourthCopy, first[row] + 101);
+    }
+    QCOMPARE(int(kAttributes[0].control), 1001);
+    QCOMPARE(QString::fromLatin1(kAttributes[4].label), QStringLiteral("End:"));
+    QCOMPARE(QString::fromLatin1(kAttributes[6].label), QStringLiteral("Speed"));
+}
+
+void TestSaveGameDoc::showsFirstCopyAndUnifiesAllFourOnSave()
+{
+    QTemporaryDir tmp;
+    QByteArray vars = fixture::variables(2000, "Aldric", kValues);
+    vars[32] = 10;
+    vars[64] = 11;
+    QByteArray tree = fixture::tree(1000, kValues);
+    tree[101] = 12;
+    tree[133] = 13;
+    SaveFolder game(tmp.path(), "game", vars, tree);
+
+    Harness h;
+    QVERIFY(h.open(game.vars));
+    QCOMPARE(h.shown().first(), 10);
+    h.commitValues = h.shown();
+    QVERIFY(h.doc.DoFileSave());
+    QVERIFY(h.host.boxes.isEmpty());
+
+    QByteArray wantVars = vars;
+    wantVars[64] = 10;
+    QByteArray wantTree = tree;
+    wantTree[101] = 10;
+    wantTree[133] = 10;
+    QCOMPARE(fixture::read(game.vars), wantVars);
+    QCOMPARE(fixture::read(game.tree), wantTree);
+}
+
+void TestSaveGameDoc::readsNameUpToItsNul()
+{
+    QTemporaryDir tmp;
+    QByteArray vars = fixture::variables(200, "Jo", kValues);  // bytes after the NUL stay non-zero
+    SaveFolder game(tmp.path(), "game", vars, fixture::tree(600, kValues));
+    Harness h;
+    QVERIFY(h.open(game.vars));
+    QCOMPARE(readName(h.doc), QStringLiteral("Jo"));
+    h.commitValues = {1, 2, 3, 4, 5, 6, 7, 8};
+    QVERIFY(h.doc.DoFileSave());
+    QCOMPARE(fixture::read(game.vars).left(32), vars.left(32));
+
+    // Windows-1252 letters above 0x7F, and a name without NUL ends at the loaded bytes.
+    QByteArray accented(61, 'x');
+    accented[0] = char(0xC9);
+    accented[1] = char(0x80);
+    SaveFolder other(tmp.path(), "other", accented, QByteArray());
+    QVERIFY(h.open(other.vars));
+    QCOMPARE(readName(h.doc), QString(QChar(0xC9)) + QChar(0x20AC) + QString(59, QLatin1Char('x')));
+}
+
+void TestSaveGameDoc::keepsFileLengths_data()
+{
+    QTest::addColumn<int>("varsSize");
+    QTest::addColumn<int>("treeSize");
+    QTest::newRow("80-byte variables file") << 80 << 600;
+    QTest::newRow("70,000-byte variables file") << 70000 << 600;
+    QTest::newRow("10,000-byte tree file") << 2000 << 10000;
+    QTest::newRow("300-byte tree file") << 2000 << 300;
+    QTest::newRow("tree file too short for any copy") << 2000 << 90;
+}
+
+void TestSaveGameDoc::keepsFileLengths()
+{
+    QFETCH(int, varsSize);
+    QFETCH(int, treeSize);
+    QTemporaryDir tmp;
+    const QByteArray vars = fixture::variables(varsSize, "Mira", kValues);
+    const QByteArray tree = fixture::tree(treeSize, kValues);
+    SaveFolder game(tmp.path(), "game", vars, tree);
+
+    Harness h;
+    QVERIFY(h.open(game.vars));
+    QCOMPARE(h.doc.m_nVarsLength, quint32(qMin(varsSize, kVarsBufferSize)));
+    QCOMPARE(h.shown(), kValues);
+    const QList<int> edited = {99, 1, 2, 3, 4, 5, 6, 0};
+    h.commitValues = edited;
+    QVERIFY(h.doc.DoFileSave());
+
+    // Exactly the attribute copies inside each file changed; lengths and
+    // everything else, the tail past 65,535 and past 512 included, stayed.
+    QCOMPARE(fixture::read(game.vars), withCopies(vars, edited, false));
+    QCOMPARE(fixture::read(game.tree), withCopies(tree, edited, true));
+}
+
+void TestSaveGameDoc::refusesTooShortVariablesFileKeepingLoadedGame_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("60 bytes") << 60;
+    QTest::newRow("empty") << 0;
+}
+
+void TestSaveGameDoc::refusesTooShortVariablesFileKeepingLoadedGame()
+{
+    QFETCH(int, size);
+    QTemporaryDir tmp;
+    SaveFolder loaded(tmp.path(), "a", fixture::variables(200, "Aldric", kValues), fixture::tree(600, kValues));
+    SaveFolder shortOne(tmp.path(), "b", fixture::pattern(size, 5), fixture::tree(600, kValues));
+
+    Harness h;
+    QVERIFY(h.open(loaded.vars));
+    QCoreApplication::processEvents();
+    h.view.messages.clear();
+    QVERIFY(!h.open(shortOne.vars));
+    QCOMPARE(h.host.texts(), QStringList{QStringLiteral("An attempt was made to access %1 past its end.").arg(shortOne.vars)});
+    QCOMPARE(h.doc.GetPathName(), loaded.vars);
+    QCOMPARE(h.doc.GetTitle(), QStringLiteral("savevars.dat"));
+    QCOMPARE(h.shown(), kValues);
+    QVERIFY(h.doc.m_bTreeOpen);
+    QCoreApplication::processEvents();
+    QVERIFY(h.view.messages.isEmpty());
+}
+
+void TestSaveGameDoc::reopensAAfterBWithoutSharingViolation()
+{
+    QTemporaryDir tmp;
+    SaveFolder a(tmp.path(), "a", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    SaveFolder b(tmp.path(), "b", fixture::variables(200, "B", kValues), fixture::tree(600, kValues));
+    Harness h;
+    QVERIFY(h.open(a.vars));
+    QVERIFY(h.open(b.vars));
+    QVERIFY(h.open(a.vars));
+    QVERIFY(h.host.boxes.isEmpty());
+    QVERIFY(h.doc.m_bTreeOpen);
+    QCOMPARE(h.doc.m_strTreePath, a.tree);
+}
+
+void TestSaveGameDoc::saveWithoutTreeLeavesOtherTreeAlone()
+{
+    QTemporaryDir tmp;
+    SaveFolder a(tmp.path(), "a", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    SaveFolder b(tmp.path(), "b", fixture::variables(200, "B", kValues), QByteArray());
+    const QByteArray aTree = fixture::read(a.tree);
+    Harness h;
+    QVERIFY(h.open(a.vars));
+    QVERIFY(h.open(b.vars));
+    QVERIFY(!h.doc.m_bTreeOpen);
+    h.commitValues = {1, 1, 1, 1, 1, 1, 1, 1};
+    QVERIFY(h.doc.DoFileSave());
+    QCOMPARE(fixture::read(a.tree), aTree);
+    QCOMPARE(fixture::read(b.vars)[32], char(1));
+    QVERIFY(!QFileInfo::exists(b.tree));
+}
+
+void TestSaveGameDoc::findsTreeFileInAnyLetterCase()
+{
+    QTemporaryDir tmp;
+    SaveFolder upper(tmp.path(), "upper", fixture::variables(200, "U", kValues), fixture::tree(600, kValues),
+                     QStringLiteral("SAVETREE.DAT"));
+    Harness h;
+    QVERIFY(h.open(upper.vars));
+    QVERIFY(h.doc.m_bTreeOpen);
+    QCOMPARE(h.doc.m_strTreePath, upper.tree);
+
+    // With both present the exact name wins.
+    SaveFolder both(tmp.path(), "both", fixture::variables(200, "B", kValues), fixture::tree(600, kValues));
+    QVERIFY(fixture::write(QDir(both.dir).filePath(QStringLiteral("SaveTree.dat")), fixture::tree(600, kValues, 7)));
+    QVERIFY(h.open(both.vars));
+    QCOMPARE(h.doc.m_strTreePath, both.tree);
+
+    // The variables file may have any name; its folder decides.
+    const QString backup = QDir(both.dir).filePath(QStringLiteral("backup.dat"));
+    QVERIFY(QFile::copy(both.vars, backup));
+    QVERIFY(h.open(backup));
+    QCOMPARE(h.doc.m_strTreePath, both.tree);
+}
+
+void TestSaveGameDoc::secondInstanceLoadsWithoutHeldTreeFile()
+{
+    QTemporaryDir tmp;
+    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    const QByteArray tree = fixture::read(game.tree);
+    Harness first, second;
+    QVERIFY(first.open(game.vars));
+    QVERIFY(second.open(game.vars));
+    QVERIFY(second.host.boxes.isEmpty());
+    QVERIFY(!second.doc.m_bTreeOpen);
+    second.commitValues = {5, 5, 5, 5, 5, 5, 5, 5};
+    QVERIFY(second.doc.DoFileSave());
+    QCOMPARE(fixture::read(game.tree), tree);
+}
+
+void TestSaveGameDoc::reportsOpenFailures_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("missing file") << "game/missing.dat" << "%1 was not found.";
+    QTest::newRow("folder in the path is a file") << "game/savevars.dat/x.dat" << "%1 contains an invalid path.";
+    QTest::newRow("locked for writing elsewhere") << "game/savevars.dat" << "A sharing violation occurred while accessing %1.";
+    QTest::newRow("a folder") << "game" << "Access to %1 was denied.";
+}
+
+void TestSaveGameDoc::reportsOpenFailures()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(QString, text);
+    QTemporaryDir tmp;
+    SaveFolder loaded(tmp.path(), "loaded", fixture::variables(200, "L", kValues), fixture::tree(600, kValues));
+    SaveFolder game(tmp.path(), "game", fixture::variables(200, "G", kValues), fixture::tree(600, kValues));
+    // Another program writing the file holds it exclusively.
+    SharedFile writer;
+    if (QTest::currentDataTag() == QByteArray("locked for writing elsewhere"))
+        QVERIFY(writer.open(game.vars, SharedFile::WriteExclusive).ok());
+
+    Harness h;
+    QVERIFY(h.open(loaded.vars));
+    const QString path = QDir(tmp.path()).filePath(relativePath);
+    QVERIFY(!h.open(path));
+    QCOMPARE(h.host.texts(), QStringList{text.arg(path)});
+    QCOMPARE(h.host.boxes.first().buttons, AppHost::Ok);
+    QCOMPARE(h.doc.GetPathName(), loaded.vars);
+    QCOMPARE(h.shown(), kValues);
+    QVERIFY(h.doc.m_bTreeOpen);
+    QCOMPARE(h.host.waitDepth, 0);
+}
+
+void TestSaveGameDoc::failureAfterLoadBeganLeavesEmptyUntitledDocument()
+{
+    QTemporaryDir tmp;
+    SaveFolder a(tmp.path(), "a", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    SaveFolder b(tmp.path(), "b", fixture::variables(200, "B", kValues), fixture::tree(600, kValues));
+    Harness h;
+    QVERIFY(h.open(a.vars));
+    QCoreApplication::processEvents();
+    h.view.messages.clear();
+
+    // Reading B's tree block fails: the second read call of the open.
+    int reads = 0;
+    sysio::setInjector([&](sysio::Op op, const char *) { return op == sysio::Op::Read && ++reads == 3 ? EIO : 0; });
+    const bool opened = h.open(b.vars);
+    sysio::setInjector({});
+    QVERIFY(!opened);
+    QCOMPARE(h.host.texts(), QStringList{QStringLiteral("A hardware I/O error was reported while accessing %1.").arg(b.tree)});
+    QCOMPARE(h.doc.GetPathName(), QString());
+    QCOMPARE(h.doc.GetTitle(), QStringLiteral("Untitled"));
+    QCOMPARE(h.doc.m_nVarsLength, 0u);
+    QVERIFY(!h.doc.m_bTreeOpen);
+    QVERIFY(!h.doc.IsModified());
+    QCoreApplication::processEvents();
+    QCOMPARE(h.view.messages.size(), 1);
+    QCOMPARE(h.view.messages.first().id, WM_SHOW_FIELDS);
+    QCOMPARE(h.view.messages.first().wParam, WPARAM(0));
+
+    // Neither tree file is held any more: B's can be taken by another opener.
+    SharedFile other;
+    QVERIFY(other.open(b.tree, SharedFile::ReadWriteExclusive).ok());
+    QVERIFY(other.open(a.tree, SharedFile::ReadWriteExclusive).ok());
+}
+
+void TestSaveGameDoc::openingLoadedFileReadsNothing()
+{
+    QTemporaryDir tmp;
+    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    Harness h;
+    QVERIFY(h.open(game.vars));
+    QCoreApplication::processEvents();
+    h.view.messages.clear();
+    h.doc.SetModifiedFlag();
+    QVERIFY(fixture::write(game.vars, fixture::variables(200, "Changed", {1, 1, 1, 1, 1, 1, 1, 1})));
+
+    // The same file by another spelling of its path: a link to it.
+    const QString link = QDir(tmp.path()).filePath(QStringLiteral("link.dat"));
+    QVERIFY(QFile::link(game.vars, link));
+    for (const QString &path : {game.vars, QDir(game.dir).filePath(QStringLiteral("../game/savevars.dat")), link}) {
+        QVERIFY(h.doc.OpenDocumentFile(path) == &h.doc);
+        QCOMPARE(h.shown(), kValues);
+    }
+    QCOMPARE(h.host.activations, 3);
+    QVERIFY(h.host.boxes.isEmpty());
+    QVERIFY(h.doc.IsModified());
+    QCoreApplication::processEvents();
+    QVERIFY(h.view.messages.isEmpty());
+
+    // Letter case counts on Linux: another spelling is another file.
+    QVERIFY(!h.open(QDir(game.dir).filePath(QStringLiteral("SAVEVARS.DAT"))));
+}
+
+void TestSaveGameDoc::saveFallsBackToSaveAs_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("untitled") << "untitled";
+    QTest::newRow("read-only") << "read-only";
+    QTest::newRow("deleted") << "deleted";
+    QTest::newRow("immutable") << "immutable";
+}
+
+void TestSaveGameDoc::saveFallsBackToSaveAs()
+{
+    QFETCH(QString, situation);
+    QTemporaryDir tmp;
+    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    Harness h;
+    h.commitValues = {9, 9, 9, 9, 9, 9, 9, 9};
+    QString proposed = game.vars;
+    const QByteArray native = QFile::encodeName(game.vars);
+    if (situation == "untitled") {
+        proposed = QStringLiteral("Untitled");
+    } else {
+        QVERIFY(h.open(game.vars));
+        if (situation == "read-only") {
+            QVERIFY(::chmod(native.constData(), 0444) == 0);
+        } else if (situation == "deleted") {
+            QVERIFY(QFile::remove(game.vars));
+        } else if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), game.vars}) != 0) {
+            QSKIP("chattr +i is not possible here (needs root and a file system with attributes)");
+        }
+    }
+
+    // Cancelled: nothing is written.
+    const QByteArray before = fixture::read(game.vars);
+    QVERIFY(!h.doc.DoFileSave());
+    QCOMPARE(h.host.saveAsProposals, QStringList{proposed});
+    QCOMPARE(fixture::read(game.vars), before);
+
+    // Confirmed to a new name in the same folder: written there, tree too.
+    const QString target = QDir(game.dir).filePath(QStringLiteral("copy.dat"));
+    h.host.saveAsAnswers = {target};
+    QVERIFY(h.doc.DoFileSave());
+    QCOMPARE(h.doc.GetPathName(), target);
+    QCOMPARE(h.doc.GetTitle(), QStringLiteral("copy.dat"));
+    QCOMPARE(h.host.recentFiles.first(), target);
+    if (situation == "untitled") {
+        QCOMPARE(fixture::read(target), QByteArray());
+    } else {
+        QCOMPARE(fixture::read(target)[32], char(9));
+        QCOMPARE(fixture::read(game.tree)[101], char(9));
+    }
+    QVERIFY(h.host.boxes.isEmpty());
+    if (situation == "immutable")
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), game.vars});
+}
+
+void TestSaveGameDoc::saveAsToAnotherFolderWritesVariablesFileOnly()
+{
+    QTemporaryDir tmp;
+    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    SaveFolder elsewhere(tmp.path(), "elsewhere", fixture::variables(200, "E", kValues), fixture::tree(600, kValues, 4));
+    const QByteArray gameTree = fixture::read(game.tree);
+    const QByteArray otherTree = fixture::read(elsewhere.tree);
+    Harness h;
+    QVERIFY(h.open(game.vars));
+    h.commitValues = {7, 7, 7, 7, 7, 7, 7, 7};
+    const QString target = QDir(elsewhere.dir).filePath(QStringLiteral("savevars.dat"));
+    QVERIFY(h.doc.DoSave(target));
+    QCOMPARE(fixture::read(target)[32], char(7));
+    QCOMPARE(fixture::read(game.tree), gameTree);
+    QCOMPARE(fixture::read(elsewhere.tree), otherTree);
+    QVERIFY(!h.doc.m_bTreeOpen);
+    QVERIFY(h.doc.DoFileSave());
+    QCOMPARE(fixture::read(game.tree), gameTree);
+}
+
+void TestSaveGameDoc::failedValidationWritesNothing()
+{
+    QTemporaryDir tmp;
+    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    const QByteArray vars = fixture::read(game.vars);
+    const QByteArray tree = fixture::read(game.tree);
+    Harness h;
+    QVERIFY(h.open(game.vars));
+    h.doc.SetModifiedFlag();
+    h.view.commitResult = 1;
+    QVERIFY(!h.doc.DoFileSave());
+    QVERIFY(h.doc.IsModified());
+    QCOMPARE(fixture::read(game.vars), vars);
+    QCOMPARE(fixture::read(game.tree), tree);
+    QCOMPARE(h.host.recentFiles.size(), 1);  // only the open's entry
+    QVERIFY(leftovers(game.dir).isEmpty());
+}
+
+void TestSaveGameDoc::asksBeforeOverwritingChangesOfAnotherProgram_data()
+{
+    QTest::addColumn<bool>("changeTree");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("variables file changed, keep theirs") << false << int(AppHost::IDNO);
+    QTest::newRow("tree block changed, keep theirs") << true << int(AppHost::IDNO);
+    QTest::newRow("variables file changed, overwrite") << false << int(AppHost::IDYES);
+}
+
+void TestSaveGameDoc::asksBeforeOverwritingChangesOfAnotherProgram()
+{
+    QFETCH(bool, changeTree);
+    QFETCH(int, answer);
+    QTemporaryDir tmp;
+    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    Harness h;
+    QVERIFY(h.open(game.vars));
+
+    // The game saves meanwhile: it takes no lock, so it can write both files.
+    const QByteArray theirVars = fixture::variables(300, "A", {11, 11, 11, 11, 11, 11, 11, 11}, 6);
+    QByteArray theirTree = fixture::read(game.tree);
+    theirTree[200] = char(theirTree[200] + 1);
+    if (changeTree) {
+        QFile f(game.tree);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QCOMPARE(f.write(theirTree), theirTree.size());
+    } else {
+        QVERIFY(fixture::write(game.vars, theirVars));
+        theirTree = fixture::read(game.tree);
+    }
+    const QByteArray varsOnDisk = fixture::read(game.vars);
+
+    h.host.answers = {answer};
+    h.commitValues = {3, 3, 3, 3, 3, 3, 3, 3};
+    const bool saved = h.doc.DoFileSave();
+    const QString changed = changeTree ? game.tree : game.vars;
+    QCOMPARE(h.host.texts(),
+             QStringList{QStringLiteral("%1 has been changed by another program since it was opened.\n"
+                                        "Overwrite it with the values shown here?").arg(changed)});
+    QCOMPARE(h.host.boxes.first().buttons, AppHost::YesNo);
+    QCOMPARE(h.host.boxes.first().defaultAnswer, AppHost::IDNO);
+    QCOMPARE(saved, answer == AppHost::IDYES);
+    if (answer == AppHost::IDNO) {
+        QCOMPARE(fixture::read(game.vars), varsOnDisk);
+        QCOMPARE(fixture::read(game.tree), theirTree);
+    } else {
+        QCOMPARE(fixture::read(game.vars)[32], char(3));
+        // Our own save is not taken for another program's the next time.
+        QVERIFY(h.doc.DoFileSave());
+        QCOMPARE(h.host.boxes.size(), 1);
+    }
+}
+
+void TestSaveGameDoc::failedTreeWriteRestoresVariablesFile()
+{
+    QTemporaryDir tmp;
+    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    QVERIFY(::chmod(QFile::encodeName(game.vars).constData(), 0640) == 0);
+    const QByteArray vars = fixture::read(game.vars);
+    const QByteArray tree = fixture::read(game.tree);
+    Harness h;
+    QVERIFY(h.open(game.vars));
+    h.commitValues = {4, 4, 4, 4, 4, 4, 4, 4};
+
+    // The tree block's write is the first write after the rename.
+    int stage = 0;
+    sysio::setInjector([&](sysio::Op op, const char *) {
+        if (op == sysio::Op::Rename && stage == 0)
+            stage = 1;
+        else if (op == sysio::Op::Write && stage == 1)
+            return stage = 2, ENOSPC;
+        return 0;
+    });
+    const bool saved = h.doc.DoFileSave();
+    sysio::setInjector({});
+    QVERIFY(!saved);
+    QCOMPARE(h.host.texts(), QStringList{QStringLiteral("Disk full while accessing %1.").arg(game.tree)});
+    QCOMPARE(fixture::read(game.vars), vars);
+    QCOMPARE(fixture::read(game.tree), tree);
+    struct stat st;
+    QVERIFY(::stat(QFile::encodeName(game.vars).constData(), &st) == 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0640));
+    QVERIFY(leftovers(game.dir).isEmpty());
+
+    // The put-back file is not mistaken for another program's change.
+    h.host.boxes.clear();
+    QVERIFY(h.doc.DoFileSave());
+    QVERIFY(h.host.boxes.isEmpty());
+    QCOMPARE(fixture::read(game.tree)[101], char(4));
+}
+
+void TestSaveGameDoc::diskFullOnRealFileSystemKeepsTarget()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a small tmpfs needs root");
+    QTemporaryDir tmp;
+    const QString mount = tmp.filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(mount));
+    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mount}) != 0)
+        QSKIP("mounting a tmpfs is not possible here");
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mount}); });
+
+    SaveFolder game(mount, "game", fixture::variables(70000, "A", kValues), fixture::tree(600, kValues));
+    const QByteArray vars = fixture::read(game.vars);
+    const QByteArray tree = fixture::read(game.tree);
+    Harness h;
+    QVERIFY(h.open(game.vars));
+    // Fill the file system so that the new copy cannot be written.
+    QFile filler(QDir(mount).filePath(QStringLiteral("filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+
+    h.commitValues = {6, 6, 6, 6, 6, 6, 6, 6};
+    QVERIFY(!h.doc.DoFileSave());
+    QCOMPARE(h.host.texts(), QStringList{QStringLiteral("Disk full while accessing %1.").arg(game.vars)});
+    QCOMPARE(fixture::read(game.vars), vars);
+    QCOMPARE(fixture::read(game.tree), tree);
+    QVERIFY(leftovers(game.dir).isEmpty());
+}
+
+void TestSaveGameDoc::closeReleasesTreeFile()
+{
+    QTemporaryDir tmp;
+    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    Harness h;
+    QVERIFY(h.open(game.vars));
+    SharedFile other;
+    QCOMPARE(other.open(game.tree, SharedFile::ReadDenyWrite).cause, FileCause::SharingViolation);
+    h.doc.OnCloseDocument();
+    QVERIFY(!h.doc.m_bTreeOpen);
+    QVERIFY(other.open(game.tree, SharedFile::ReadWriteExclusive).ok());
+}
+
+QTEST_GUILESS_MAIN(TestSaveGameDoc)
+#include "tst_savegamedoc.moc"
