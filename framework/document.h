@@ -83,8 +83,8 @@ public:
 
     // A path as the flows use it: quotes removed, made absolute and clean.
     static QString FullPath(const QString &path);
-    // Whether two paths name the same existing file (links resolved; letter
-    // case counts).
+    // Whether two paths name the same existing file or folder (links
+    // resolved; letter case counts, as it does on the file system).
     static bool SameFile(const QString &a, const QString &b);
 
 protected:

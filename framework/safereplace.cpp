@@ -2,11 +2,12 @@
 
 #include "sysio.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,22 +113,25 @@ FileResult SafeReplace::createTemp()
 
 void SafeReplace::removeStaleTemps() const
 {
-    const QDir folder(QFile::decodeName(m_folder));
-    const QStringList names = folder.entryList({QStringLiteral(".*") + QLatin1String(kTempMarker) + QLatin1Char('*')},
-                                               QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        const QByteArray path = QFile::encodeName(folder.filePath(name));
-        const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    DIR *folder = ::opendir(m_folder.constData());
+    if (!folder)
+        return;
+    while (const dirent *entry = ::readdir(folder)) {
+        if (entry->d_name[0] != '.' || !std::strstr(entry->d_name, kTempMarker))
+            continue;
+        const int fd = ::openat(::dirfd(folder), entry->d_name, O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0)
             continue;
         // A temporary file whose lock we can take belongs to no running save.
         struct flock lock = {};
         lock.l_type = F_WRLCK;
         lock.l_whence = SEEK_SET;
-        if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
-            ::unlink(path.constData());
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fcntl(fd, F_OFD_SETLK, &lock) == 0)
+            ::unlinkat(::dirfd(folder), entry->d_name, 0);
         ::close(fd);
     }
+    ::closedir(folder);
 }
 
 FileResult SafeReplace::write(const void *buf, qint64 count)

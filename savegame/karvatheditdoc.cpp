@@ -155,9 +155,7 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
     }
     // The tree block belongs beside the variables file it was loaded with; a
     // copy saved elsewhere must not change the original's tree file.
-    m_writeTreeOnSave = m_bTreeOpen
-                        && QFileInfo(path).absoluteDir().canonicalPath()
-                               == QFileInfo(m_strTreePath).absoluteDir().canonicalPath();
+    m_writeTreeOnSave = m_bTreeOpen && SameFile(QFileInfo(path).absolutePath(), QFileInfo(m_strTreePath).absolutePath());
 
     const bool saved = Document::OnSaveDocument(path);
     // A failed save may have put the old bytes back under a new inode; that

@@ -1,0 +1,172 @@
+// Times the editor's open, commit and save of a saved game against a plain
+// C++ baseline that makes the same system calls with the same flushes, both
+// run side by side in one process on the same folder, and prints the ratios.
+//
+// Targets: the editor within 1.25x of the baseline; a save with a 1 GiB
+// (sparse) tree file within 1.1x of one with a 10,000-byte tree file.
+//
+//   bench_save [folder] [rounds]     (folder: where the files go, default ".")
+#include "savegame/attributes.h"
+#include "savegame/karvatheditdoc.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+class QuietHost : public AppHost
+{
+public:
+    int boxes = 0;
+    int DoMessageBox(const QString &text, Buttons, Answer defaultAnswer) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        ++boxes;
+        return defaultAnswer;
+    }
+    QString DoSaveAsDialog(const QString &) override { return QString(); }
+};
+
+class CommitView : public DocumentView
+{
+public:
+    CKarvathEditDoc *doc = nullptr;
+    uint8_t value = 0;
+    LRESULT WindowProc(unsigned message, WPARAM, LPARAM) override
+    {
+        if (message == WM_USER + 1002)
+            for (const savegame::Attribute &a : savegame::kAttributes)
+                savegame::writeAttribute(*doc, a, value);
+        return 0;
+    }
+    void OnUpdate() override {}
+};
+
+void makeFile(const std::string &path, off_t size, bool sparse)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (sparse) {
+        std::vector<char> head(4096, 'h');
+        (void)!::write(fd, head.data(), head.size());
+        (void)!::ftruncate(fd, size);
+    } else {
+        std::vector<char> bytes(size_t(size), 'x');
+        (void)!::write(fd, bytes.data(), bytes.size());
+    }
+    ::close(fd);
+}
+
+// What any program must do for the same work: read the variables file and
+// the tree block, then write the variables file through a flushed temporary
+// file and rename, flush the folder, and write and flush the tree block.
+void baselineRound(const std::string &dir, uint8_t value)
+{
+    const std::string vars = dir + "/savevars.dat";
+    const std::string tree = dir + "/savetree.dat";
+    static std::vector<uint8_t> buf(65535);
+    uint8_t block[512];
+    int fd = ::open(vars.c_str(), O_RDONLY);
+    const ssize_t n = ::read(fd, buf.data(), buf.size());
+    ::close(fd);
+    const int treeFd = ::open(tree.c_str(), O_RDWR);
+    (void)!::pread(treeFd, block, sizeof block, 0);
+
+    for (const savegame::Attribute &a : savegame::kAttributes) {
+        buf[size_t(a.firstCopy)] = buf[size_t(a.secondCopy)] = value;
+        block[a.thirdCopy] = block[a.fourthCopy] = value;
+    }
+    const std::string temp = dir + "/.savevars.dat.tmp";
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    (void)!::write(fd, buf.data(), size_t(n));
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(temp.c_str(), vars.c_str());
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    ::fsync(dirFd);
+    ::close(dirFd);
+    (void)!::pwrite(treeFd, block, sizeof block, 0);
+    ::fsync(treeFd);
+    ::close(treeFd);
+}
+
+bool editorRound(const QString &dir, uint8_t value, QuietHost &host)
+{
+    CKarvathEditDoc doc(&host);
+    CommitView view;
+    view.doc = &doc;
+    view.value = value;
+    doc.SetView(&view);
+    const int before = host.boxes;
+    return doc.OpenDocumentFile(dir + QStringLiteral("/savevars.dat")) && doc.DoFileSave() && host.boxes == before;
+}
+
+double seconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString where = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    const int rounds = argc > 2 ? std::max(3, std::atoi(argv[2])) : 41;
+    QTemporaryDir tmp(where + QStringLiteral("/bench-save-XXXXXX"));
+    if (!tmp.isValid()) {
+        std::fprintf(stderr, "cannot create a folder in %s\n", qPrintable(where));
+        return 2;
+    }
+    QuietHost host;
+    const auto setUp = [&](const QString &name, off_t treeSize, bool sparse) {
+        QDir(tmp.path()).mkpath(name);
+        const std::string dir = QDir(tmp.path()).filePath(name).toStdString();
+        makeFile(dir + "/savevars.dat", 4096, false);
+        makeFile(dir + "/savetree.dat", treeSize, sparse);
+        return QString::fromStdString(dir);
+    };
+    const QString base = setUp(QStringLiteral("baseline"), 10000, false);
+    const QString small = setUp(QStringLiteral("editor"), 10000, false);
+    const QString huge = setUp(QStringLiteral("editor-1gib"), off_t(1) << 30, true);
+
+    std::vector<double> tBase, tSmall, tHuge;
+    for (int i = 0; i < rounds; ++i) {
+        const uint8_t value = uint8_t(i % 100);
+        auto t0 = std::chrono::steady_clock::now();
+        baselineRound(base.toStdString(), value);
+        auto t1 = std::chrono::steady_clock::now();
+        if (!editorRound(small, value, host))
+            return 1;
+        auto t2 = std::chrono::steady_clock::now();
+        if (!editorRound(huge, value, host))
+            return 1;
+        auto t3 = std::chrono::steady_clock::now();
+        tBase.push_back(seconds(t1 - t0));
+        tSmall.push_back(seconds(t2 - t1));
+        tHuge.push_back(seconds(t3 - t2));
+    }
+    const double mBase = median(tBase), mSmall = median(tSmall), mHuge = median(tHuge);
+    const double ratio = mSmall / mBase, hugeRatio = mHuge / mSmall;
+    std::printf("open+commit+save, median of %d rounds in %s\n", rounds, qPrintable(where));
+    std::printf("  baseline (same system calls) %9.3f ms\n", mBase * 1e3);
+    std::printf("  editor, 10,000-byte tree     %9.3f ms  ratio %.2f (target <= 1.25)  %s\n", mSmall * 1e3, ratio,
+                ratio <= 1.25 ? "ok" : "MISSED");
+    std::printf("  editor, 1 GiB sparse tree    %9.3f ms  ratio %.2f (target <= 1.10)  %s\n", mHuge * 1e3, hugeRatio,
+                hugeRatio <= 1.10 ? "ok" : "MISSED");
+    return ratio <= 1.25 && hugeRatio <= 1.10 ? 0 : 1;
+}

@@ -1,0 +1,13 @@
+# Regenerates the example saved game and compares it with the shipped one.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${GENERATOR} ${WORK} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "mkexample failed: ${rc}")
+endif()
+foreach(name savevars.dat savetree.dat)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${name} ${EXAMPLE}/${name} RESULT_VARIABLE diff)
+    if(NOT diff EQUAL 0)
+        message(FATAL_ERROR "examples/hero/${name} differs from what tools/mkexample makes; regenerate it with: build/tools/mkexample examples/hero")
+    endif()
+endforeach()
