@@ -119,6 +119,7 @@ private slots:
     void failedTreeWriteRestoresVariablesFile();
     void diskFullOnRealFileSystemKeepsTarget();
     void closeReleasesTreeFile();
+    void handlesPathsLongerThan260Characters();
 };
 
 void TestSaveGameDoc::initTestCase()
@@ -642,6 +643,24 @@ void TestSaveGameDoc::closeReleasesTreeFile()
     h.doc.OnCloseDocument();
     QVERIFY(!h.doc.m_bTreeOpen);
     QVERIFY(other.open(game.tree, SharedFile::ReadWriteExclusive).ok());
+}
+
+void TestSaveGameDoc::handlesPathsLongerThan260Characters()
+{
+    QTemporaryDir tmp;
+    QString deep = QStringLiteral("saves");
+    for (int i = 0; i < 6; ++i)
+        deep += QLatin1Char('/') + QString(60, QLatin1Char('a' + i));
+    SaveFolder game(tmp.path(), deep, fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    QVERIFY(game.vars.size() > 400);
+    Harness h;
+    QVERIFY(h.open(game.vars));
+    QVERIFY(h.doc.m_bTreeOpen);
+    h.commitValues = {2, 2, 2, 2, 2, 2, 2, 2};
+    QVERIFY(h.doc.DoFileSave());
+    QCOMPARE(fixture::read(game.vars)[32], char(2));
+    QCOMPARE(fixture::read(game.tree)[101], char(2));
+    QCOMPARE(h.doc.GetPathName(), game.vars);
 }
 
 QTEST_GUILESS_MAIN(TestSaveGameDoc)
