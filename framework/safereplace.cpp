@@ -98,9 +98,9 @@ FileResult SafeReplace::createTemp()
         // The lock marks the file as in use, so another save in this folder
         // does not take it for a leftover.
         sysio::lockWhole(fd, F_WRLCK);
-        if (m_existed && ::fchown(fd, m_uid, m_gid) != 0) {
-            // Keeping the owner is only possible for root; others own what they write.
-        }
+        // Keeping the owner only works for root; anyone else owns what they write.
+        if (m_existed)
+            (void)!::fchown(fd, m_uid, m_gid);
         if (sysio::fchmod(fd, m_mode) != 0) {
             const FileResult r = FileResult::fromErrno(errno, m_path);
             abort();
