@@ -2,7 +2,7 @@
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 EXAMPLE := examples/hero
 
-.PHONY: deps run test build build-test bench
+.PHONY: deps run test build build-test bench package
 
 deps:
 	@tools/install-deps
@@ -25,3 +25,6 @@ test: build-test
 
 bench: build
 	build/bench/bench_save
+
+package: build
+	cmake --build build --target package
