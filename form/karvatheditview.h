@@ -1,0 +1,85 @@
+#pragma once
+
+#include "framework/document.h"
+#include "framework/gui/controltable.h"
+
+#include <QScrollArea>
+#include <QString>
+
+class CKarvathEditDoc;
+class FormExchange;
+
+// The character form: the name and the eight attributes of the loaded saved
+// game, laid out from the IDD_CHARACTER_FORM template and scrolled when the
+// window is smaller than the form.
+//
+// Data flow: the document's bytes -> members -> fields when the document
+// changes (OnUpdate) and at the initial update; fields -> members -> the
+// document's bytes when the document saves (OnCommitFields), and only when
+// all eight attributes pass their check. Drawing never refills the fields, so
+// what the user typed stays until it is saved or another saved game is
+// loaded. Typing into an attribute field marks the document modified; the
+// name is shown only and never written back.
+//
+// The fields stay hidden until the document has loaded a saved game
+// (WM_SHOW_FIELDS).
+class CKarvathEditView : public QScrollArea, public DocumentView
+{
+    Q_OBJECT
+
+public:
+    // Registers itself as the document's view; the document must outlive it.
+    explicit CKarvathEditView(CKarvathEditDoc *doc, QWidget *parent = nullptr);
+    ~CKarvathEditView() override;
+
+    CKarvathEditDoc *GetDocument() const { return m_pDocument; }
+
+    // Fills the fields from the document, then sizes the top-level window so
+    // that the view's client area is exactly the form, keeping the window's
+    // top-left corner.
+    void OnInitialUpdate();
+    // The form's size in pixels, as laid out from the template with its font.
+    QSize formExtent() const { return m_controls.extent(); }
+
+    // WM_SHOW_FIELDS: wParam 1 shows all 18 controls, any other value hides
+    // them. Returns 0.
+    LRESULT OnShowFields(WPARAM wParam, LPARAM lParam);
+    // WM_COMMIT_FIELDS: takes the eight attributes from their fields and, when
+    // all pass, writes each into its four copies in the document's buffers.
+    // Returns 0 when stored, 1 when a field failed (the user has been told,
+    // and the focus is on that field); the buffers are then unchanged.
+    LRESULT OnCommitFields(WPARAM wParam, LPARAM lParam);
+    // Refills the members and the fields from the document's bytes.
+    void OnUpdate() override;
+    LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
+
+    // The control with `id` (an edit or its label), or nullptr.
+    QWidget *GetDlgItem(int id) const { return m_controls.item(id); }
+
+    // The form's members, in the order the exchange visits them.
+    quint32 m_nAgility = 0;
+    QString m_strName;
+    quint32 m_nEndurance = 0;
+    quint32 m_nIntegrity = 0;
+    quint32 m_nLuck = 0;
+    quint32 m_nPersonality = 0;
+    quint32 m_nSpeed = 0;
+    quint32 m_nStrength = 0;
+    quint32 m_nWillPower = 0;
+
+protected:
+    void DoDataExchange(FormExchange &dx);
+    // Runs the exchange in one direction; false when a field failed.
+    bool UpdateData(bool saveAndValidate);
+
+private:
+    quint32 &member(int controlId);
+    // Grows or shrinks the top-level window so that the view's size becomes
+    // the form's extent; with `shrinkOnly`, only in the dimensions where the
+    // view is larger than the form.
+    void ResizeParentToFit(bool shrinkOnly);
+
+    CKarvathEditDoc *m_pDocument;
+    QWidget *m_form;
+    ControlTable m_controls;
+};

@@ -1,0 +1,714 @@
+#include "form/karvatheditview.h"
+
+#include "res/formtemplate.h"
+#include "res/resource.h"
+#include "savegame/attributes.h"
+#include "savegame/karvatheditdoc.h"
+#include "savegame/messages.h"
+
+#include "testsupport.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+using namespace savegame;
+
+namespace {
+
+const QList<int> kValuesA = {10, 20, 30, 40, 50, 60, 70, 80};
+const QList<int> kValuesB = {1, 2, 3, 4, 5, 6, 7, 8};
+
+// The application as far as the form sees it: the frame's initial update
+// after an open reaches the view.
+class ViewHost : public FakeHost
+{
+public:
+    CKarvathEditView *view = nullptr;
+
+    void InitialUpdateFrame() override
+    {
+        FakeHost::InitialUpdateFrame();
+        if (view)
+            view->OnInitialUpdate();
+    }
+};
+
+struct SaveGame {
+    QString vars;
+    QString tree;
+};
+
+// One document and its form in a plain main window, as the program holds them.
+struct Harness {
+    QTemporaryDir dir;
+    ViewHost host;
+    CKarvathEditDoc doc{&host};
+    QMainWindow window;
+    CKarvathEditView *view = nullptr;
+
+    Harness()
+    {
+        view = new CKarvathEditView(&doc);
+        window.setCentralWidget(view);
+        host.view = view;
+        view->OnInitialUpdate();
+    }
+
+    SaveGame save(const QString &folder, const QByteArray &vars, const QByteArray &tree)
+    {
+        QDir(dir.path()).mkpath(folder);
+        const QString path = QDir(dir.path()).filePath(folder);
+        SaveGame s{path + QStringLiteral("/savevars.dat"), path + QStringLiteral("/savetree.dat")};
+        fixture::write(s.vars, vars);
+        if (!tree.isNull())
+            fixture::write(s.tree, tree);
+        return s;
+    }
+    SaveGame save(const QString &folder, const QList<int> &values, const QByteArray &name = "Aldric")
+    {
+        return save(folder, fixture::variables(200, name, values), fixture::tree(1000, values));
+    }
+
+    bool open(const QString &path)
+    {
+        const bool ok = doc.OpenDocumentFile(path) != nullptr;
+        QCoreApplication::processEvents();  // the posted WM_SHOW_FIELDS
+        return ok;
+    }
+
+    QLineEdit *edit(int id) const { return qobject_cast<QLineEdit *>(view->GetDlgItem(id)); }
+    QLineEdit *edit(const Attribute &a) const { return edit(a.control); }
+
+    void type(int id, const QString &text) const
+    {
+        QLineEdit *field = edit(id);
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            QTest::keyClicks(field, text);
+    }
+
+    QByteArray varsBuffer() const
+    {
+        return QByteArray(reinterpret_cast<const char *>(doc.m_varsBuffer), sizeof doc.m_varsBuffer);
+    }
+    QByteArray treeBlock() const
+    {
+        return QByteArray(reinterpret_cast<const char *>(doc.m_treeBlock), sizeof doc.m_treeBlock);
+    }
+};
+
+const Attribute &row(int control)
+{
+    return *attributeForControl(control);
+}
+
+} // namespace
+
+class TestKarvathEditView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void takesFieldText_data();
+    void takesFieldText();
+    void reportsFirstFailureInExchangeOrder_data();
+    void reportsFirstFailureInExchangeOrder();
+    void commitWritesEveryAttributeIntoAllFourCopies();
+    void commitSkipsCopiesPastTheLoadedBytes();
+    void failedValidationStopsTheSave();
+
+    void showsBytesUnsigned_data();
+    void showsBytesUnsigned();
+    void showsNameUpToItsNul();
+    void typedTextSurvivesDrawingButNotALoad();
+    void messageBoxOverTheFormKeepsTypedText();
+
+    void showFieldsMessage_data();
+    void showFieldsMessage();
+    void nameFieldTakesNoFocusOrInput();
+    void labelsNameTheirFields();
+
+    void fitsWindowToFormAfterEveryLoad_data();
+    void fitsWindowToFormAfterEveryLoad();
+    void scrollsWhenWindowIsSmallerThanForm();
+
+    void typingMarksDocumentModified();
+    void asksBeforeReplacingOrClosing_data();
+    void asksBeforeReplacingOrClosing();
+    void reopeningTheLoadedGameKeepsEdits();
+};
+
+void TestKarvathEditView::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestKarvathEditView::takesFieldText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");  // -1: rejected
+    QTest::addColumn<QString>("message");
+
+    const QString positive = QStringLiteral("Please enter a positive integer.");
+    const QString range = QStringLiteral("Please enter an integer between 0 and 99.");
+
+    QTest::newRow("42") << QStringLiteral("42") << 42 << QString();
+    QTest::newRow("+42") << QStringLiteral("+42") << 42 << QString();
+    QTest::newRow("042") << QStringLiteral("042") << 42 << QString();
+    QTest::newRow("blanks around 42") << QStringLiteral(" 42\t") << 42 << QString();
+    QTest::newRow("0") << QStringLiteral("0") << 0 << QString();
+    QTest::newRow("000") << QStringLiteral("000") << 0 << QString();
+    QTest::newRow("99") << QStringLiteral("99") << 99 << QString();
+    QTest::newRow("7, 30 spaces, anything") << QStringLiteral("7") + QString(30, u' ') + QStringLiteral("x-1 abc")
+                                            << 7 << QString();
+    QTest::newRow("empty") << QString() << -1 << positive;
+    QTest::newRow("blanks") << QStringLiteral("  \t ") << -1 << positive;
+    QTest::newRow("abc") << QStringLiteral("abc") << -1 << positive;
+    QTest::newRow("-1") << QStringLiteral("-1") << -1 << positive;
+    QTest::newRow("-0") << QStringLiteral("-0") << -1 << positive;
+    QTest::newRow("+0") << QStringLiteral("+0") << -1 << positive;
+    QTest::newRow("4 2") << QStringLiteral("4 2") << -1 << positive;
+    QTest::newRow("42x") << QStringLiteral("42x") << -1 << positive;
+    QTest::newRow("0x2A") << QStringLiteral("0x2A") << -1 << positive;
+    QTest::newRow("100") << QStringLiteral("100") << -1 << range;
+    QTest::newRow("4294967295") << QStringLiteral("4294967295") << -1 << range;
+    QTest::newRow("99999999999") << QStringLiteral("99999999999") << -1 << range;
+}
+
+void TestKarvathEditView::takesFieldText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QFETCH(QString, message);
+
+    Harness h;
+    QVERIFY(h.open(h.save(QStringLiteral("a"), kValuesA).vars));
+    const Attribute &strength = row(res::IDC_STRENGTH);
+    h.edit(strength)->setText(text);
+    const QByteArray vars = h.varsBuffer();
+    const QByteArray tree = h.treeBlock();
+
+    const LRESULT result = SendMessage(h.view, WM_COMMIT_FIELDS, 0, 0);
+
+    if (value >= 0) {
+        QCOMPARE(result, LRESULT(0));
+        QVERIFY(h.host.boxes.isEmpty());
+        QCOMPARE(h.view->m_nStrength, quint32(value));
+        QCOMPARE(int(h.doc.m_varsBuffer[strength.firstCopy]), value);
+        QCOMPARE(int(h.doc.m_treeBlock[strength.fourthCopy]), value);
+        return;
+    }
+    QCOMPARE(result, LRESULT(1));
+    QCOMPARE(h.host.texts(), QStringList{message});
+    QCOMPARE(h.host.boxes.first().buttons, AppHost::Ok);
+    QCOMPARE(h.window.focusWidget(), h.edit(strength));
+    QCOMPARE(h.edit(strength)->selectedText(), text);
+    QCOMPARE(h.edit(strength)->text(), text);
+    QCOMPARE(h.varsBuffer(), vars);
+    QCOMPARE(h.treeBlock(), tree);
+}
+
+void TestKarvathEditView::reportsFirstFailureInExchangeOrder_data()
+{
+    // Fields in exchange order: Agility, name, Endurance, Integrity, Luck,
+    // Personality, Speed, Strength, Will Power.
+    QTest::addColumn<QString>("luck");
+    QTest::addColumn<QString>("strength");
+    QTest::addColumn<int>("failing");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<quint32>("luckMember");
+
+    QTest::newRow("agility and strength both bad")
+        << QStringLiteral("5") << QStringLiteral("abc") << int(res::IDC_AGILITY)
+        << QStringLiteral("Please enter a positive integer.") << 80u;
+    QTest::newRow("luck rejected: earlier taken, later unread")
+        << QStringLiteral("x") << QStringLiteral("abc") << int(res::IDC_LUCK)
+        << QStringLiteral("Please enter a positive integer.") << 80u;
+    QTest::newRow("luck out of range keeps its number")
+        << QStringLiteral("150") << QStringLiteral("abc") << int(res::IDC_LUCK)
+        << QStringLiteral("Please enter an integer between 0 and 99.") << 150u;
+}
+
+void TestKarvathEditView::reportsFirstFailureInExchangeOrder()
+{
+    QFETCH(QString, luck);
+    QFETCH(QString, strength);
+    QFETCH(int, failing);
+    QFETCH(QString, message);
+    QFETCH(quint32, luckMember);
+
+    Harness h;
+    QVERIFY(h.open(h.save(QStringLiteral("a"), kValuesA).vars));
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    h.edit(res::IDC_ENDURANCE)->setText(QStringLiteral("11"));
+    h.edit(res::IDC_INTEGRITY)->setText(QStringLiteral("12"));
+    h.edit(res::IDC_LUCK)->setText(luck);
+    h.edit(res::IDC_STRENGTH)->setText(strength);
+    if (failing == res::IDC_AGILITY)
+        h.edit(res::IDC_AGILITY)->setText(QStringLiteral("-3"));
+    h.edit(res::IDC_WILLPOWER)->setFocus();
+    QWidget *focusWhileBoxUp = nullptr;
+    h.host.onMessageBox = [&] { focusWhileBoxUp = h.window.focusWidget(); };
+
+    QCOMPARE(h.view->OnCommitFields(0, 0), LRESULT(1));
+
+    QCOMPARE(h.host.texts(), QStringList{message});
+    QCOMPARE(focusWhileBoxUp, h.edit(res::IDC_WILLPOWER));  // the focus moves once the box is gone
+    QCOMPARE(h.window.focusWidget(), h.edit(failing));
+    QCOMPARE(h.edit(failing)->selectedText(), h.edit(failing)->text());
+    if (failing == res::IDC_AGILITY) {
+        QCOMPARE(h.view->m_nAgility, 40u);
+        QCOMPARE(h.view->m_nEndurance, 50u);  // not read
+    } else {
+        QCOMPARE(h.view->m_nEndurance, 11u);
+        QCOMPARE(h.view->m_nIntegrity, 12u);
+    }
+    QCOMPARE(h.view->m_nLuck, luckMember);
+    QCOMPARE(h.view->m_nStrength, 10u);
+}
+
+void TestKarvathEditView::commitWritesEveryAttributeIntoAllFourCopies()
+{
+    Harness h;
+    // Four different copies of Strength: 10, 11 in the variables file, 12, 13 in the tree file.
+    QByteArray vars = fixture::variables(300, "Brann", kValuesA);
+    QByteArray tree = fixture::tree(10000, kValuesA);
+    const Attribute &strength = row(res::IDC_STRENGTH);
+    vars[strength.secondCopy] = 11;
+    tree[strength.thirdCopy] = 12;
+    tree[strength.fourthCopy] = 13;
+    const SaveGame game = h.save(QStringLiteral("a"), vars, tree);
+    QVERIFY(h.open(game.vars));
+    QCOMPARE(h.edit(strength)->text(), QStringLiteral("10"));
+
+    h.type(res::IDC_LUCK, QStringLiteral("99"));
+    h.type(res::IDC_WILLPOWER, QStringLiteral("0"));
+    QByteArray wantVars = h.varsBuffer();
+    QByteArray wantTree = h.treeBlock();
+    QList<int> values = kValuesA;
+    values[7] = 99;
+    values[2] = 0;
+    for (int i = 0; i < kAttributeCount; ++i) {
+        const Attribute &a = kAttributes[size_t(i)];
+        wantVars[a.firstCopy] = wantVars[a.secondCopy] = char(values[i]);
+        wantTree[a.thirdCopy] = wantTree[a.fourthCopy] = char(values[i]);
+    }
+
+    QCOMPARE(h.view->OnCommitFields(0, 0), LRESULT(0));
+    QCOMPARE(h.varsBuffer(), wantVars);
+    QCOMPARE(h.treeBlock(), wantTree);
+
+    // And the save carries exactly these bytes to disk.
+    QVERIFY(h.doc.DoFileSave());
+    QVERIFY(h.host.boxes.isEmpty());
+    QCOMPARE(fixture::read(game.vars), wantVars.left(300));
+    QCOMPARE(fixture::read(game.tree), wantTree + tree.mid(512));
+    QVERIFY(!h.doc.IsModified());
+}
+
+void TestKarvathEditView::commitSkipsCopiesPastTheLoadedBytes()
+{
+    Harness h;
+    // 80 bytes: the second copies of Endurance, Personality, Speed and Luck lie past the end.
+    const SaveGame game = h.save(QStringLiteral("short"), fixture::variables(80, "Cy", kValuesA), QByteArray());
+    QVERIFY(h.open(game.vars));
+    const QByteArray before = h.varsBuffer();
+
+    QCOMPARE(h.view->OnCommitFields(0, 0), LRESULT(0));
+    QCOMPARE(h.varsBuffer().mid(80), before.mid(80));
+    QVERIFY(h.doc.DoFileSave());
+    QCOMPARE(fixture::read(game.vars).size(), 80);
+}
+
+void TestKarvathEditView::failedValidationStopsTheSave()
+{
+    Harness h;
+    const SaveGame game = h.save(QStringLiteral("a"), kValuesA);
+    QVERIFY(h.open(game.vars));
+    const QByteArray varsFile = fixture::read(game.vars);
+    const QByteArray treeFile = fixture::read(game.tree);
+    h.type(res::IDC_SPEED, QStringLiteral("12"));
+    h.type(res::IDC_PERSONALITY, QStringLiteral("120"));
+
+    QVERIFY(!h.doc.DoFileSave());
+
+    QCOMPARE(h.host.texts(), QStringList{QStringLiteral("Please enter an integer between 0 and 99.")});
+    QCOMPARE(h.window.focusWidget(), h.edit(res::IDC_PERSONALITY));
+    QVERIFY(h.doc.IsModified());
+    QCOMPARE(fixture::read(game.vars), varsFile);
+    QCOMPARE(fixture::read(game.tree), treeFile);
+    QCOMPARE(h.host.recentFiles, QStringList{game.vars});  // from the open only
+    QCOMPARE(h.edit(res::IDC_SPEED)->text(), QStringLiteral("12"));
+}
+
+void TestKarvathEditView::showsBytesUnsigned_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("42") << 42 << QStringLiteral("42");
+    QTest::newRow("100") << 100 << QStringLiteral("100");
+    QTest::newRow("128") << 128 << QStringLiteral("128");
+    QTest::newRow("200") << 200 << QStringLiteral("200");
+    QTest::newRow("255") << 255 << QStringLiteral("255");
+}
+
+void TestKarvathEditView::showsBytesUnsigned()
+{
+    QFETCH(int, byte);
+    QFETCH(QString, text);
+
+    Harness h;
+    QList<int> values = kValuesA;
+    values[4] = byte;  // Endurance
+    QVERIFY(h.open(h.save(QStringLiteral("a"), values).vars));
+
+    QCOMPARE(h.edit(res::IDC_ENDURANCE)->text(), text);
+    QCOMPARE(h.view->m_nEndurance, quint32(byte));
+    QCOMPARE(h.edit(res::IDC_STRENGTH)->text(), QStringLiteral("10"));
+    QVERIFY(!h.doc.IsModified());
+    // Above 99 it must be lowered before a save can go through.
+    QCOMPARE(h.view->OnCommitFields(0, 0), LRESULT(byte > 99 ? 1 : 0));
+}
+
+void TestKarvathEditView::showsNameUpToItsNul()
+{
+    Harness h;
+    QByteArray vars = fixture::variables(200, "Al", kValuesA);  // non-zero bytes follow the NUL up to offset 31
+    QVERIFY(vars[3] != 0);
+    const SaveGame game = h.save(QStringLiteral("a"), vars, fixture::tree(512, kValuesA));
+    QVERIFY(h.open(game.vars));
+
+    QCOMPARE(h.edit(res::IDC_NAME)->text(), QStringLiteral("Al"));
+    QCOMPARE(h.view->m_strName, QStringLiteral("Al"));
+    QVERIFY(h.doc.DoFileSave());
+    QCOMPARE(fixture::read(game.vars).left(32), vars.left(32));
+}
+
+void TestKarvathEditView::typedTextSurvivesDrawingButNotALoad()
+{
+    Harness h;
+    const SaveGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SaveGame b = h.save(QStringLiteral("b"), kValuesB);
+    QVERIFY(h.open(a.vars));
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    h.type(res::IDC_STRENGTH, QStringLiteral("50"));
+    h.edit(res::IDC_STRENGTH)->setCursorPosition(1);
+
+    h.window.repaint();
+    h.view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(h.edit(res::IDC_STRENGTH)->text(), QStringLiteral("50"));
+
+    h.window.resize(h.window.size() + QSize(120, 90));
+    QCoreApplication::processEvents();
+    QCOMPARE(h.edit(res::IDC_STRENGTH)->text(), QStringLiteral("50"));
+
+    h.window.showMinimized();
+    QCoreApplication::processEvents();
+    h.window.showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    QCOMPARE(h.edit(res::IDC_STRENGTH)->text(), QStringLiteral("50"));
+    QCOMPARE(h.edit(res::IDC_STRENGTH)->cursorPosition(), 1);
+
+    h.host.answers = {AppHost::IDNO};
+    QVERIFY(h.open(b.vars));
+    QCOMPARE(h.edit(res::IDC_STRENGTH)->text(), QStringLiteral("1"));
+    QCOMPARE(h.edit(res::IDC_LUCK)->text(), QStringLiteral("8"));
+}
+
+void TestKarvathEditView::messageBoxOverTheFormKeepsTypedText()
+{
+    Harness h;
+    QVERIFY(h.open(h.save(QStringLiteral("a"), kValuesA).vars));
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    h.type(res::IDC_STRENGTH, QStringLiteral("33"));
+    h.type(res::IDC_SPEED, QStringLiteral("fast"));
+    // A box dragged across the form makes it draw while the exchange is pending.
+    h.host.onMessageBox = [&] {
+        h.view->viewport()->repaint();
+        QCoreApplication::processEvents();
+    };
+
+    QCOMPARE(h.view->OnCommitFields(0, 0), LRESULT(1));
+    QCOMPARE(h.edit(res::IDC_SPEED)->text(), QStringLiteral("fast"));
+    QCOMPARE(h.edit(res::IDC_STRENGTH)->text(), QStringLiteral("33"));
+    QCOMPARE(h.edit(res::IDC_SPEED)->selectedText(), QStringLiteral("fast"));
+}
+
+void TestKarvathEditView::showFieldsMessage_data()
+{
+    QTest::addColumn<WPARAM>("wParam");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("1 shows") << WPARAM(1) << true;
+    QTest::newRow("0 hides") << WPARAM(0) << false;
+    QTest::newRow("2 hides") << WPARAM(2) << false;
+}
+
+void TestKarvathEditView::showFieldsMessage()
+{
+    QFETCH(WPARAM, wParam);
+    QFETCH(bool, visible);
+
+    Harness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    const auto controls = [&] {
+        QList<QWidget *> all;
+        for (const dialog::ControlTemplate &c : res::kCharacterForm.controls)
+            all.append(h.view->GetDlgItem(c.id));
+        return all;
+    }();
+    for (QWidget *c : controls)
+        QVERIFY2(!c->isVisible(), qPrintable(c->objectName()));  // empty until a game is loaded
+
+    // Once loaded (the message is posted), then told again.
+    QVERIFY(h.open(h.save(QStringLiteral("a"), kValuesA).vars));
+    for (QWidget *c : controls)
+        QVERIFY2(c->isVisible(), qPrintable(c->objectName()));
+
+    QCOMPARE(SendMessage(h.view, WM_SHOW_FIELDS, wParam, 0), LRESULT(0));
+    for (QWidget *c : controls)
+        QCOMPARE(c->isVisible(), visible);
+    QVERIFY(!h.edit(res::IDC_NAME)->isEnabled());
+}
+
+void TestKarvathEditView::nameFieldTakesNoFocusOrInput()
+{
+    Harness h;
+    QVERIFY(h.open(h.save(QStringLiteral("a"), kValuesA).vars));
+    h.window.show();
+    h.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h.window));
+
+    QLineEdit *name = h.edit(res::IDC_NAME);
+    name->setFocus();
+    QVERIFY(!name->hasFocus());
+    QTest::keyClicks(name, QStringLiteral("Zed"));
+    QCOMPARE(name->text(), QStringLiteral("Aldric"));
+
+    // Tab walks the attributes from top to bottom and wraps from the bottom
+    // one to the top one, never landing on the name.
+    h.edit(res::IDC_STRENGTH)->setFocus();
+    const int order[] = {res::IDC_INTEGRITY, res::IDC_WILLPOWER, res::IDC_AGILITY, res::IDC_ENDURANCE,
+                         res::IDC_PERSONALITY, res::IDC_SPEED, res::IDC_LUCK};
+    for (int id : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), h.edit(id));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), h.edit(res::IDC_STRENGTH));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), h.edit(res::IDC_LUCK));
+    QVERIFY(!h.doc.IsModified());
+}
+
+void TestKarvathEditView::labelsNameTheirFields()
+{
+    Harness h;
+    auto *nameLabel = qobject_cast<QLabel *>(h.view->GetDlgItem(res::IDC_NAME_LABEL));
+    QCOMPARE(nameLabel->buddy(), h.edit(res::IDC_NAME));
+    QCOMPARE(nameLabel->text(), QStringLiteral("Character Name:"));
+    for (const Attribute &a : kAttributes) {
+        auto *label = qobject_cast<QLabel *>(h.view->GetDlgItem(a.labelControl));
+        QCOMPARE(label->buddy(), h.edit(a));
+        QCOMPARE(label->text(), QString::fromLatin1(a.label));
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(h.edit(a));
+        QVERIFY(field);
+        QCOMPARE(field->text(QAccessible::Name), QString::fromLatin1(a.label));
+        const QString description = field->text(QAccessible::Description);
+        QVERIFY2(description.contains(QLatin1String("0")) && description.contains(QLatin1String("99")),
+                 qPrintable(description));
+    }
+}
+
+void TestKarvathEditView::fitsWindowToFormAfterEveryLoad_data()
+{
+    QTest::addColumn<QSize>("userSize");
+    QTest::newRow("enlarged") << QSize(900, 700);
+    QTest::newRow("shrunk") << QSize(150, 120);
+    QTest::newRow("wider, lower") << QSize(900, 150);
+}
+
+void TestKarvathEditView::fitsWindowToFormAfterEveryLoad()
+{
+    QFETCH(QSize, userSize);
+
+    Harness h;
+    // A frame's chrome around the view: the client area is what is left.
+    h.window.menuBar()->addMenu(QStringLiteral("File"));
+    h.window.statusBar()->showMessage(QStringLiteral("Ready"));
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    const SaveGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SaveGame b = h.save(QStringLiteral("b"), kValuesB);
+    const QSize extent = h.view->formExtent();
+    QCOMPARE(extent, DialogUnits::fromFont(ControlTable::formFont(res::kCharacterForm)).toPixels(QSize(276, 192)));
+
+    for (const QString &vars : {a.vars, b.vars, a.vars}) {
+        h.window.move(40, 30);
+        h.window.resize(userSize);
+        QTRY_COMPARE(h.window.size(), userSize.expandedTo(h.window.minimumSizeHint()));
+        const QPoint topLeft = h.window.pos();
+        QVERIFY(h.open(vars));
+        QTRY_COMPARE(h.view->size(), extent);
+        QVERIFY(h.window.height() > extent.height());
+        QCOMPARE(h.window.pos(), topLeft);
+        QVERIFY(!h.view->horizontalScrollBar()->isVisible());
+        QVERIFY(!h.view->verticalScrollBar()->isVisible());
+        QCOMPARE(h.view->viewport()->size(), extent);
+    }
+    QCOMPARE(h.host.initialUpdates, 3);
+}
+
+void TestKarvathEditView::scrollsWhenWindowIsSmallerThanForm()
+{
+    Harness h;
+    QVERIFY(h.open(h.save(QStringLiteral("a"), kValuesA).vars));
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    h.window.resize(h.view->formExtent() / 2);
+    QTRY_VERIFY(h.view->verticalScrollBar()->isVisible());
+    QVERIFY(h.view->horizontalScrollBar()->isVisible());
+
+    QLineEdit *luck = h.edit(res::IDC_LUCK);
+    const int before = luck->mapTo(h.view->viewport(), QPoint()).y();
+    h.view->verticalScrollBar()->setValue(h.view->verticalScrollBar()->maximum());
+    QVERIFY(luck->mapTo(h.view->viewport(), QPoint()).y() < before);
+
+    // A field that fails validation is scrolled into view.
+    h.view->verticalScrollBar()->setValue(h.view->verticalScrollBar()->maximum());
+    h.edit(res::IDC_NAME)->setText(QString());
+    h.edit(res::IDC_STRENGTH)->setText(QStringLiteral("abc"));
+    QCOMPARE(h.view->OnCommitFields(0, 0), LRESULT(1));
+    const QRect shown = QRect(h.edit(res::IDC_STRENGTH)->mapTo(h.view->viewport(), QPoint()),
+                              h.edit(res::IDC_STRENGTH)->size());
+    QVERIFY(h.view->viewport()->rect().intersects(shown));
+}
+
+void TestKarvathEditView::typingMarksDocumentModified()
+{
+    Harness h;
+    const SaveGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SaveGame b = h.save(QStringLiteral("b"), kValuesB);
+    QVERIFY(h.open(a.vars));
+    QVERIFY(!h.doc.IsModified());
+
+    h.view->OnUpdate();
+    h.view->OnInitialUpdate();
+    QVERIFY(!h.doc.IsModified());  // filling from the document is not an edit
+
+    h.type(res::IDC_AGILITY, QStringLiteral("7"));
+    QVERIFY(h.doc.IsModified());
+    QVERIFY(h.doc.DoFileSave());
+    QVERIFY(!h.doc.IsModified());
+
+    h.type(res::IDC_LUCK, QStringLiteral("9"));
+    QVERIFY(h.doc.IsModified());
+    h.host.answers = {AppHost::IDNO};
+    QVERIFY(h.open(b.vars));
+    QVERIFY(!h.doc.IsModified());
+}
+
+void TestKarvathEditView::asksBeforeReplacingOrClosing_data()
+{
+    QTest::addColumn<bool>("closing");  // else opening another saved game
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("strength");  // typed
+    QTest::addColumn<bool>("proceeds");
+    QTest::addColumn<bool>("saved");
+
+    const QString good = QStringLiteral("55");
+    const QString bad = QStringLiteral("555");
+    QTest::newRow("open another, yes") << false << int(AppHost::IDYES) << good << true << true;
+    QTest::newRow("open another, no") << false << int(AppHost::IDNO) << good << true << false;
+    QTest::newRow("open another, cancel") << false << int(AppHost::IDCANCEL) << good << false << false;
+    QTest::newRow("open another, yes but invalid") << false << int(AppHost::IDYES) << bad << false << false;
+    QTest::newRow("close, yes") << true << int(AppHost::IDYES) << good << true << true;
+    QTest::newRow("close, no") << true << int(AppHost::IDNO) << good << true << false;
+    QTest::newRow("close, cancel") << true << int(AppHost::IDCANCEL) << good << false << false;
+    QTest::newRow("close, yes but invalid") << true << int(AppHost::IDYES) << bad << false << false;
+}
+
+void TestKarvathEditView::asksBeforeReplacingOrClosing()
+{
+    QFETCH(bool, closing);
+    QFETCH(int, answer);
+    QFETCH(QString, strength);
+    QFETCH(bool, proceeds);
+    QFETCH(bool, saved);
+
+    Harness h;
+    const SaveGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SaveGame b = h.save(QStringLiteral("b"), kValuesB);
+    QVERIFY(h.open(a.vars));
+    const QByteArray varsBefore = fixture::read(a.vars);
+    const QByteArray treeBefore = fixture::read(a.tree);
+    h.type(res::IDC_STRENGTH, strength);
+    h.host.answers = {answer};
+
+    const bool went = closing ? h.doc.SaveModified() : h.open(b.vars);
+
+    QCOMPARE(went, proceeds);
+    QCOMPARE(h.host.boxes.first().text, QStringLiteral("Save changes to %1?").arg(a.vars));
+    QCOMPARE(h.host.boxes.first().buttons, AppHost::YesNoCancel);
+    if (strength == QLatin1String("555"))
+        QCOMPARE(h.host.texts().at(1), QStringLiteral("Please enter an integer between 0 and 99."));
+    else
+        QCOMPARE(h.host.boxes.size(), 1);
+
+    QByteArray wantVars = varsBefore;
+    QByteArray wantTree = treeBefore;
+    if (saved) {
+        const Attribute &s = row(res::IDC_STRENGTH);
+        wantVars[s.firstCopy] = wantVars[s.secondCopy] = 55;
+        wantTree[s.thirdCopy] = wantTree[s.fourthCopy] = 55;
+    }
+    QCOMPARE(fixture::read(a.vars), wantVars);
+    QCOMPARE(fixture::read(a.tree), wantTree);
+
+    if (!closing && proceeds) {
+        QCOMPARE(h.doc.GetPathName(), b.vars);
+        QCOMPARE(h.edit(res::IDC_STRENGTH)->text(), QStringLiteral("1"));
+        QVERIFY(!h.doc.IsModified());
+    } else if (!proceeds) {
+        QCOMPARE(h.doc.GetPathName(), a.vars);
+        QCOMPARE(h.edit(res::IDC_STRENGTH)->text(), strength);
+        QVERIFY(h.doc.IsModified());
+    }
+}
+
+void TestKarvathEditView::reopeningTheLoadedGameKeepsEdits()
+{
+    Harness h;
+    const SaveGame a = h.save(QStringLiteral("a"), kValuesA);
+    QVERIFY(h.open(a.vars));
+    h.type(res::IDC_STRENGTH, QStringLiteral("66"));
+
+    QVERIFY(h.open(a.vars));
+    QVERIFY(h.host.boxes.isEmpty());
+    QCOMPARE(h.edit(res::IDC_STRENGTH)->text(), QStringLiteral("66"));
+    QVERIFY(h.doc.IsModified());
+    QCOMPARE(h.host.activations, 1);
+}
+
+QTEST_MAIN(TestKarvathEditView)
+#include "tst_karvatheditview.moc"
