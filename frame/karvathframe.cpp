@@ -1,0 +1,414 @@
+#include "karvathframe.h"
+
+#include "lockkeys.h"
+#include "toolbarprompts.h"
+
+#include "form/karvatheditview.h"
+#include "res/mainframe.h"
+#include "res/resource.h"
+#include "res/strings.h"
+#include "savegame/karvatheditdoc.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace res;
+
+namespace {
+
+CKarvathFrame::Resource g_missingForTest = CKarvathFrame::Resource::None;
+
+bool missing(CKarvathFrame::Resource resource)
+{
+    return g_missingForTest == resource;
+}
+
+// Menus let the highlight rest on disabled items, so their prompts show as
+// the user moves through a menu; toolbar separators are 8-pixel gaps.
+class FrameBarStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_ToolBarSeparatorExtent)
+            return kToolBarSeparatorWidth;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+constexpr Qt::KeyboardModifiers kAcceleratorModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// Pane widths: the text in the bar's font plus 6 pixels, as the panes have
+// always been measured, plus the label's frame.
+int paneWidth(const QLabel *pane, const QString &text)
+{
+    return pane->fontMetrics().horizontalAdvance(text) + 6 + 2 * pane->frameWidth();
+}
+
+} // namespace
+
+CKarvathFrame::CKarvathFrame(CKarvathEditDoc *doc, QWidget *parent)
+    : QMainWindow(parent), m_pDocument(doc), m_lockKeys(&lockkeys::readX11)
+{
+}
+
+CKarvathFrame::~CKarvathFrame()
+{
+    QObject::disconnect(m_idleConnection);
+    qApp->removeEventFilter(this);
+}
+
+void CKarvathFrame::setMissingResourceForTest(Resource resource)
+{
+    g_missingForTest = resource;
+}
+
+void CKarvathFrame::setLockKeyReader(std::function<unsigned()> reader)
+{
+    m_lockKeys = std::move(reader);
+}
+
+bool CKarvathFrame::LoadFrame()
+{
+    initIcons();
+    m_strTitle = loadString(IDS_DOCUMENT_STRING).section(QLatin1Char('\n'), 0, 0);
+    QIcon icon;
+    for (int size : kAppIconSizes)
+        icon.addFile(QString::fromLatin1(kAppIconPattern).arg(size), QSize(size, size));
+    setWindowIcon(icon);
+    m_barStyle = new FrameBarStyle;
+    m_barStyle->setParent(this);
+
+    if (!createMenu())
+        return false;
+    // The creation steps, in order; the first that fails ends creation.
+    if (!createView() || !createToolBar() || !createStatusBar())
+        return false;
+    loadAccelerators();
+    registerHandlers();
+
+    // The idle text shows once creation is over.
+    QMetaObject::invokeMethod(this, [this] { SetMessageText(AFX_IDS_IDLEMESSAGE); }, Qt::QueuedConnection);
+    if (auto *dispatcher = QAbstractEventDispatcher::instance(thread()))
+        m_idleConnection = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CKarvathFrame::OnIdle);
+    qApp->installEventFilter(this);
+    OnUpdateFrameTitle();
+    return true;
+}
+
+bool CKarvathFrame::createMenu()
+{
+    if (missing(Resource::Menu))
+        return false;
+    QMenuBar *bar = menuBar();
+    connect(bar, &QMenuBar::hovered, this, [this] { SetMessageText(0u); });
+    QMenu *popup = nullptr;
+    for (const MenuItem &item : kMainMenu) {
+        switch (item.kind) {
+        case MenuItem::Popup:
+            popup = bar->addMenu(tr(item.text));
+            popup->setStyle(m_barStyle);
+            m_route.watchMenu(popup);
+            watchMenuPrompts(popup);
+            break;
+        case MenuItem::Separator:
+            popup->addSeparator();
+            break;
+        case MenuItem::Item: {
+            QAction *action = m_route.action(item.id);
+            action->setText(tr(item.text));
+            action->setEnabled(!item.disabled);
+            popup->addAction(action);
+            break;
+        }
+        }
+    }
+    return true;
+}
+
+bool CKarvathFrame::createView()
+{
+    m_view = new CKarvathEditView(m_pDocument, this);
+    setCentralWidget(m_view);
+    setFocusProxy(m_view);
+    return true;
+}
+
+bool CKarvathFrame::createToolBar()
+{
+    m_wndToolBar = new QToolBar(this);
+    m_wndToolBar->setObjectName(QStringLiteral("toolBar"));
+    m_wndToolBar->setStyle(m_barStyle);
+    m_wndToolBar->setIconSize(QSize(kToolBarImageWidth, kToolBarImageHeight));
+    m_wndToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_wndToolBar->setMovable(true);
+    m_wndToolBar->setFloatable(true);
+    // The bar's own context menu would offer a second toggle beside View's.
+    m_wndToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_wndToolBar->toggleViewAction()->setVisible(false);
+
+    if (missing(Resource::ToolBar))
+        return false;
+    const QPixmap strip = missing(Resource::ToolBarBitmap) ? QPixmap() : QPixmap(QString::fromLatin1(kToolBarStrip));
+    QPixmap strip2x(QString::fromLatin1(kToolBarStrip2x));
+    if (strip.isNull())
+        return false;
+    const int images = strip.width() / kToolBarImageWidth;
+    int image = 0;
+    for (const ToolBarItem &item : kMainToolBar) {
+        if (item.id == ID_SEPARATOR) {
+            m_wndToolBar->addSeparator();
+            continue;
+        }
+        if (image >= images)
+            return false;
+        QIcon bundled(strip.copy(image * kToolBarImageWidth, 0, kToolBarImageWidth, kToolBarImageHeight));
+        if (strip2x.width() >= 2 * strip.width()) {
+            QPixmap twice = strip2x.copy(image * 2 * kToolBarImageWidth, 0, 2 * kToolBarImageWidth,
+                                         2 * kToolBarImageHeight);
+            twice.setDevicePixelRatio(2);
+            bundled.addPixmap(twice);
+        }
+        ++image;
+        QAction *action = m_route.action(item.id);
+        action->setIcon(QIcon::fromTheme(QString::fromLatin1(item.themeIcon), bundled));
+        m_wndToolBar->addAction(action);
+        // Screen readers name a button by its tooltip, or by its prompt when
+        // it has none (Print).
+        if (QWidget *button = m_wndToolBar->widgetForAction(action)) {
+            const CommandText text = commandText(item.id);
+            button->setAccessibleName(text.tooltip.isEmpty() ? text.prompt : text.tooltip);
+        }
+    }
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+
+    m_toolBarPrompts = new ToolBarPrompts(
+        m_wndToolBar, [this](unsigned id) { SetMessageText(id); },
+        [this] {
+            // While a menu is open its prompts own the pane.
+            if (!QApplication::activePopupWidget())
+                SetMessageText(AFX_IDS_IDLEMESSAGE);
+        });
+    m_toolBarPrompts->watchButtons();
+    return true;
+}
+
+bool CKarvathFrame::createStatusBar()
+{
+    m_wndStatusBar = new QStatusBar(this);
+    m_wndStatusBar->setObjectName(QStringLiteral("statusBar"));
+    m_wndStatusBar->setSizeGripEnabled(true);
+    m_messagePane = new QLabel(m_wndStatusBar);
+    m_messagePane->setObjectName(QStringLiteral("messagePane"));
+    m_messagePane->setTextFormat(Qt::PlainText);
+    m_wndStatusBar->addWidget(m_messagePane, 1);
+    for (int i = 0; i < 3; ++i) {
+        const unsigned id = kIndicators[i + 1];
+        if (!hasString(id))
+            return false;
+        auto *pane = new QLabel(m_wndStatusBar);
+        pane->setObjectName(QStringLiteral("indicator%1").arg(i + 1));
+        pane->setTextFormat(Qt::PlainText);
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setFixedWidth(paneWidth(pane, loadString(id)));
+        m_wndStatusBar->addPermanentWidget(pane);
+        m_indicators[i] = pane;
+    }
+    setStatusBar(m_wndStatusBar);
+    return true;
+}
+
+void CKarvathFrame::loadAccelerators()
+{
+    m_accelerators.clear();
+    if (missing(Resource::Accelerators))
+        return;
+    for (const Accelerator &accel : kMainAccelerators)
+        m_accelerators.append({QKeyCombination(accel.modifiers, accel.key).toCombined(), accel.id});
+}
+
+// The handlers of the view, the document and the frame. The application
+// adds its own on route().
+void CKarvathFrame::registerHandlers()
+{
+    // The view is never split, so moving between panes is never possible.
+    const CommandRoute::Handler noPanes{[] {}, [](CmdUI &ui) { ui.Enable(false); }};
+    m_route.add(CommandRoute::View, ID_NEXT_PANE, noPanes);
+    m_route.add(CommandRoute::View, ID_PREV_PANE, noPanes);
+
+    m_route.add(CommandRoute::Document, ID_FILE_SAVE, {[this] { m_pDocument->DoFileSave(); }, {}});
+
+    const auto toggle = [](QWidget *bar) {
+        return CommandRoute::Handler{[bar] { bar->setVisible(bar->isHidden()); },
+                                     [bar](CmdUI &ui) {
+                                         ui.Enable(true);
+                                         ui.SetCheck(!bar->isHidden());
+                                     }};
+    };
+    m_route.add(CommandRoute::Frame, ID_VIEW_TOOLBAR, toggle(m_wndToolBar));
+    m_route.add(CommandRoute::Frame, ID_VIEW_STATUS_BAR, toggle(m_wndStatusBar));
+
+    const std::pair<unsigned, unsigned> keys[] = {
+        {ID_INDICATOR_CAPS, lockkeys::CapsLock},
+        {ID_INDICATOR_NUM, lockkeys::NumLock},
+        {ID_INDICATOR_SCRL, lockkeys::ScrollLock},
+    };
+    for (const auto &[id, key] : keys) {
+        m_route.add(CommandRoute::Frame, id, {{}, [this, key = key](CmdUI &ui) {
+                        ui.Enable(m_lockKeys && (m_lockKeys() & key));
+                    }});
+    }
+}
+
+void CKarvathFrame::OnUpdateFrameTitle()
+{
+    const QString docTitle = m_pDocument ? m_pDocument->GetTitle() : QString();
+    const QString caption = docTitle.isEmpty() ? m_strTitle : docTitle + QStringLiteral(" - ") + m_strTitle;
+    if (windowTitle() != caption)
+        setWindowTitle(caption);
+}
+
+void CKarvathFrame::OnIdle()
+{
+    if (m_wndToolBar && !m_wndToolBar->isHidden())
+        m_route.refresh(m_wndToolBar->actions());
+    if (m_wndStatusBar && !m_wndStatusBar->isHidden()) {
+        for (int i = 0; i < 3; ++i) {
+            const unsigned id = kIndicators[i + 1];
+            CmdUI ui(id);
+            m_route.update(ui, false);
+            const QString text = ui.isEnabled() ? loadString(id) : QString();
+            if (m_indicators[i]->text() != text)
+                m_indicators[i]->setText(text);
+        }
+    }
+}
+
+void CKarvathFrame::SetMessageText(unsigned id)
+{
+    SetMessageText(id == 0 ? QString() : commandText(id).prompt);
+}
+
+void CKarvathFrame::SetMessageText(const QString &text)
+{
+    if (m_messagePane && m_messagePane->text() != text)
+        m_messagePane->setText(text);
+}
+
+QString CKarvathFrame::GetMessageText() const
+{
+    return m_messagePane ? m_messagePane->text() : QString();
+}
+
+QLabel *CKarvathFrame::indicatorPane(int pane) const
+{
+    return pane >= 1 && pane <= 3 ? m_indicators[pane - 1] : nullptr;
+}
+
+void CKarvathFrame::watchMenuPrompts(QMenu *menu)
+{
+    connect(menu, &QMenu::aboutToShow, this, [this] { SetMessageText(0u); });
+    connect(menu, &QMenu::hovered, this, [this](QAction *action) {
+        SetMessageText(action->menu() ? 0u : CommandRoute::commandId(action));
+    });
+    connect(menu, &QMenu::aboutToHide, this, &CKarvathFrame::showIdlePromptWhenMenusClosed);
+    // A separator takes no highlight, so the menu reports nothing when the
+    // pointer reaches one; the pane is emptied here instead.
+    menu->installEventFilter(this);
+}
+
+void CKarvathFrame::showIdlePromptWhenMenusClosed()
+{
+    // Moving from one popup to the next closes the first: "Ready" returns
+    // only when no menu is open any more.
+    QTimer::singleShot(0, this, [this] {
+        if (!QApplication::activePopupWidget())
+            SetMessageText(AFX_IDS_IDLEMESSAGE);
+    });
+}
+
+bool CKarvathFrame::event(QEvent *event)
+{
+    // Prompts are the frame's own (menus, toolbar); the status tips Qt sends
+    // as the pointer moves would fight them.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
+bool CKarvathFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        if (auto *menu = qobject_cast<QMenu *>(watched)) {
+            const QAction *at = menu->actionAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            if (!at || at->isSeparator())
+                SetMessageText(0u);
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress)
+        return translateAccelerator(watched, event);
+    return false;
+}
+
+bool CKarvathFrame::isOwnWindow(const QWidget *widget) const
+{
+    if (!widget)
+        return false;
+    const QWidget *window = widget->window();
+    return window == this || (m_wndToolBar && window == m_wndToolBar);
+}
+
+bool CKarvathFrame::translateAccelerator(QObject *receiver, QEvent *event)
+{
+    if (m_accelerators.isEmpty() || !receiver->isWidgetType() || !isOwnWindow(static_cast<QWidget *>(receiver)))
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const int combined = QKeyCombination(key->modifiers() & kAcceleratorModifiers, Qt::Key(key->key())).toCombined();
+    for (const Accel &accel : m_accelerators) {
+        if (accel.key != combined)
+            continue;
+        // An unavailable command leaves the key to the focused field, so its
+        // own copy, cut, paste and undo keep working.
+        if (!m_route.isEnabled(accel.id))
+            return false;
+        m_route.execute(accel.id);
+        return true;
+    }
+    return false;
+}
+
+void CKarvathFrame::closeEvent(QCloseEvent *event)
+{
+    if (m_pDocument && !m_pDocument->SaveModified()) {
+        event->ignore();
+        return;
+    }
+    if (m_pDocument)
+        m_pDocument->OnCloseDocument();
+    event->accept();
+}

@@ -1,0 +1,499 @@
+#include "frame/karvathframe.h"
+
+#include "form/karvatheditview.h"
+#include "res/mainframe.h"
+#include "res/resource.h"
+#include "res/strings.h"
+#include "savegame/karvatheditdoc.h"
+#include "testsupport.h"
+
+#include <QAbstractEventDispatcher>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace res;
+
+namespace {
+
+// A document, a frame built on it and the application's handlers as the
+// application adds them, each recording that it ran.
+struct Window {
+    FakeHost host;
+    CKarvathEditDoc doc{&host};
+    std::unique_ptr<CKarvathFrame> frame = std::make_unique<CKarvathFrame>(&doc);
+    QList<unsigned> ran;
+    unsigned lockKeys = 0;
+
+    bool load()
+    {
+        frame->setLockKeyReader([this] { return lockKeys; });
+        if (!frame->LoadFrame())
+            return false;
+        for (unsigned id : {ID_FILE_OPEN, ID_APP_ABOUT, ID_APP_EXIT})
+            frame->route().add(CommandRoute::Application, id, {[this, id] { ran << id; }, {}});
+        doc.OnNewDocument();
+        frame->OnUpdateFrameTitle();
+        return true;
+    }
+
+    bool show()
+    {
+        frame->show();
+        if (!QTest::qWaitForWindowExposed(frame.get()))
+            return false;
+        QCoreApplication::processEvents();
+        frame->OnIdle();
+        return true;
+    }
+
+    QMenu *popup(const QString &title) const
+    {
+        for (QAction *a : frame->menuBar()->actions()) {
+            if (a->text() == title)
+                return a->menu();
+        }
+        return nullptr;
+    }
+
+    QAction *menuItem(unsigned id) const { return frame->route().findAction(id); }
+};
+
+QWidget *toolButton(CKarvathFrame *frame, unsigned id)
+{
+    return frame->toolBar()->widgetForAction(frame->route().findAction(id));
+}
+
+// A saved game in `dir` with recognisable attribute values.
+QString writeSavedGame(const QTemporaryDir &dir)
+{
+    const QList<int> values{10, 20, 30, 40, 50, 60, 70, 80};
+    const QString vars = dir.filePath("savevars.dat");
+    fixture::write(vars, fixture::variables(2000, "Aldric", values));
+    fixture::write(dir.filePath("savetree.dat"), fixture::tree(1000, values));
+    return vars;
+}
+
+void openMenu(QMenu *menu)
+{
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    menu->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+}
+
+} // namespace
+
+class TestKarvathFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup() { CKarvathFrame::setMissingResourceForTest(CKarvathFrame::Resource::None); setMissingStringForTest(0); }
+
+    void menuMatchesTheResourceTable();
+    void startsUntitledReadyWithBothBars();
+    void onlyHandledButtonsAndItemsAreEnabled();
+    void toolTipsInButtonOrder();
+    void captionFollowsTheDocumentTitle();
+
+    void menuPromptsFollowTheHighlight();
+    void toolBarPromptAfterRestingAndReadyAfterLeaving();
+
+    void acceleratorsFromAField_data();
+    void acceleratorsFromAField();
+    void unavailableShortcutsEditTheField();
+    void missingAcceleratorTableLeavesNoKeys();
+
+    void hidingTheToolBarGivesItsRoomToTheForm();
+    void lockKeyPanesShowTextWithoutChangingWidth_data();
+    void lockKeyPanesShowTextWithoutChangingWidth();
+    void idlePassRunsWhenTheEventLoopWaits();
+
+    void missingResourceFailsCreation_data();
+    void missingResourceFailsCreation();
+
+    void closeAsksOnlyAboutUnsavedEdits_data();
+    void closeAsksOnlyAboutUnsavedEdits();
+};
+
+void TestKarvathFrame::menuMatchesTheResourceTable()
+{
+    Window w;
+    QVERIFY(w.load());
+    QStringList titles;
+    for (QAction *a : w.frame->menuBar()->actions())
+        titles << a->text();
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
+
+    const auto items = [&](const QString &title) {
+        QStringList texts;
+        for (QAction *a : w.popup(title)->actions())
+            texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return texts;
+    };
+    QCOMPARE(items("&File"), (QStringList{"&Open...\tCtrl+O", "&Save\tCtrl+S", "-", "Recent File", "-", "E&xit"}));
+    QCOMPARE(items("&Edit"), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
+    QCOMPARE(items("&View"), (QStringList{"&Toolbar", "&Status Bar"}));
+    QCOMPARE(items("&Help"), (QStringList{"&About Karvath Editor..."}));
+    // Prompts come from the string table under each item's command id.
+    QCOMPARE(w.menuItem(ID_APP_EXIT)->statusTip(), QString("Quit the application; prompts to save documents"));
+}
+
+void TestKarvathFrame::startsUntitledReadyWithBothBars()
+{
+    Window w;
+    QVERIFY(w.load());
+    QVERIFY(w.show());
+    QCOMPARE(w.frame->windowTitle(), QString("Untitled - Karvath Editor"));
+    QCOMPARE(w.frame->GetMessageText(), QString("Ready"));
+    QVERIFY(w.frame->toolBar()->isVisible());
+    QVERIFY(w.frame->statusBarWidget()->isVisible());
+    QCOMPARE(w.frame->toolBarArea(w.frame->toolBar()), Qt::TopToolBarArea);
+    QVERIFY(!w.frame->toolBar()->isFloating());
+    QCOMPARE(w.frame->centralWidget(), static_cast<QWidget *>(w.frame->GetActiveView()));
+    // Layout: toolbar above the view, status bar at the very bottom.
+    QVERIFY(w.frame->toolBar()->geometry().bottom() <= w.frame->centralWidget()->geometry().top());
+    QVERIFY(w.frame->statusBarWidget()->geometry().top() >= w.frame->centralWidget()->geometry().bottom());
+    QVERIFY(!w.frame->windowIcon().isNull());
+}
+
+void TestKarvathFrame::onlyHandledButtonsAndItemsAreEnabled()
+{
+    Window w;
+    QVERIFY(w.load());
+    QVERIFY(w.show());
+    QStringList enabledButtons;
+    for (QAction *a : w.frame->toolBar()->actions()) {
+        if (!a->isSeparator() && a->isEnabled())
+            enabledButtons << a->toolTip();
+    }
+    QCOMPARE(enabledButtons, (QStringList{"Open", "Save", "About Karvath Editor"}));
+
+    for (const char *title : {"&File", "&Edit", "&View", "&Help"})
+        w.frame->route().refresh(w.popup(title));
+    for (unsigned id : {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_FILE_MRU_FILE1})
+        QVERIFY2(!w.menuItem(id)->isEnabled(), qPrintable(w.menuItem(id)->text()));
+    for (unsigned id : {ID_FILE_OPEN, ID_FILE_SAVE, ID_APP_EXIT, ID_APP_ABOUT, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR})
+        QVERIFY2(w.menuItem(id)->isEnabled(), qPrintable(w.menuItem(id)->text()));
+    QVERIFY(w.menuItem(ID_VIEW_TOOLBAR)->isChecked());
+    QVERIFY(w.menuItem(ID_VIEW_STATUS_BAR)->isChecked());
+    // Save works on the empty document too.
+    QVERIFY(w.frame->route().isEnabled(ID_FILE_SAVE));
+}
+
+void TestKarvathFrame::toolTipsInButtonOrder()
+{
+    Window w;
+    QVERIFY(w.load());
+    QStringList tips;
+    QList<unsigned> ids;
+    for (QAction *a : w.frame->toolBar()->actions()) {
+        ids << CommandRoute::commandId(a);
+        if (!a->isSeparator())
+            tips << qobject_cast<QToolButton *>(w.frame->toolBar()->widgetForAction(a))->toolTip();
+    }
+    QCOMPARE(ids, (QList<unsigned>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY,
+                                   ID_EDIT_PASTE, 0, ID_FILE_PRINT, ID_APP_ABOUT}));
+    QCOMPARE(tips, (QStringList{"New", "Open", "Save", "Cut", "Copy", "Paste", "", "About Karvath Editor"}));
+    QCOMPARE(w.frame->toolBar()->iconSize(), QSize(kToolBarImageWidth, kToolBarImageHeight));
+}
+
+void TestKarvathFrame::captionFollowsTheDocumentTitle()
+{
+    QTemporaryDir dir;
+    Window w;
+    QVERIFY(w.load());
+    int titleWrites = 0;
+    struct Counter : QObject {
+        int *count;
+        explicit Counter(int *c) : count(c) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::WindowTitleChange)
+                ++*count;
+            return false;
+        }
+    } counter(&titleWrites);
+    w.frame->installEventFilter(&counter);
+
+    QVERIFY(w.doc.OpenDocumentFile(writeSavedGame(dir)));
+    w.frame->OnUpdateFrameTitle();
+    QCOMPARE(w.frame->windowTitle(), QString("savevars.dat - Karvath Editor"));
+    QCOMPARE(titleWrites, 1);
+    // The same title again: the window text is left alone.
+    w.frame->OnUpdateFrameTitle();
+    QCOMPARE(titleWrites, 1);
+}
+
+void TestKarvathFrame::menuPromptsFollowTheHighlight()
+{
+    Window w;
+    QVERIFY(w.load());
+    QVERIFY(w.show());
+    QMenu *edit = w.popup("&Edit");
+    openMenu(edit);
+    QCOMPARE(w.frame->GetMessageText(), QString());
+
+    // Copy is disabled and still shows its prompt.
+    QAction *copy = w.menuItem(ID_EDIT_COPY);
+    QVERIFY(!copy->isEnabled());
+    QTest::mouseMove(edit, edit->actionGeometry(copy).center());
+    QTRY_COMPARE(w.frame->GetMessageText(), QString("Copy the selection and put it on the Clipboard"));
+
+    QAction *separator = edit->actions().at(1);
+    QVERIFY(separator->isSeparator());
+    QTest::mouseMove(edit, edit->actionGeometry(separator).center());
+    QTRY_COMPARE(w.frame->GetMessageText(), QString());
+
+    QTest::mouseMove(edit, edit->actionGeometry(w.menuItem(ID_EDIT_UNDO)).center());
+    QTRY_COMPARE(w.frame->GetMessageText(), QString("Undo the last action"));
+    edit->hide();
+    QTRY_COMPARE(w.frame->GetMessageText(), QString("Ready"));
+}
+
+void TestKarvathFrame::toolBarPromptAfterRestingAndReadyAfterLeaving()
+{
+    Window w;
+    QVERIFY(w.load());
+    QVERIFY(w.show());
+    w.frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.frame.get()));
+    QWidget *newButton = toolButton(w.frame.get(), ID_FILE_NEW);
+    QVERIFY(!newButton->isEnabled());
+
+    QEnterEvent enter(QPointF(2, 2), newButton->mapTo(w.frame.get(), QPointF(2, 2)), newButton->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(newButton, &enter);
+    QCOMPARE(w.frame->GetMessageText(), QString("Ready"));
+    QTRY_COMPARE_WITH_TIMEOUT(w.frame->GetMessageText(), QString("Create a new document"), 1000);
+
+    // Once a prompt shows, the next button's replaces it at once.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(newButton, &leave);
+    QWidget *print = toolButton(w.frame.get(), ID_FILE_PRINT);
+    QApplication::sendEvent(print, &enter);
+    QCOMPARE(w.frame->GetMessageText(), QString());
+
+    // Off the toolbar: "Ready" comes back on the next check.
+    QApplication::sendEvent(print, &leave);
+    QTRY_COMPARE_WITH_TIMEOUT(w.frame->GetMessageText(), QString("Ready"), 1000);
+}
+
+void TestKarvathFrame::acceleratorsFromAField_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<unsigned>("command");  // 0: no command may run
+    QTest::newRow("ctrlO") << QKeyCombination(Qt::ControlModifier, Qt::Key_O) << unsigned(ID_FILE_OPEN);
+    QTest::newRow("ctrlShiftO") << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_O) << 0u;
+    QTest::newRow("f6") << QKeyCombination(Qt::Key_F6) << 0u;
+    QTest::newRow("shiftF6") << QKeyCombination(Qt::ShiftModifier, Qt::Key_F6) << 0u;
+    QTest::newRow("ctrlZ") << QKeyCombination(Qt::ControlModifier, Qt::Key_Z) << 0u;
+    QTest::newRow("altBackspace") << QKeyCombination(Qt::AltModifier, Qt::Key_Backspace) << 0u;
+}
+
+void TestKarvathFrame::acceleratorsFromAField()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(unsigned, command);
+    QTemporaryDir dir;
+    Window w;
+    QVERIFY(w.load());
+    // Handlers at the far end of the route for the pane keys: the view's
+    // availability must still stop them.
+    for (unsigned id : {ID_NEXT_PANE, ID_PREV_PANE})
+        w.frame->route().add(CommandRoute::Application, id, {[&w, id] { w.ran << id; }, {}});
+    QVERIFY(w.doc.OpenDocumentFile(writeSavedGame(dir)));
+    QVERIFY(w.show());
+    QWidget *field = w.frame->GetActiveView()->GetDlgItem(IDC_STRENGTH);
+    QVERIFY(field);
+    field->setFocus();
+    QTest::keyClick(field, key.key(), key.keyboardModifiers());
+    QCOMPARE(w.ran, command ? QList<unsigned>{command} : QList<unsigned>{});
+}
+
+void TestKarvathFrame::unavailableShortcutsEditTheField()
+{
+    QTemporaryDir dir;
+    Window w;
+    QVERIFY(w.load());
+    QVERIFY(w.doc.OpenDocumentFile(writeSavedGame(dir)));
+    QVERIFY(w.show());
+    QCoreApplication::processEvents();
+    auto *from = qobject_cast<QLineEdit *>(w.frame->GetActiveView()->GetDlgItem(IDC_STRENGTH));
+    auto *to = qobject_cast<QLineEdit *>(w.frame->GetActiveView()->GetDlgItem(IDC_LUCK));
+    QVERIFY(from && to);
+    from->setText("42");
+    from->setFocus();
+    from->selectAll();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(from, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("42"));
+
+    to->setFocus();
+    to->selectAll();
+    QTest::keyClick(to, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(to->text(), QString("42"));
+
+    // Ctrl+S is the document's: an untitled document would ask for a name,
+    // a loaded one saves in place without asking.
+    QTest::keyClick(to, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(w.host.saveAsProposals.isEmpty());
+    QVERIFY(w.host.boxes.isEmpty());
+    QCOMPARE(quint8(fixture::read(dir.filePath("savevars.dat")).at(savegame::kAttributes[7].firstCopy)), quint8(42));
+}
+
+void TestKarvathFrame::missingAcceleratorTableLeavesNoKeys()
+{
+    CKarvathFrame::setMissingResourceForTest(CKarvathFrame::Resource::Accelerators);
+    Window w;
+    QVERIFY(w.load());
+    QVERIFY(w.show());
+    QTest::keyClick(w.frame.get(), Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(w.ran.isEmpty());
+    QVERIFY(w.frame->route().execute(ID_FILE_OPEN));
+}
+
+void TestKarvathFrame::hidingTheToolBarGivesItsRoomToTheForm()
+{
+    Window w;
+    QVERIFY(w.load());
+    QVERIFY(w.show());
+    const QSize size = w.frame->size();
+    const QRect before = w.frame->centralWidget()->geometry();
+    w.frame->route().refresh(w.popup("&View"));
+    QVERIFY(w.menuItem(ID_VIEW_TOOLBAR)->isChecked());
+    QVERIFY(w.frame->route().execute(ID_VIEW_TOOLBAR));
+    QTRY_VERIFY(w.frame->centralWidget()->geometry().top() < before.top());
+    QCOMPARE(w.frame->size(), size);
+    QCOMPARE(w.frame->centralWidget()->geometry().bottom(), before.bottom());
+
+    // The check mark goes at the next opening of the View menu.
+    QVERIFY(w.menuItem(ID_VIEW_TOOLBAR)->isChecked());
+    w.frame->route().refresh(w.popup("&View"));
+    QVERIFY(!w.menuItem(ID_VIEW_TOOLBAR)->isChecked());
+
+    QVERIFY(w.frame->route().execute(ID_VIEW_STATUS_BAR));
+    QTRY_VERIFY(w.frame->centralWidget()->geometry().bottom() > before.bottom());
+    QCOMPARE(w.frame->size(), size);
+    w.frame->route().refresh(w.popup("&View"));
+    QVERIFY(!w.menuItem(ID_VIEW_STATUS_BAR)->isChecked());
+
+    QVERIFY(w.frame->route().execute(ID_VIEW_TOOLBAR));
+    QTRY_COMPARE(w.frame->centralWidget()->geometry().top(), before.top());
+}
+
+void TestKarvathFrame::lockKeyPanesShowTextWithoutChangingWidth_data()
+{
+    QTest::addColumn<unsigned>("keys");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("none") << 0u << QStringList{"", "", ""};
+    QTest::newRow("caps") << 1u << QStringList{"CAP", "", ""};
+    QTest::newRow("num") << 2u << QStringList{"", "NUM", ""};
+    QTest::newRow("scroll") << 4u << QStringList{"", "", "SCRL"};
+    QTest::newRow("all") << 7u << QStringList{"CAP", "NUM", "SCRL"};
+}
+
+void TestKarvathFrame::lockKeyPanesShowTextWithoutChangingWidth()
+{
+    QFETCH(unsigned, keys);
+    QFETCH(QStringList, texts);
+    Window w;
+    QVERIFY(w.load());
+    QVERIFY(w.show());
+    QList<int> widths;
+    for (int pane = 1; pane <= 3; ++pane)
+        widths << w.frame->indicatorPane(pane)->width();
+    w.lockKeys = keys;
+    w.frame->OnIdle();
+    QCoreApplication::processEvents();
+    for (int pane = 1; pane <= 3; ++pane) {
+        QCOMPARE(w.frame->indicatorPane(pane)->text(), texts.at(pane - 1));
+        QCOMPARE(w.frame->indicatorPane(pane)->width(), widths.at(pane - 1));
+        QVERIFY(w.frame->indicatorPane(pane)->width() >= w.frame->indicatorPane(pane)->fontMetrics().horizontalAdvance(loadString(kIndicators[pane])));
+    }
+
+    // A hidden status bar is left as it was.
+    w.frame->route().execute(ID_VIEW_STATUS_BAR);
+    w.lockKeys = keys ^ 7u;
+    w.frame->OnIdle();
+    QCOMPARE(w.frame->indicatorPane(1)->text(), texts.at(0));
+}
+
+void TestKarvathFrame::idlePassRunsWhenTheEventLoopWaits()
+{
+    Window w;
+    QVERIFY(w.load());
+    QVERIFY(w.show());
+    w.lockKeys = 1u;
+    QEventLoop loop;
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCOMPARE(w.frame->indicatorPane(1)->text(), QString("CAP"));
+}
+
+void TestKarvathFrame::missingResourceFailsCreation_data()
+{
+    QTest::addColumn<int>("resource");
+    QTest::addColumn<unsigned>("string");
+    QTest::newRow("menu") << int(CKarvathFrame::Resource::Menu) << 0u;
+    QTest::newRow("toolbar") << int(CKarvathFrame::Resource::ToolBar) << 0u;
+    QTest::newRow("toolbarBitmap") << int(CKarvathFrame::Resource::ToolBarBitmap) << 0u;
+    QTest::newRow("capString") << int(CKarvathFrame::Resource::None) << unsigned(ID_INDICATOR_CAPS);
+    QTest::newRow("scrlString") << int(CKarvathFrame::Resource::None) << unsigned(ID_INDICATOR_SCRL);
+}
+
+void TestKarvathFrame::missingResourceFailsCreation()
+{
+    QFETCH(int, resource);
+    QFETCH(unsigned, string);
+    CKarvathFrame::setMissingResourceForTest(CKarvathFrame::Resource(resource));
+    setMissingStringForTest(string);
+    FakeHost host;
+    CKarvathEditDoc doc(&host);
+    auto frame = std::make_unique<CKarvathFrame>(&doc);
+    QVERIFY(!frame->LoadFrame());
+    QVERIFY(host.boxes.isEmpty());
+}
+
+void TestKarvathFrame::closeAsksOnlyAboutUnsavedEdits_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("unedited") << false << int(AppHost::IDYES) << true << 0;
+    QTest::newRow("editedNo") << true << int(AppHost::IDNO) << true << 1;
+    QTest::newRow("editedCancel") << true << int(AppHost::IDCANCEL) << false << 1;
+}
+
+void TestKarvathFrame::closeAsksOnlyAboutUnsavedEdits()
+{
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(int, boxes);
+    QTemporaryDir dir;
+    Window w;
+    QVERIFY(w.load());
+    QVERIFY(w.doc.OpenDocumentFile(writeSavedGame(dir)));
+    QVERIFY(w.show());
+    w.doc.SetModifiedFlag(edited);
+    w.host.answers << answer;
+    QCOMPARE(w.frame->close(), closed);
+    QCOMPARE(w.host.boxes.size(), boxes);
+    QCOMPARE(w.frame->isVisible(), !closed);
+    // Closing the document releases the tree file; a cancelled close keeps it.
+    QCOMPARE(w.doc.m_bTreeOpen, !closed);
+}
+
+QTEST_MAIN(TestKarvathFrame)
+#include "tst_karvathframe.moc"
