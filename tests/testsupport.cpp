@@ -37,6 +37,15 @@ LRESULT FakeView::WindowProc(unsigned message, WPARAM wParam, LPARAM)
     return 0;
 }
 
+CommittingDocument::CommittingDocument(uint8_t value)
+{
+    doc.SetView(&view);
+    view.onCommit = [this, value] {
+        for (const savegame::Attribute &a : savegame::kAttributes)
+            savegame::writeAttribute(doc, a, value);
+    };
+}
+
 namespace fixture {
 
 QByteArray pattern(qsizetype size, int seed)

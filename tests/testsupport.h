@@ -2,6 +2,7 @@
 
 #include "framework/apphost.h"
 #include "framework/document.h"
+#include "savegame/karvatheditdoc.h"
 
 #include <QByteArray>
 #include <QList>
@@ -60,6 +61,16 @@ public:
 
     LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
     void OnUpdate() override { ++updates; }
+};
+
+// The document with a fake host and view, whose commit sets every attribute
+// to `value`: a whole save as the program runs it, without a display.
+struct CommittingDocument {
+    FakeHost host;
+    FakeView view;
+    CKarvathEditDoc doc{&host};
+
+    explicit CommittingDocument(uint8_t value);
 };
 
 // Builds save-game files with recognisable bytes: every byte is derived from

@@ -93,20 +93,13 @@ void TestSaveFaults::everyFailingCallKeepsFilesConsistent()
     {
         QTemporaryDir tmp;
         Game game(tmp.path());
-        FakeHost host;
-        FakeView view;
-        CKarvathEditDoc doc(&host);
-        doc.SetView(&view);
-        view.onCommit = [&] {
-            for (const savegame::Attribute &a : savegame::kAttributes)
-                savegame::writeAttribute(doc, a, kNew);
-        };
-        QVERIFY(doc.OpenDocumentFile(game.vars));
+        CommittingDocument editor(kNew);
+        QVERIFY(editor.doc.OpenDocumentFile(game.vars));
         sysio::setInjector([&](sysio::Op op, const char *path) {
             calls.append({op, QString::fromLocal8Bit(path)});
             return 0;
         });
-        QVERIFY(doc.DoFileSave());
+        QVERIFY(editor.doc.DoFileSave());
         sysio::setInjector({});
         QVERIFY(game.saved());
     }
@@ -124,18 +117,11 @@ void TestSaveFaults::everyFailingCallKeepsFilesConsistent()
             continue;
         QTemporaryDir tmp;
         Game game(tmp.path());
-        FakeHost host;
-        FakeView view;
-        CKarvathEditDoc doc(&host);
-        doc.SetView(&view);
-        view.onCommit = [&] {
-            for (const savegame::Attribute &a : savegame::kAttributes)
-                savegame::writeAttribute(doc, a, kNew);
-        };
-        QVERIFY(doc.OpenDocumentFile(game.vars));
+        CommittingDocument editor(kNew);
+        QVERIFY(editor.doc.OpenDocumentFile(game.vars));
         qsizetype index = 0;
         sysio::setInjector([&](sysio::Op, const char *) { return index++ == n ? err : 0; });
-        const bool saved = doc.DoFileSave();
+        const bool saved = editor.doc.DoFileSave();
         sysio::setInjector({});
 
         const QByteArray where = QByteArray("call ") + QByteArray::number(n) + " (" + sysio::opName(calls[n].op) + ")";
@@ -145,8 +131,8 @@ void TestSaveFaults::everyFailingCallKeepsFilesConsistent()
         if (saved)
             continue;
         ++failures;
-        QVERIFY2(host.boxes.size() == 1, where.constData());
-        const FakeHost::Box box = host.boxes.first();
+        QVERIFY2(editor.host.boxes.size() == 1, where.constData());
+        const FakeHost::Box box = editor.host.boxes.first();
         if (box.buttons == AppHost::YesNo)
             continue;  // the tree block could not be read back to compare: the user is asked
         const QString failed = n >= treePhase ? game.tree : game.vars;
