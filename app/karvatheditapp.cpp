@@ -1,0 +1,365 @@
+#include "karvatheditapp.h"
+
+#include "profile.h"
+
+#include "form/karvatheditview.h"
+#include "frame/caboutdlg.h"
+#include "frame/csaveopen.h"
+#include "frame/karvathframe.h"
+#include "framework/gui/commandroute.h"
+#include "res/resource.h"
+#include "res/strings.h"
+#include "savegame/karvatheditdoc.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+
+namespace {
+
+constexpr quint32 kOpenFlags = CSaveOpen::OFN_HIDEREADONLY | CSaveOpen::OFN_FILEMUSTEXIST
+                               | CSaveOpen::OFN_NONETWORKBUTTON | CSaveOpen::OFN_EXPLORER;
+static_assert(kOpenFlags == 0xA1004);
+constexpr quint32 kSaveAsFlags = CSaveOpen::OFN_HIDEREADONLY | CSaveOpen::OFN_OVERWRITEPROMPT
+                                 | CSaveOpen::OFN_PATHMUSTEXIST | CSaveOpen::OFN_EXPLORER;
+
+QMessageBox::StandardButton toButton(AppHost::Answer answer)
+{
+    switch (answer) {
+    case AppHost::IDYES:
+        return QMessageBox::Yes;
+    case AppHost::IDNO:
+        return QMessageBox::No;
+    case AppHost::IDCANCEL:
+        return QMessageBox::Cancel;
+    case AppHost::IDOK:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+} // namespace
+
+CKarvathEditApp::CKarvathEditApp(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    // The title comes from the string table; without it, the program's own
+    // file name stands in.
+    m_strAppTitle = res::loadString(res::AFX_IDS_APP_TITLE);
+    if (m_strAppTitle.isEmpty())
+        m_strAppTitle = QFileInfo(applicationFilePath()).completeBaseName();
+    setApplicationName(m_strAppTitle);
+    setOrganizationName(QLatin1String(profile::kRegistryKey));
+    // Lets the desktop match the windows to the installed desktop entry.
+    setDesktopFileName(QStringLiteral("io.github.karvathedit.KarvathEditor"));
+    setQuitOnLastWindowClosed(true);
+}
+
+CKarvathEditApp::~CKarvathEditApp()
+{
+    DestroyDocumentAndFrame();
+}
+
+int CKarvathEditApp::Run()
+{
+    if (InitInstance())
+        exec();
+    return ExitInstance();
+}
+
+bool CKarvathEditApp::InitInstance()
+{
+    return InitInstance(arguments());
+}
+
+bool CKarvathEditApp::InitInstance(const QStringList &arguments)
+{
+    m_bUnregisterRun = false;
+    m_bRunEmbedded = false;
+    m_bShowHidden = false;
+    m_bActivated = false;
+    m_nExitCode = 0;
+
+    // Dialogs and controls have their three-dimensional look already, and
+    // the settings store is fixed by profile::open: the first two steps of
+    // a start-up have nothing left to do here.
+    LoadStdProfileSettings();
+
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(arguments, cmdInfo);
+    if (!ProcessShellCommand(cmdInfo))
+        return false;
+
+    m_pMainWnd->show();
+    return true;
+}
+
+int CKarvathEditApp::ExitInstance()
+{
+    DestroyDocumentAndFrame();
+    if (!m_bUnregisterRun)
+        SaveStdProfileSettings();
+    return m_nExitCode;
+}
+
+void CKarvathEditApp::LoadStdProfileSettings()
+{
+    const std::unique_ptr<QSettings> store = profile::open(QLatin1String(profile::kRegistryKey), m_strAppTitle);
+    m_recentFileList.ReadList(*store);
+    m_nPreviewPages = store->value(QLatin1String(profile::kPreviewPagesKey), 0).toInt();
+}
+
+void CKarvathEditApp::SaveStdProfileSettings()
+{
+    const std::unique_ptr<QSettings> store = profile::open(QLatin1String(profile::kRegistryKey), m_strAppTitle);
+    m_recentFileList.WriteList(*store);
+    if (m_nPreviewPages != 0)
+        store->setValue(QLatin1String(profile::kPreviewPagesKey), m_nPreviewPages);
+}
+
+bool CKarvathEditApp::ProcessShellCommand(const CCommandLineInfo &info)
+{
+    switch (info.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+    case CCommandLineInfo::FileDDE:
+        // This program answers no shell conversations: started for one, it
+        // starts as it does without arguments.
+        return OnFileNew();
+
+    case CCommandLineInfo::FileOpen:
+        if (OpenDocumentFile(info.m_strFileName))
+            return true;
+        m_nExitCode = 1;
+        return false;
+
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+        // Nothing prints: the saved game is opened in a window that stays
+        // hidden, and the print command finds no handler.
+        m_bShowHidden = true;
+        if (OpenDocumentFile(info.m_strFileName))
+            m_pMainWnd->route().execute(res::ID_FILE_PRINT_DIRECT);
+        else
+            m_nExitCode = 1;
+        return false;
+
+    case CCommandLineInfo::AppUnregister:
+        Unregister(info.m_bRunEmbedded);
+        return false;
+    }
+    return false;
+}
+
+bool CKarvathEditApp::OnFileNew()
+{
+    if (!m_pDocument && !CreateDocumentAndFrame()) {
+        m_nExitCode = 1;
+        return false;
+    }
+    m_pDocument->OnNewDocument();
+    InitialUpdateFrame();
+    return m_pMainWnd != nullptr;
+}
+
+bool CKarvathEditApp::CreateDocumentAndFrame()
+{
+    auto document = std::make_unique<CKarvathEditDoc>(this);
+    auto *frame = new CKarvathFrame(document.get());
+    if (!frame->LoadFrame()) {
+        delete frame;
+        document.reset();
+        DoMessageBox(res::loadString(res::AFX_IDP_FAILED_TO_CREATE_DOC), Ok, IDOK);
+        return false;
+    }
+    m_pDocument = std::move(document);
+    m_pMainWnd = frame;
+    RegisterCommands(frame->route());
+    return true;
+}
+
+void CKarvathEditApp::DestroyDocumentAndFrame()
+{
+    // The view goes with the frame and must not outlive the document.
+    delete m_pMainWnd.data();
+    m_pMainWnd = nullptr;
+    if (m_pDocument) {
+        m_pDocument->SetView(nullptr);
+        // A run that ends without the window's close (a print run, a failed
+        // start) still releases the saved game in order.
+        m_pDocument->OnCloseDocument();
+    }
+    m_pDocument.reset();
+}
+
+void CKarvathEditApp::RegisterCommands(CommandRoute &route)
+{
+    route.add(CommandRoute::Application, res::ID_FILE_OPEN, {[this] { OnFileOpen(); }, {}});
+    route.add(CommandRoute::Application, res::ID_APP_ABOUT, {[this] { OnAppAbout(); }, {}});
+    route.add(CommandRoute::Application, res::ID_APP_EXIT, {[this] { OnAppExit(); }, {}});
+    route.add(CommandRoute::Application, res::ID_FILE_MRU_FILE1, {{}, [this](CmdUI &ui) { OnUpdateRecentFileMenu(ui); }});
+    route.addRange(CommandRoute::Application, res::ID_FILE_MRU_FILE1, res::ID_FILE_MRU_FILE16,
+                   [this](unsigned id) { OnOpenRecentFile(id); });
+}
+
+Document *CKarvathEditApp::OpenDocumentFile(const QString &path)
+{
+    const bool created = !m_pDocument;
+    if (created && !CreateDocumentAndFrame())
+        return nullptr;
+    Document *opened = m_pDocument->OpenDocumentFile(path);
+    if (!opened && created)
+        DestroyDocumentAndFrame();
+    return opened;
+}
+
+void CKarvathEditApp::Unregister(bool silent)
+{
+    // This program never registers a file type with the desktop, so its own
+    // settings are all there is to remove.
+    profile::remove(QLatin1String(profile::kRegistryKey), m_strAppTitle);
+    if (!silent)
+        DoMessageBox(res::loadString(res::IDS_UNREGISTER_DONE), Ok, IDOK);
+    m_bUnregisterRun = true;
+}
+
+void CKarvathEditApp::OnFileOpen()
+{
+    CSaveOpen dialog(true, QStringLiteral("dat"), QStringLiteral("savevars.dat"), kOpenFlags, tr("Karvath Save Games (*.dat)|*.dat||"),
+                     ModalParent());
+    dialog.setWindowTitle(tr("Open Karvath Save Game"));
+    if (DoModal(dialog) == QDialog::Accepted)
+        OpenDocumentFile(dialog.GetPathName());
+}
+
+void CKarvathEditApp::OnAppAbout()
+{
+    CAboutDlg dialog(ModalParent());
+    DoModal(dialog);
+}
+
+void CKarvathEditApp::OnAppExit()
+{
+    if (m_pMainWnd)
+        m_pMainWnd->close();
+}
+
+void CKarvathEditApp::OnOpenRecentFile(unsigned id)
+{
+    const int n = int(id - res::ID_FILE_MRU_FILE1) + 1;
+    const QString path = m_recentFileList[n];
+    if (path.isEmpty())
+        return;
+    if (!OpenDocumentFile(path))
+        m_recentFileList.Remove(n);
+}
+
+void CKarvathEditApp::OnUpdateRecentFileMenu(CmdUI &ui)
+{
+    const bool any = !m_recentFileList[1].isEmpty();
+    if (ui.menu() && ui.action() && m_pMainWnd) {
+        CommandRoute &route = m_pMainWnd->route();
+        m_recentFileList.UpdateMenu(
+            ui.menu(), ui.action(), [&route](int n) { return route.action(res::ID_FILE_MRU_FILE1 + unsigned(n) - 1); },
+            QDir::currentPath());
+    }
+    ui.Enable(any);
+}
+
+int CKarvathEditApp::DoModal(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
+QWidget *CKarvathEditApp::ModalParent() const
+{
+    return m_pMainWnd && m_pMainWnd->isVisible() ? m_pMainWnd.data() : nullptr;
+}
+
+int CKarvathEditApp::DoMessageBox(const QString &text, Buttons buttons, Answer defaultAnswer)
+{
+    QMessageBox box(ModalParent());
+    box.setWindowTitle(m_strAppTitle);
+    box.setText(text);
+    switch (buttons) {
+    case Ok:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case YesNo:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case YesNoCancel:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    box.setDefaultButton(toButton(defaultAnswer));
+    switch (DoModal(box)) {
+    case QMessageBox::Ok:
+        return IDOK;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    default:
+        // Closed without a button: the answer that changes nothing.
+        return buttons == Ok ? IDOK : buttons == YesNo ? IDNO : IDCANCEL;
+    }
+}
+
+QString CKarvathEditApp::DoSaveAsDialog(const QString &proposedName)
+{
+    CSaveOpen dialog(false, QString(), proposedName, kSaveAsFlags, tr("All Files (*.*)|*.*||"), ModalParent());
+    dialog.setWindowTitle(tr("Save As"));
+    return DoModal(dialog) == QDialog::Accepted ? dialog.GetPathName() : QString();
+}
+
+void CKarvathEditApp::BeginWaitCursor()
+{
+    setOverrideCursor(Qt::WaitCursor);
+}
+
+void CKarvathEditApp::EndWaitCursor()
+{
+    restoreOverrideCursor();
+}
+
+void CKarvathEditApp::AddToRecentFileList(const QString &path)
+{
+    m_recentFileList.Add(path);
+}
+
+void CKarvathEditApp::InitialUpdateFrame()
+{
+    if (!m_pMainWnd)
+        return;
+    if (CKarvathEditView *view = m_pMainWnd->GetActiveView())
+        view->OnInitialUpdate();
+    if (!m_bActivated) {
+        m_bActivated = true;
+        if (!m_bShowHidden)
+            m_pMainWnd->show();
+        return;
+    }
+    ActivateMainWindow();
+}
+
+void CKarvathEditApp::ActivateMainWindow()
+{
+    if (!m_pMainWnd || !m_pMainWnd->isVisible())
+        return;
+    if (m_pMainWnd->isMinimized())
+        m_pMainWnd->showNormal();
+    m_pMainWnd->raise();
+    m_pMainWnd->activateWindow();
+}
+
+void CKarvathEditApp::OnDocumentTitleChanged()
+{
+    if (m_pMainWnd)
+        m_pMainWnd->OnUpdateFrameTitle();
+}

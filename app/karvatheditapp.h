@@ -1,0 +1,116 @@
+#pragma once
+
+#include "commandlineinfo.h"
+#include "recentfilelist.h"
+
+#include "frame/karvathframe.h"
+#include "framework/apphost.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class CKarvathEditDoc;
+class CmdUI;
+class CommandRoute;
+class Document;
+class QDialog;
+
+// The application object: the one object that lives for the whole run.
+//
+// Start-up (InitInstance) points the settings at the per-user store, reads
+// the recent-file list, reads the command line and carries it out: an empty
+// "Untitled" document, or the saved game named there, in the one document
+// and the one main window of the run, which later opens reuse. Exit
+// (ExitInstance) writes the recent-file list back, except after unregistering.
+//
+// It answers the application's commands (Open, About, Exit, the recent-file
+// entries and their menu) on the main window's command route, and it is the
+// document's AppHost: every message box and file dialog of the program is
+// raised here, through DoModal, which tests override so nothing blocks.
+// Opening by path, saving and the question about unsaved changes are the
+// document's own flows; this class only calls them.
+class CKarvathEditApp : public QApplication, public AppHost
+{
+    Q_OBJECT
+
+public:
+    CKarvathEditApp(int &argc, char **argv);
+    ~CKarvathEditApp() override;
+
+    // The whole run: start-up, the event loop while the main window is open,
+    // and the exit step. Returns the program's exit code.
+    int Run();
+
+    // Start-up with the program's arguments, or with `arguments` (the program
+    // first). True: the main window is shown and the event loop may run.
+    // False: the program is to end; ExitInstance still runs.
+    bool InitInstance();
+    bool InitInstance(const QStringList &arguments);
+    // The exit step: destroys the main window and the document, writes the
+    // recent-file list unless this run unregistered, and returns the exit
+    // code: 0, or 1 when start-up could not open its document.
+    int ExitInstance();
+
+    // Opens the saved game at `path` into the one document, creating the
+    // document and the main window first when none exist yet. Returns the
+    // document, or nullptr after a failure the user has been told about.
+    Document *OpenDocumentFile(const QString &path);
+
+    // The application title: the caption of every message box and the
+    // settings store's application name.
+    QString appTitle() const { return m_strAppTitle; }
+    CKarvathEditDoc *GetDocument() const { return m_pDocument.get(); }
+    CKarvathFrame *GetMainWnd() const { return m_pMainWnd; }
+    const CRecentFileList &GetRecentFileList() const { return m_recentFileList; }
+
+    // Command handlers, on the main window's route at the application level.
+    void OnFileOpen();
+    void OnAppAbout();
+    void OnAppExit();
+    void OnOpenRecentFile(unsigned id);
+    void OnUpdateRecentFileMenu(CmdUI &ui);
+
+    // AppHost
+    int DoMessageBox(const QString &text, Buttons buttons, Answer defaultAnswer) override;
+    QString DoSaveAsDialog(const QString &proposedName) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+    void AddToRecentFileList(const QString &path) override;
+    void InitialUpdateFrame() override;
+    void ActivateMainWindow() override;
+    void OnDocumentTitleChanged() override;
+
+protected:
+    // Runs a modal dialog (a message box, the Open or Save As dialog, the
+    // About box) and returns its result. Tests override this to look at the
+    // dialog and answer it without showing anything.
+    virtual int DoModal(QDialog &dialog);
+
+    bool ProcessShellCommand(const CCommandLineInfo &info);
+
+private:
+    bool OnFileNew();
+    bool CreateDocumentAndFrame();
+    void DestroyDocumentAndFrame();
+    void RegisterCommands(CommandRoute &route);
+    void Unregister(bool silent);
+    void LoadStdProfileSettings();
+    void SaveStdProfileSettings();
+    QWidget *ModalParent() const;
+
+    QString m_strAppTitle;
+    std::unique_ptr<CKarvathEditDoc> m_pDocument;
+    QPointer<CKarvathFrame> m_pMainWnd;
+    CRecentFileList m_recentFileList;
+    int m_nPreviewPages = 0;
+    bool m_bUnregisterRun = false;
+    bool m_bRunEmbedded = false;
+    // The first activation of the main window shows it, unless the program
+    // was asked to print, which keeps it hidden.
+    bool m_bShowHidden = false;
+    bool m_bActivated = false;
+    int m_nExitCode = 0;
+};

@@ -1,0 +1,561 @@
+#include "app/karvatheditapp.h"
+
+#include "form/karvatheditview.h"
+#include "frame/caboutdlg.h"
+#include "frame/csaveopen.h"
+#include "frame/karvathframe.h"
+#include "framework/fileresult.h"
+#include "res/resource.h"
+#include "res/strings.h"
+#include "savegame/karvatheditdoc.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kOrg = QStringLiteral("Local AppWizard-Generated Applications");
+const QString kApp = QStringLiteral("Karvath Editor");
+
+// The application with its one seam answered by the test: every modal
+// dialog is handed to `onModal` (or, without one, a message box gets its
+// default answer and any other dialog is cancelled), and nothing is shown.
+class TestApp : public CKarvathEditApp
+{
+public:
+    using CKarvathEditApp::CKarvathEditApp;
+
+    std::function<int(QDialog &)> onModal;
+    QStringList messages;
+    QList<QDialog *> dialogs;  // valid only inside onModal
+
+protected:
+    int DoModal(QDialog &dialog) override
+    {
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+            messages.append(box->text());
+        if (onModal)
+            return onModal(dialog);
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+            return box->defaultButton() ? box->standardButton(box->defaultButton()) : int(QMessageBox::Ok);
+        return QDialog::Rejected;
+    }
+};
+
+TestApp *g_app = nullptr;
+
+bool makeGame(const QString &folder, const QByteArray &name)
+{
+    const QList<int> values{10, 20, 30, 40, 50, 60, 70, 80};
+    return QDir().mkpath(folder)
+           && fixture::write(folder + QStringLiteral("/savevars.dat"), fixture::variables(4000, name, values))
+           && fixture::write(folder + QStringLiteral("/savetree.dat"), fixture::tree(2048, values));
+}
+
+QString notFound(const QString &path)
+{
+    return fileErrorText(FileCause::FileNotFound, path);
+}
+
+} // namespace
+
+class TestKarvathEditApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstRunKeepsOpenedFileInStore();
+    void keepsFourNewestAndMovesReopenedUp();
+    void deletedEntryIsReportedAndLeavesMenu();
+    void file2WithoutFile1KeepsPlaceholder();
+    void commandLine_data();
+    void commandLine();
+    void unregisterKeepsOtherApplications();
+    void printFlagOpensHiddenAndEnds_data();
+    void printFlagOpensHiddenAndEnds();
+    void openCommandRunsOpenDialog();
+    void aboutCommandShowsAboutBox();
+    void messageBoxesAreCaptionedAndModal();
+    void saveAsDialogSettings();
+    void exitClosesWindowAndDocument();
+    void failedWindowEndsProgram();
+
+private:
+    bool start(const QStringList &args = {}) { return g_app->InitInstance(QStringList{"karvath-edit"} + args); }
+    QString game(int n) const { return m_dir->filePath(QStringLiteral("game%1/savevars.dat").arg(n)); }
+    QString configFile() const { return m_dir->filePath(QStringLiteral("config/%1/%2.conf").arg(kOrg, kApp)); }
+    std::unique_ptr<QSettings> store() const
+    {
+        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kOrg, kApp);
+    }
+    QStringList storedList() const;
+    void storeList(const QStringList &values) const;
+    QMenu *fileMenu() const;
+    QStringList recentMenu() const;
+    QString title() const { return g_app->GetMainWnd()->windowTitle(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousFolder;
+};
+
+QStringList TestKarvathEditApp::storedList() const
+{
+    auto s = store();
+    QStringList out;
+    for (const QString &key : s->allKeys())
+        out.append(key + QLatin1Char('=') + s->value(key).toString());
+    return out;
+}
+
+void TestKarvathEditApp::storeList(const QStringList &values) const
+{
+    auto s = store();
+    for (int n = 1; n <= values.size(); ++n) {
+        if (!values[n - 1].isEmpty())
+            s->setValue(QStringLiteral("Recent File List/File%1").arg(n), values[n - 1]);
+    }
+}
+
+QMenu *TestKarvathEditApp::fileMenu() const
+{
+    QAction *placeholder = g_app->GetMainWnd()->route().findAction(res::ID_FILE_MRU_FILE1);
+    if (!placeholder)
+        return nullptr;
+    for (QObject *o : placeholder->associatedObjects()) {
+        if (auto *menu = qobject_cast<QMenu *>(o))
+            return menu;
+    }
+    return nullptr;
+}
+
+// The File menu's items between its separators as the user sees them when
+// it opens: "text" or "text (disabled)".
+QStringList TestKarvathEditApp::recentMenu() const
+{
+    QMenu *menu = fileMenu();
+    if (!menu)
+        return {QStringLiteral("no File menu")};
+    g_app->GetMainWnd()->route().refresh(menu);
+    QStringList out;
+    bool inside = false;
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator()) {
+            if (inside)
+                break;
+            inside = true;
+            continue;
+        }
+        if (inside)
+            out.append(a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
+    }
+    return out;
+}
+
+void TestKarvathEditApp::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestKarvathEditApp::init()
+{
+    m_previousFolder = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    // The program's store, in a folder of this test's own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->filePath(QStringLiteral("config")));
+    QDir::setCurrent(m_dir->path());
+    for (int n = 1; n <= 5; ++n)
+        QVERIFY(makeGame(QFileInfo(game(n)).absolutePath(), "Hero " + QByteArray::number(n)));
+    g_app->onModal = {};
+    g_app->messages.clear();
+}
+
+void TestKarvathEditApp::cleanup()
+{
+    if (g_app->GetMainWnd())
+        g_app->ExitInstance();
+    CKarvathFrame::setMissingResourceForTest(CKarvathFrame::Resource::None);
+    QDir::setCurrent(m_previousFolder);
+}
+
+void TestKarvathEditApp::firstRunKeepsOpenedFileInStore()
+{
+    QVERIFY(start());
+    QVERIFY(g_app->GetMainWnd()->isVisible());
+    QCOMPARE(title(), QStringLiteral("Untitled - Karvath Editor"));
+    QCOMPARE(recentMenu(), QStringList{"Recent File (disabled)"});
+
+    QVERIFY(g_app->OpenDocumentFile(game(1)));
+    QCOMPARE(title(), QStringLiteral("savevars.dat - Karvath Editor"));
+    QCOMPARE(recentMenu(), QStringList{"&1 /.../game1/savevars.dat"});
+    // Nothing reaches the store before the exit step.
+    QVERIFY(!QFile::exists(configFile()));
+
+    QVERIFY(g_app->GetMainWnd()->route().execute(res::ID_APP_EXIT));
+    QCOMPARE(g_app->ExitInstance(), 0);
+    QCOMPARE(storedList(), QStringList{"Recent File List/File1=" + game(1)});
+    QVERIFY(g_app->messages.isEmpty());
+}
+
+void TestKarvathEditApp::keepsFourNewestAndMovesReopenedUp()
+{
+    QVERIFY(start());
+    for (int n = 1; n <= 5; ++n)
+        QVERIFY(g_app->OpenDocumentFile(game(n)));
+    QCOMPARE(recentMenu(), (QStringList{"&1 /.../game5/savevars.dat", "&2 /.../game4/savevars.dat",
+                                        "&3 /.../game3/savevars.dat", "&4 /.../game2/savevars.dat"}));
+
+    // The entry at position 3, chosen from the menu.
+    QAction *third = g_app->GetMainWnd()->route().findAction(res::ID_FILE_MRU_FILE1 + 2);
+    QVERIFY(third && fileMenu()->actions().contains(third));
+    third->trigger();
+    QCOMPARE(g_app->GetDocument()->GetPathName(), game(3));
+    QCOMPARE(recentMenu(), (QStringList{"&1 /.../game3/savevars.dat", "&2 /.../game5/savevars.dat",
+                                        "&3 /.../game4/savevars.dat", "&4 /.../game2/savevars.dat"}));
+    // From the saved game's own folder the entry shows its name alone.
+    QDir::setCurrent(QFileInfo(game(3)).absolutePath());
+    QCOMPARE(recentMenu().first(), QStringLiteral("&1 savevars.dat"));
+
+    g_app->GetMainWnd()->close();
+    g_app->ExitInstance();
+    QCOMPARE(storedList(), (QStringList{"Recent File List/File1=" + game(3), "Recent File List/File2=" + game(5),
+                                        "Recent File List/File3=" + game(4), "Recent File List/File4=" + game(2)}));
+}
+
+void TestKarvathEditApp::deletedEntryIsReportedAndLeavesMenu()
+{
+    storeList({game(1), game(2)});
+    QVERIFY(QFile::remove(game(2)));
+    QVERIFY(start());
+    CommandRoute &route = g_app->GetMainWnd()->route();
+
+    QVERIFY(route.execute(res::ID_FILE_MRU_FILE1 + 1));
+    QCOMPARE(g_app->messages, QStringList{notFound(game(2))});
+    QCOMPARE(title(), QStringLiteral("Untitled - Karvath Editor"));
+    QCOMPARE(recentMenu(), QStringList{"&1 /.../game1/savevars.dat"});
+
+    QVERIFY(QFile::remove(game(1)));
+    QVERIFY(route.execute(res::ID_FILE_MRU_FILE1));
+    QCOMPARE(g_app->messages.size(), 2);
+    QCOMPARE(recentMenu(), QStringList{"Recent File (disabled)"});
+    QVERIFY(!route.isEnabled(res::ID_FILE_MRU_FILE1));
+
+    g_app->ExitInstance();
+    QCOMPARE(storedList(), QStringList{});
+}
+
+void TestKarvathEditApp::file2WithoutFile1KeepsPlaceholder()
+{
+    storeList({QString(), game(2)});
+    QVERIFY(start());
+    QCOMPARE(recentMenu(), QStringList{"Recent File (disabled)"});
+    g_app->ExitInstance();
+    QCOMPARE(storedList(), QStringList{"Recent File List/File2=" + game(2)});
+}
+
+void TestKarvathEditApp::commandLine_data()
+{
+    QTest::addColumn<QStringList>("args");        // "@" stands for the test's folder
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<QString>("loaded");          // below the test's folder; empty: "Untitled"
+    QTest::addColumn<QStringList>("messages");    // "@" as above
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("unregistered");
+
+    const QString done = res::loadString(res::IDS_UNREGISTER_DONE);
+    const QStringList none;
+    QTest::newRow("no arguments") << none << true << QString() << none << 0 << false;
+    QTest::newRow("relative path") << QStringList{"game1/savevars.dat"} << true << "game1/savevars.dat" << none << 0
+                                   << false;
+    QTest::newRow("absolute path") << QStringList{"@/game2/savevars.dat"} << true << "game2/savevars.dat" << none
+                                   << 0 << false;
+    QTest::newRow("unquoted blank takes the first part")
+        << QStringList{"@/my", "games/savevars.dat"} << false << QString() << QStringList{notFound("@/my")} << 1
+        << false;
+    QTest::newRow("missing file") << QStringList{"@/nowhere/savevars.dat"} << false << QString()
+                                  << QStringList{notFound("@/nowhere/savevars.dat")} << 1 << false;
+    QTest::newRow("-unregister") << QStringList{"-unregister"} << false << QString() << QStringList{done} << 0
+                                 << true;
+    QTest::newRow("/UNREGISTER") << QStringList{"/UNREGISTER"} << false << QString() << QStringList{done} << 0
+                                 << true;
+    QTest::newRow("/Unregserver") << QStringList{"/Unregserver"} << false << QString() << QStringList{done} << 0
+                                  << true;
+    QTest::newRow("/Unregister /Embedding") << QStringList{"/Unregister", "/Embedding"} << false << QString() << none
+                                            << 0 << true;
+    QTest::newRow("-P is ignored") << QStringList{"-P"} << true << QString() << none << 0 << false;
+    QTest::newRow("/Embedding alone") << QStringList{"/Embedding"} << true << QString() << none << 0 << false;
+    QTest::newRow("/Automation alone") << QStringList{"/Automation"} << true << QString() << none << 0 << false;
+    QTest::newRow("/dde") << QStringList{"/dde"} << true << QString() << none << 0 << false;
+}
+
+void TestKarvathEditApp::commandLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, started);
+    QFETCH(QString, loaded);
+    QFETCH(QStringList, messages);
+    QFETCH(int, exitCode);
+    QFETCH(bool, unregistered);
+    args.replaceInStrings(QStringLiteral("@"), m_dir->path());
+    messages.replaceInStrings(QStringLiteral("@"), m_dir->path());
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("my games"))));
+    QVERIFY(QFile::copy(game(1), m_dir->filePath(QStringLiteral("my games/savevars.dat"))));
+    storeList({game(4)});
+
+    QCOMPARE(start(args), started);
+    QCOMPARE(g_app->messages, messages);
+    if (started) {
+        QVERIFY(g_app->GetMainWnd()->isVisible());
+        const QString expected = loaded.isEmpty() ? QString() : m_dir->filePath(loaded);
+        QCOMPARE(g_app->GetDocument()->GetPathName(), expected);
+        QCOMPARE(title(), (loaded.isEmpty() ? QStringLiteral("Untitled") : QStringLiteral("savevars.dat"))
+                              + QStringLiteral(" - Karvath Editor"));
+    } else {
+        QVERIFY(!g_app->GetMainWnd() || !g_app->GetMainWnd()->isVisible());
+    }
+    QCOMPARE(g_app->ExitInstance(), exitCode);
+
+    if (unregistered) {
+        QVERIFY(!QFile::exists(configFile()));
+        QVERIFY(!QFileInfo::exists(QFileInfo(configFile()).absolutePath()));
+    } else if (loaded.isEmpty()) {
+        QCOMPARE(storedList(), QStringList{"Recent File List/File1=" + game(4)});
+    } else {
+        QCOMPARE(storedList(), (QStringList{"Recent File List/File1=" + m_dir->filePath(loaded),
+                                            "Recent File List/File2=" + game(4)}));
+    }
+}
+
+void TestKarvathEditApp::unregisterKeepsOtherApplications()
+{
+    storeList({game(1)});
+    const QString other = QFileInfo(configFile()).absolutePath() + QStringLiteral("/Other Program.conf");
+    QVERIFY(fixture::write(other, "[General]\nkept=1\n"));
+
+    QVERIFY(!start({QStringLiteral("/unregister")}));
+    g_app->ExitInstance();
+    QVERIFY(!QFile::exists(configFile()));
+    QCOMPARE(fixture::read(other), QByteArray("[General]\nkept=1\n"));
+}
+
+void TestKarvathEditApp::printFlagOpensHiddenAndEnds_data()
+{
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("-p") << "-p" << true;
+    QTest::newRow("/pt with printer") << "/pt" << true;
+    QTest::newRow("-p, missing file") << "-p" << false;
+}
+
+void TestKarvathEditApp::printFlagOpensHiddenAndEnds()
+{
+    QFETCH(QString, flag);
+    QFETCH(bool, exists);
+    storeList({game(4)});
+    const QString file = exists ? game(1) : m_dir->filePath(QStringLiteral("nowhere/savevars.dat"));
+
+    bool everShown = false;
+    g_app->onModal = [&](QDialog &dialog) {
+        everShown = everShown || (g_app->GetMainWnd() && g_app->GetMainWnd()->isVisible());
+        return qobject_cast<QMessageBox *>(&dialog) ? int(QMessageBox::Ok) : int(QDialog::Rejected);
+    };
+    QVERIFY(!start({flag, file, QStringLiteral("printer")}));
+    everShown = everShown || (g_app->GetMainWnd() && g_app->GetMainWnd()->isVisible());
+    QVERIFY(!everShown);
+    QCOMPARE(g_app->messages, exists ? QStringList{} : QStringList{notFound(file)});
+    QCOMPARE(g_app->ExitInstance(), exists ? 0 : 1);
+    QStringList expected{"Recent File List/File1=" + game(4)};
+    if (exists)
+        expected = QStringList{"Recent File List/File1=" + game(1), "Recent File List/File2=" + game(4)};
+    QCOMPARE(storedList(), expected);
+}
+
+void TestKarvathEditApp::openCommandRunsOpenDialog()
+{
+    QVERIFY(start());
+    CKarvathFrame *frame = g_app->GetMainWnd();
+    const QString before = QDir::currentPath();
+
+    int runs = 0;
+    g_app->onModal = [&](QDialog &dialog) {
+        ++runs;
+        auto *open = qobject_cast<CSaveOpen *>(&dialog);
+        if (!open)
+            return int(QDialog::Rejected);
+        [&] {
+            QCOMPARE(open->windowTitle(), QStringLiteral("Open Karvath Save Game"));
+            QCOMPARE(open->nameFilters(), QStringList{"Karvath Save Games (*.dat)"});
+            QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
+            QCOMPARE(open->fileMode(), QFileDialog::ExistingFile);
+            QCOMPARE(open->defaultSuffix(), QStringLiteral("dat"));
+            QCOMPARE(open->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("savevars.dat"));
+            QCOMPARE(open->parentWidget(), frame);
+        }();
+        open->reject();
+        return open->result();
+    };
+    QVERIFY(frame->route().execute(res::ID_FILE_OPEN));
+    QCOMPARE(runs, 1);
+    QCOMPARE(title(), QStringLiteral("Untitled - Karvath Editor"));
+    QVERIFY(g_app->messages.isEmpty());
+    QCOMPARE(QDir::currentPath(), before);
+
+    // Confirmed: the file is opened and its folder becomes the current one.
+    g_app->onModal = [&](QDialog &dialog) {
+        auto *open = qobject_cast<CSaveOpen *>(&dialog);
+        open->setDirectory(QFileInfo(game(2)).absolutePath());
+        open->open();
+        open->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("savevars"));
+        open->accept();
+        return open->result();
+    };
+    QVERIFY(frame->route().execute(res::ID_FILE_OPEN));
+    QCOMPARE(g_app->GetDocument()->GetPathName(), game(2));
+    QCOMPARE(title(), QStringLiteral("savevars.dat - Karvath Editor"));
+    QCOMPARE(QDir::currentPath(), QFileInfo(game(2)).absolutePath());
+    QCOMPARE(recentMenu(), QStringList{"&1 savevars.dat"});
+}
+
+void TestKarvathEditApp::aboutCommandShowsAboutBox()
+{
+    QVERIFY(start());
+    QWidget *parent = nullptr;
+    QString caption;
+    g_app->onModal = [&](QDialog &dialog) {
+        if (qobject_cast<CAboutDlg *>(&dialog)) {
+            parent = dialog.parentWidget();
+            caption = dialog.windowTitle();
+        }
+        return int(QDialog::Accepted);
+    };
+    QVERIFY(g_app->GetMainWnd()->route().execute(res::ID_APP_ABOUT));
+    QCOMPARE(caption, QStringLiteral("About Karvath Editor"));
+    QCOMPARE(parent, g_app->GetMainWnd());
+}
+
+void TestKarvathEditApp::messageBoxesAreCaptionedAndModal()
+{
+    QVERIFY(start());
+    struct Seen {
+        QString title;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton;
+        QWidget *parent;
+    } seen{};
+    QMessageBox::StandardButton click = QMessageBox::NoButton;
+    g_app->onModal = [&](QDialog &dialog) {
+        auto *box = qobject_cast<QMessageBox *>(&dialog);
+        seen = {box->windowTitle(), box->icon(), box->standardButtons(),
+                box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton,
+                box->parentWidget()};
+        if (click == QMessageBox::NoButton) {
+            box->done(-1);
+            return box->result();
+        }
+        box->button(click)->click();
+        return box->result();
+    };
+
+    click = QMessageBox::Ok;
+    QCOMPARE(g_app->DoMessageBox(QStringLiteral("x"), AppHost::Ok, AppHost::IDOK), int(AppHost::IDOK));
+    QCOMPARE(seen.title, QStringLiteral("Karvath Editor"));
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(seen.parent, g_app->GetMainWnd());
+
+    click = QMessageBox::No;
+    QCOMPARE(g_app->DoMessageBox(QStringLiteral("Save changes?"), AppHost::YesNoCancel, AppHost::IDYES),
+             int(AppHost::IDNO));
+    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(seen.defaultButton, QMessageBox::Yes);
+    QCOMPARE(seen.title, QStringLiteral("Karvath Editor"));
+
+    click = QMessageBox::NoButton;
+    QCOMPARE(g_app->DoMessageBox(QStringLiteral("Save changes?"), AppHost::YesNoCancel, AppHost::IDYES),
+             int(AppHost::IDCANCEL));
+    QCOMPARE(g_app->DoMessageBox(QStringLiteral("Overwrite?"), AppHost::YesNo, AppHost::IDNO), int(AppHost::IDNO));
+    QCOMPARE(seen.defaultButton, QMessageBox::No);
+}
+
+void TestKarvathEditApp::saveAsDialogSettings()
+{
+    QVERIFY(start());
+    const QString target = m_dir->filePath(QStringLiteral("copy.dat"));
+    g_app->onModal = [&](QDialog &dialog) {
+        auto *saveAs = qobject_cast<CSaveOpen *>(&dialog);
+        [&] {
+            QVERIFY(saveAs);
+            QCOMPARE(saveAs->windowTitle(), QStringLiteral("Save As"));
+            QCOMPARE(saveAs->nameFilters(), QStringList{"All Files (*.*)"});
+            QCOMPARE(saveAs->acceptMode(), QFileDialog::AcceptSave);
+            QVERIFY(!saveAs->testOption(QFileDialog::DontConfirmOverwrite));
+            QCOMPARE(saveAs->directory().absolutePath(), QFileInfo(game(1)).absolutePath());
+            QCOMPARE(saveAs->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("savevars.dat"));
+            QCOMPARE(saveAs->parentWidget(), g_app->GetMainWnd());
+        }();
+        saveAs->selectFile(target);
+        saveAs->open();
+        saveAs->accept();
+        return saveAs->result();
+    };
+    QCOMPARE(g_app->DoSaveAsDialog(game(1)), target);
+
+    g_app->onModal = [](QDialog &dialog) {
+        dialog.reject();
+        return dialog.result();
+    };
+    QCOMPARE(g_app->DoSaveAsDialog(game(1)), QString());
+}
+
+void TestKarvathEditApp::exitClosesWindowAndDocument()
+{
+    QVERIFY(start({game(1)}));
+    CKarvathEditDoc *doc = g_app->GetDocument();
+    QVERIFY(doc->m_bTreeOpen);
+    QVERIFY(g_app->GetMainWnd()->route().execute(res::ID_APP_EXIT));
+    QVERIFY(!g_app->GetMainWnd()->isVisible());
+    QVERIFY(!doc->m_bTreeOpen);
+    QVERIFY(g_app->messages.isEmpty());
+    QCOMPARE(g_app->ExitInstance(), 0);
+    QVERIFY(!g_app->GetMainWnd());
+    QVERIFY(!g_app->GetDocument());
+}
+
+void TestKarvathEditApp::failedWindowEndsProgram()
+{
+    storeList({game(4)});
+    CKarvathFrame::setMissingResourceForTest(CKarvathFrame::Resource::ToolBar);
+    QVERIFY(!start({game(1)}));
+    QCOMPARE(g_app->messages, QStringList{res::loadString(res::AFX_IDP_FAILED_TO_CREATE_DOC)});
+    QVERIFY(!g_app->GetMainWnd());
+    QCOMPARE(g_app->ExitInstance(), 1);
+    QCOMPARE(storedList(), QStringList{"Recent File List/File1=" + game(4)});
+}
+
+int main(int argc, char *argv[])
+{
+    TestApp app(argc, argv);
+    g_app = &app;
+    TestKarvathEditApp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_karvatheditapp.moc"

@@ -1,0 +1,314 @@
+#include "app/recentfilelist.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QStringList entries(const CRecentFileList &list)
+{
+    QStringList out;
+    for (int n = 1; n <= list.GetSize(); ++n)
+        out.append(list[n]);
+    return out;
+}
+
+bool touch(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly);
+}
+
+} // namespace
+
+class TestRecentFileList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void keepsFourNewestFiles();
+    void movesReopenedEntryToTop();
+    void sameFileIsOneEntry_data();
+    void sameFileIsOneEntry();
+    void removeMovesLaterEntriesUp();
+
+    void roundTripsThroughStore();
+    void keepsGapsReadFromStore();
+    void emptyListLeavesNoSection();
+    void unusableStoreGivesEmptyList();
+
+    void abbreviatesLongPaths_data();
+    void abbreviatesLongPaths();
+    void displayNameInCurrentFolderIsFileName();
+
+    void rendersEntriesAtPlaceholder();
+    void emptyPositionOneKeepsPlaceholderDisabled();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    std::unique_ptr<QSettings> store() const
+    {
+        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                           QStringLiteral("Local AppWizard-Generated Applications"),
+                                           QStringLiteral("Karvath Editor"));
+    }
+};
+
+void TestRecentFileList::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestRecentFileList::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir->filePath(QStringLiteral("config")));
+    for (const char *name : {"a", "b", "c", "d", "e"})
+        QVERIFY(touch(path(QLatin1String(name))));
+}
+
+void TestRecentFileList::keepsFourNewestFiles()
+{
+    CRecentFileList list;
+    for (const char *name : {"a", "b", "c", "d", "e"})
+        list.Add(path(QLatin1String(name)));
+    QCOMPARE(entries(list), (QStringList{path("e"), path("d"), path("c"), path("b")}));
+}
+
+void TestRecentFileList::movesReopenedEntryToTop()
+{
+    CRecentFileList list;
+    for (const char *name : {"a", "b", "c", "d"})
+        list.Add(path(QLatin1String(name)));
+    list.Add(path("b"));  // position 3
+    QCOMPARE(entries(list), (QStringList{path("b"), path("d"), path("c"), path("a")}));
+    list.Add(path("b"));
+    QCOMPARE(entries(list), (QStringList{path("b"), path("d"), path("c"), path("a")}));
+}
+
+void TestRecentFileList::sameFileIsOneEntry_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("same");
+
+    QTest::newRow("dot and dot-dot") << QStringLiteral("sub/../a") << true;
+    QTest::newRow("symbolic link") << QStringLiteral("link") << true;
+    QTest::newRow("relative to the current folder") << QStringLiteral("./a") << true;
+    QTest::newRow("other letter case is another file") << QStringLiteral("A") << false;
+}
+
+void TestRecentFileList::sameFileIsOneEntry()
+{
+    QFETCH(QString, second);
+    QFETCH(bool, same);
+
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(QFile::link(path("a"), path("link")));
+    QVERIFY(touch(path("A")));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+
+    CRecentFileList list;
+    list.Add(path("a"));
+    list.Add(second);
+    QDir::setCurrent(previous);
+
+    QCOMPARE(list[2].isEmpty(), same);
+    // The newest spelling is the one kept, made a full path.
+    QVERIFY(QFileInfo(list[1]).isAbsolute());
+    QCOMPARE(QFileInfo(list[1]).fileName(), QFileInfo(second).fileName());
+}
+
+void TestRecentFileList::removeMovesLaterEntriesUp()
+{
+    CRecentFileList list;
+    for (const char *name : {"a", "b", "c", "d"})
+        list.Add(path(QLatin1String(name)));
+    list.Remove(2);
+    QCOMPARE(entries(list), (QStringList{path("d"), path("b"), path("a"), QString()}));
+    list.Remove(1);
+    list.Remove(1);
+    list.Remove(1);
+    QCOMPARE(entries(list), (QStringList{QString(), QString(), QString(), QString()}));
+}
+
+void TestRecentFileList::roundTripsThroughStore()
+{
+    CRecentFileList written;
+    for (const char *name : {"a", "b", "c"})
+        written.Add(path(QLatin1String(name)));
+    {
+        auto s = store();
+        s->setValue(QStringLiteral("Recent File List/File4"), QStringLiteral("stale"));
+        written.WriteList(*s);
+    }
+    auto s = store();
+    s->beginGroup(QStringLiteral("Recent File List"));
+    QCOMPARE(s->childKeys(), (QStringList{"File1", "File2", "File3"}));
+    s->endGroup();
+
+    CRecentFileList read;
+    read.ReadList(*s);
+    QCOMPARE(entries(read), entries(written));
+}
+
+void TestRecentFileList::keepsGapsReadFromStore()
+{
+    {
+        auto s = store();
+        s->setValue(QStringLiteral("Recent File List/File2"), QStringLiteral("relative/kept as stored"));
+        s->setValue(QStringLiteral("Recent File List/File4"), path("d"));
+    }
+    CRecentFileList list;
+    list.ReadList(*store());
+    QCOMPARE(entries(list), (QStringList{QString(), "relative/kept as stored", QString(), path("d")}));
+
+    list.WriteList(*store());
+    CRecentFileList again;
+    again.ReadList(*store());
+    QCOMPARE(entries(again), entries(list));
+}
+
+void TestRecentFileList::emptyListLeavesNoSection()
+{
+    {
+        auto s = store();
+        s->setValue(QStringLiteral("Recent File List/File1"), path("a"));
+    }
+    CRecentFileList list;
+    list.WriteList(*store());
+    QVERIFY(!store()->childGroups().contains(QStringLiteral("Recent File List")));
+}
+
+void TestRecentFileList::unusableStoreGivesEmptyList()
+{
+    // Where the store's folder should be there is a file: nothing can be
+    // read from it or written to it, whoever runs the test.
+    const QString config = m_dir->filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config));
+    QVERIFY(touch(config + QStringLiteral("/Local AppWizard-Generated Applications")));
+
+    CRecentFileList list;
+    list.ReadList(*store());
+    QCOMPARE(entries(list), (QStringList{QString(), QString(), QString(), QString()}));
+
+    list.Add(path("a"));
+    auto s = store();
+    list.WriteList(*s);
+    s->sync();
+    QCOMPARE(s->status(), QSettings::AccessError);
+    QVERIFY(QFileInfo(config + QStringLiteral("/Local AppWizard-Generated Applications")).isFile());
+}
+
+void TestRecentFileList::abbreviatesLongPaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("fits") << "/home/me/hero/savevars.dat" << "/home/me/hero/savevars.dat";
+    QTest::newRow("exactly 30") << "/home/me/heroes12/savevars.dat" << "/home/me/heroes12/savevars.dat";
+    QTest::newRow("drops leading folders") << "/home/someone/games/hero/savevars.dat"
+                                           << "/.../games/hero/savevars.dat";
+    QTest::newRow("keeps as many folders as fit")
+        << "/home/me/games/karvath/hero/savevars.dat" << "/.../karvath/hero/savevars.dat";
+    QTest::newRow("one long folder") << "/a-very-long-folder-name-here/savevars.dat" << "/.../savevars.dat";
+    QTest::newRow("no room for /.../ before the name") << "/home/me/a-name-of-twenty-six-ch.dat"
+                                             << "a-name-of-twenty-six-ch.dat";
+    QTest::newRow("name longer than 30") << "/x/a-file-name-longer-than-thirty-characters.dat"
+                                         << "a-file-name-longer-than-thirty-characters.dat";
+}
+
+void TestRecentFileList::abbreviatesLongPaths()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, shown);
+    QCOMPARE(AbbreviateName(path, CRecentFileList::kMaxDisplayLength), shown);
+    QVERIFY(shown.size() <= 30 || shown == QFileInfo(path).fileName());
+}
+
+void TestRecentFileList::displayNameInCurrentFolderIsFileName()
+{
+    CRecentFileList list;
+    list.Add(QStringLiteral("/home/me/games/karvath/hero/savevars.dat"));
+    QCOMPARE(list.GetDisplayName(1, QStringLiteral("/home/me/games/karvath/hero")), QStringLiteral("savevars.dat"));
+    QCOMPARE(list.GetDisplayName(1, QStringLiteral("/home/me/games/karvath/hero/")), QStringLiteral("savevars.dat"));
+    QCOMPARE(list.GetDisplayName(1, QStringLiteral("/home/me/games/karvath/Hero")),
+             QStringLiteral("/.../karvath/hero/savevars.dat"));
+    QCOMPARE(list.GetDisplayName(2, QStringLiteral("/")), QString());
+}
+
+void TestRecentFileList::rendersEntriesAtPlaceholder()
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("&Open..."));
+    menu.addSeparator();
+    QAction *placeholder = menu.addAction(QStringLiteral("Recent File"));
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("E&xit"));
+    QAction entry2, entry3, entry4;
+    QAction *extra[] = {&entry2, &entry3, &entry4};
+    const auto entryAction = [&](int n) { return extra[n - 2]; };
+
+    CRecentFileList list;
+    list.Add(QStringLiteral("/games/R&D/savevars.dat"));
+    list.Add(QStringLiteral("/games/hero/savevars.dat"));
+    list.Add(QStringLiteral("/games/long-folder-name/another/savevars.dat"));
+    list.UpdateMenu(&menu, placeholder, entryAction, QStringLiteral("/games/hero"));
+
+    QStringList texts;
+    for (QAction *a : menu.actions())
+        texts.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(texts, (QStringList{"&Open...", "-", "&1 /.../another/savevars.dat", "&2 savevars.dat",
+                                 "&3 /games/R&&D/savevars.dat", "-", "E&xit"}));
+    QVERIFY(placeholder->isEnabled() && entry2.isEnabled() && entry3.isEnabled());
+
+    // A second rendering replaces the first one's items.
+    list.Remove(1);
+    list.UpdateMenu(&menu, placeholder, entryAction, QStringLiteral("/games/hero"));
+    texts.clear();
+    for (QAction *a : menu.actions())
+        texts.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(texts, (QStringList{"&Open...", "-", "&1 savevars.dat", "&2 /games/R&&D/savevars.dat", "-", "E&xit"}));
+
+    list.Remove(1);
+    list.Remove(1);
+    list.UpdateMenu(&menu, placeholder, entryAction, QStringLiteral("/games/hero"));
+    QCOMPARE(menu.actions().size(), 5);
+    QCOMPARE(placeholder->text(), QStringLiteral("Recent File"));
+    QVERIFY(!placeholder->isEnabled());
+}
+
+void TestRecentFileList::emptyPositionOneKeepsPlaceholderDisabled()
+{
+    {
+        auto s = store();
+        s->setValue(QStringLiteral("Recent File List/File2"), path("b"));
+    }
+    QMenu menu;
+    QAction *placeholder = menu.addAction(QStringLiteral("Recent File"));
+    QAction entry2, entry3, entry4;
+    QAction *extra[] = {&entry2, &entry3, &entry4};
+
+    CRecentFileList list;
+    list.ReadList(*store());
+    list.UpdateMenu(&menu, placeholder, [&](int n) { return extra[n - 2]; }, QDir::currentPath());
+    QCOMPARE(menu.actions(), QList<QAction *>{placeholder});
+    QCOMPARE(placeholder->text(), QStringLiteral("Recent File"));
+    QVERIFY(!placeholder->isEnabled());
+}
+
+QTEST_MAIN(TestRecentFileList)
+#include "tst_recentfilelist.moc"
