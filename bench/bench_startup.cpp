@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +46,9 @@ bool runOnce(const std::vector<std::string> &argv, Sample &sample)
     if (pid < 0)
         return false;
     if (pid == 0) {
+        // Platform chatter would drown the table.
+        if (const int null = open("/dev/null", O_WRONLY); null >= 0)
+            dup2(null, STDERR_FILENO);
         execv(args[0], args.data());
         _exit(127);
     }

@@ -336,9 +336,6 @@ void CKarvathFrame::watchMenuPrompts(QMenu *menu)
         SetMessageText(action->menu() ? 0u : CommandRoute::commandId(action));
     });
     connect(menu, &QMenu::aboutToHide, this, &CKarvathFrame::showIdlePromptWhenMenusClosed);
-    // A separator takes no highlight, so the menu reports nothing when the
-    // pointer reaches one; the pane is emptied here instead.
-    menu->installEventFilter(this);
 }
 
 void CKarvathFrame::showIdlePromptWhenMenusClosed()
@@ -362,8 +359,13 @@ bool CKarvathFrame::event(QEvent *event)
 
 bool CKarvathFrame::eventFilter(QObject *watched, QEvent *event)
 {
+    // This filter sits on the application: it sees the keys before any field
+    // does, and the pointer in the menus.
     if (event->type() == QEvent::MouseMove) {
-        if (auto *menu = qobject_cast<QMenu *>(watched)) {
+        // A separator takes no highlight, so the menu reports nothing when
+        // the pointer reaches one; the pane is emptied here instead.
+        auto *menu = qobject_cast<QMenu *>(watched);
+        if (menu && menu->parentWidget() == menuBar()) {
             const QAction *at = menu->actionAt(static_cast<QMouseEvent *>(event)->position().toPoint());
             if (!at || at->isSeparator())
                 SetMessageText(0u);
