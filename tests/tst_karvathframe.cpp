@@ -105,6 +105,7 @@ private slots:
     void onlyHandledButtonsAndItemsAreEnabled();
     void toolTipsInButtonOrder();
     void captionFollowsTheDocumentTitle();
+    void bundledImagesHaveTheirSizes();
 
     void menuPromptsFollowTheHighlight();
     void toolBarPromptAfterRestingAndReadyAfterLeaving();
@@ -233,6 +234,16 @@ void TestKarvathFrame::captionFollowsTheDocumentTitle()
     // The same title again: the window text is left alone.
     w.frame->OnUpdateFrameTitle();
     QCOMPARE(titleWrites, 1);
+}
+
+void TestKarvathFrame::bundledImagesHaveTheirSizes()
+{
+    initIcons();
+    const QImage strip(kToolBarStrip);
+    QCOMPARE(strip.size(), QSize(8 * kToolBarImageWidth, kToolBarImageHeight));
+    QCOMPARE(QImage(kToolBarStrip2x).size(), 2 * strip.size());
+    for (int size : kAppIconSizes)
+        QCOMPARE(QImage(QString::fromLatin1(kAppIconPattern).arg(size)).size(), QSize(size, size));
 }
 
 void TestKarvathFrame::menuPromptsFollowTheHighlight()
