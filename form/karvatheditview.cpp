@@ -7,6 +7,7 @@
 #include "savegame/karvatheditdoc.h"
 #include "savegame/messages.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -21,11 +22,11 @@ constexpr quint32 kMaxAttribute = 99;
 // Shown or hidden together: the nine edits from top to bottom, then the
 // nine labels by id, which is also top to bottom.
 constexpr int kShowOrder[] = {
-    res::IDC_NAME,           res::IDC_STRENGTH,          res::IDC_INTEGRITY,       res::IDC_WILLPOWER,
-    res::IDC_AGILITY,        res::IDC_ENDURANCE,         res::IDC_PERSONALITY,     res::IDC_SPEED,
-    res::IDC_LUCK,           res::IDC_NAME_LABEL,        res::IDC_STRENGTH_LABEL,  res::IDC_INTEGRITY_LABEL,
-    res::IDC_WILLPOWER_LABEL, res::IDC_AGILITY_LABEL,    res::IDC_ENDURANCE_LABEL, res::IDC_PERSONALITY_LABEL,
-    res::IDC_SPEED_LABEL,    res::IDC_LUCK_LABEL,
+    res::IDC_NAME, res::IDC_STRENGTH, res::IDC_INTEGRITY, res::IDC_WILLPOWER, res::IDC_AGILITY,
+    res::IDC_ENDURANCE, res::IDC_PERSONALITY, res::IDC_SPEED, res::IDC_LUCK,
+    res::IDC_NAME_LABEL, res::IDC_STRENGTH_LABEL, res::IDC_INTEGRITY_LABEL, res::IDC_WILLPOWER_LABEL,
+    res::IDC_AGILITY_LABEL, res::IDC_ENDURANCE_LABEL, res::IDC_PERSONALITY_LABEL, res::IDC_SPEED_LABEL,
+    res::IDC_LUCK_LABEL,
 };
 
 } // namespace
@@ -37,7 +38,7 @@ CKarvathEditView::CKarvathEditView(CKarvathEditDoc *doc, QWidget *parent)
 {
     // The view's whole area is the form's client area: no frame of its own.
     setFrameShape(QFrame::NoFrame);
-    // Tab moves between the fields only; the view itself never holds the focus.
+    // Tab and clicks move between the fields only, never to the view itself.
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(false);
     m_controls.create(res::kCharacterForm, m_form);
@@ -153,6 +154,27 @@ LRESULT CKarvathEditView::OnCommitFields(WPARAM, LPARAM)
     for (const savegame::Attribute &a : savegame::kAttributes)
         savegame::writeAttribute(*m_pDocument, a, uint8_t(member(a.control)));
     return 0;
+}
+
+void CKarvathEditView::focusInEvent(QFocusEvent *event)
+{
+    const auto canTakeFocus = [](const QWidget *w) {
+        return w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget *field = m_form->focusWidget();
+    if (!canTakeFocus(field)) {
+        field = nullptr;
+        for (QWidget *control : m_controls.controls()) {
+            if (canTakeFocus(control)) {
+                field = control;
+                break;
+            }
+        }
+    }
+    if (field)
+        field->setFocus(event->reason());
+    else
+        QScrollArea::focusInEvent(event);
 }
 
 void CKarvathEditView::OnInitialUpdate()

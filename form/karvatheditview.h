@@ -68,6 +68,9 @@ public:
     quint32 m_nWillPower = 0;
 
 protected:
+    // Given the focus (the frame passes its own on), the view hands it to
+    // the field that had it last, else to the first field that can take it.
+    void focusInEvent(QFocusEvent *event) override;
     void DoDataExchange(FormExchange &dx);
     // Runs the exchange in one direction; false when a field failed.
     bool UpdateData(bool saveAndValidate);

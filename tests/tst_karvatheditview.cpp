@@ -142,10 +142,12 @@ private slots:
     void showFieldsMessage_data();
     void showFieldsMessage();
     void nameFieldTakesNoFocusOrInput();
+    void passesItsFocusToAField();
     void labelsNameTheirFields();
 
     void fitsWindowToFormAfterEveryLoad_data();
     void fitsWindowToFormAfterEveryLoad();
+    void fitsWindowBeforeItIsShown();
     void scrollsWhenWindowIsSmallerThanForm();
 
     void typingMarksDocumentModified();
@@ -521,6 +523,30 @@ void TestKarvathEditView::nameFieldTakesNoFocusOrInput()
     QVERIFY(!h.doc.IsModified());
 }
 
+void TestKarvathEditView::passesItsFocusToAField()
+{
+    Harness h;
+    auto *other = new QLineEdit;  // something else in the window that can hold the focus
+    h.window.setMenuWidget(other);
+    h.window.show();
+    h.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h.window));
+
+    other->setFocus();
+    h.view->setFocus();
+    QCOMPARE(QApplication::focusWidget(), h.view);  // no field shown yet: the view keeps it
+
+    QVERIFY(h.open(h.save(QStringLiteral("a"), kValuesA).vars));
+    other->setFocus();
+    h.view->setFocus();
+    QCOMPARE(QApplication::focusWidget(), h.edit(res::IDC_STRENGTH));
+
+    h.edit(res::IDC_SPEED)->setFocus();
+    other->setFocus();
+    h.view->setFocus();
+    QCOMPARE(QApplication::focusWidget(), h.edit(res::IDC_SPEED));
+}
+
 void TestKarvathEditView::labelsNameTheirFields()
 {
     Harness h;
@@ -577,6 +603,20 @@ void TestKarvathEditView::fitsWindowToFormAfterEveryLoad()
         QCOMPARE(h.view->viewport()->size(), extent);
     }
     QCOMPARE(h.host.initialUpdates, 3);
+}
+
+void TestKarvathEditView::fitsWindowBeforeItIsShown()
+{
+    // At start-up the initial update comes before the main window is shown.
+    Harness h;
+    h.window.menuBar()->addMenu(QStringLiteral("File"));
+    h.window.statusBar()->showMessage(QStringLiteral("Ready"));
+    h.window.resize(700, 500);
+    h.view->OnInitialUpdate();
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    QTRY_COMPARE(h.view->size(), h.view->formExtent());
+    QVERIFY(!h.view->verticalScrollBar()->isVisible());
 }
 
 void TestKarvathEditView::scrollsWhenWindowIsSmallerThanForm()
