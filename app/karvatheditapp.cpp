@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSettings>
 
 namespace {
@@ -76,7 +77,6 @@ bool CKarvathEditApp::InitInstance()
 bool CKarvathEditApp::InitInstance(const QStringList &arguments)
 {
     m_bUnregisterRun = false;
-    m_bRunEmbedded = false;
     m_bShowHidden = false;
     m_bActivated = false;
     m_nExitCode = 0;
@@ -250,7 +250,17 @@ void CKarvathEditApp::OnOpenRecentFile(unsigned id)
     const QString path = m_recentFileList[n];
     if (path.isEmpty())
         return;
-    if (!OpenDocumentFile(path))
+    // Only an entry whose file could not be opened leaves the list. The open
+    // also ends without opening anything when the user cancels the question
+    // about unsaved changes, or when saving them fails: the file was never
+    // tried then, and the entry stays.
+    m_lastSaveQuestionAnswer = 0;
+    m_bWatchSaveQuestion = true;
+    const bool opened = OpenDocumentFile(path) != nullptr;
+    m_bWatchSaveQuestion = false;
+    const bool notTried = m_lastSaveQuestionAnswer == IDCANCEL
+                          || (m_lastSaveQuestionAnswer == IDYES && m_pDocument && m_pDocument->IsModified());
+    if (!opened && !notTried)
         m_recentFileList.Remove(n);
 }
 
@@ -278,6 +288,24 @@ QWidget *CKarvathEditApp::ModalParent() const
 
 int CKarvathEditApp::DoMessageBox(const QString &text, Buttons buttons, Answer defaultAnswer)
 {
+    const int answer = RunMessageBox(text, buttons, defaultAnswer);
+    if (m_bWatchSaveQuestion && buttons == YesNoCancel)
+        m_lastSaveQuestionAnswer = answer;
+    return answer;
+}
+
+int CKarvathEditApp::RunMessageBox(const QString &text, Buttons buttons, Answer defaultAnswer)
+{
+    // A box raised in the middle of a long step waits for the user: it gets
+    // the normal pointer, and the busy one comes back after it.
+    int busy = 0;
+    for (; overrideCursor(); ++busy)
+        restoreOverrideCursor();
+    const auto restoreBusy = qScopeGuard([busy] {
+        for (int i = 0; i < busy; ++i)
+            setOverrideCursor(Qt::WaitCursor);
+    });
+
     QMessageBox box(ModalParent());
     box.setWindowTitle(m_strAppTitle);
     box.setText(text);

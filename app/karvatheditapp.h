@@ -100,6 +100,7 @@ private:
     void LoadStdProfileSettings();
     void SaveStdProfileSettings();
     QWidget *ModalParent() const;
+    int RunMessageBox(const QString &text, Buttons buttons, Answer defaultAnswer);
 
     QString m_strAppTitle;
     std::unique_ptr<CKarvathEditDoc> m_pDocument;
@@ -107,10 +108,13 @@ private:
     CRecentFileList m_recentFileList;
     int m_nPreviewPages = 0;
     bool m_bUnregisterRun = false;
-    bool m_bRunEmbedded = false;
     // The first activation of the main window shows it, unless the program
     // was asked to print, which keeps it hidden.
     bool m_bShowHidden = false;
     bool m_bActivated = false;
     int m_nExitCode = 0;
+    // While a recent-file entry opens: the answer to the question about
+    // unsaved changes, if it was asked.
+    bool m_bWatchSaveQuestion = false;
+    int m_lastSaveQuestionAnswer = 0;
 };

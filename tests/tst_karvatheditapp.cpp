@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -95,6 +96,9 @@ private slots:
     void messageBoxesAreCaptionedAndModal();
     void saveAsDialogSettings();
     void exitClosesWindowAndDocument();
+    void closingMainWindowEndsEventLoop();
+    void unsavedChangesQuestion();
+    void boxesShowNormalPointer();
     void failedWindowEndsProgram();
 
 private:
@@ -537,6 +541,62 @@ void TestKarvathEditApp::exitClosesWindowAndDocument()
     QCOMPARE(g_app->ExitInstance(), 0);
     QVERIFY(!g_app->GetMainWnd());
     QVERIFY(!g_app->GetDocument());
+}
+
+void TestKarvathEditApp::closingMainWindowEndsEventLoop()
+{
+    QVERIFY(start({game(1)}));
+    QTimer::singleShot(0, g_app, [] { g_app->GetMainWnd()->close(); });
+    // A loop still running after a while means the close did not end it.
+    QTimer::singleShot(5000, g_app, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(g_app->ExitInstance(), 0);
+    QCOMPARE(storedList(), QStringList{"Recent File List/File1=" + game(1)});
+}
+
+void TestKarvathEditApp::unsavedChangesQuestion()
+{
+    storeList({game(1), game(2)});
+    QVERIFY(start({game(1)}));
+    CommandRoute &route = g_app->GetMainWnd()->route();
+    const QString question = res::loadString(res::IDS_ASK_TO_SAVE).arg(game(1));
+    int answer = QMessageBox::Cancel;
+    g_app->onModal = [&](QDialog &) { return answer; };
+
+    // Cancelled: nothing is opened and the entry stays.
+    g_app->GetDocument()->SetModifiedFlag(true);
+    QVERIFY(route.execute(res::ID_FILE_MRU_FILE1 + 1));
+    QCOMPARE(g_app->messages, QStringList{question});
+    QCOMPARE(g_app->GetDocument()->GetPathName(), game(1));
+    QCOMPARE(recentMenu(), (QStringList{"&1 /.../game1/savevars.dat", "&2 /.../game2/savevars.dat"}));
+
+    // Exit asks too; cancelled, the window stays.
+    QVERIFY(route.execute(res::ID_APP_EXIT));
+    QCOMPARE(g_app->messages.size(), 2);
+    QVERIFY(g_app->GetMainWnd()->isVisible());
+
+    // Changes dropped: the entry opens.
+    answer = QMessageBox::No;
+    QVERIFY(route.execute(res::ID_FILE_MRU_FILE1 + 1));
+    QCOMPARE(g_app->GetDocument()->GetPathName(), game(2));
+    QCOMPARE(g_app->messages.size(), 3);
+}
+
+void TestKarvathEditApp::boxesShowNormalPointer()
+{
+    QVERIFY(start());
+    bool busyDuringBox = true;
+    g_app->onModal = [&](QDialog &) {
+        busyDuringBox = QApplication::overrideCursor() != nullptr;
+        return int(QMessageBox::Ok);
+    };
+    g_app->BeginWaitCursor();
+    g_app->DoMessageBox(QStringLiteral("x"), AppHost::Ok, AppHost::IDOK);
+    QVERIFY(!busyDuringBox);
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    g_app->EndWaitCursor();
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void TestKarvathEditApp::failedWindowEndsProgram()

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -59,6 +60,7 @@ private slots:
     void typedNameFindsFileInAnyLetterCase_data();
     void typedNameFindsFileInAnyLetterCase();
     void refusesMissingFile();
+    void saveAsRefusesMissingFolder();
     void confirmingChangesCurrentFolder();
     void cancelChangesNothing();
 
@@ -195,6 +197,29 @@ void TestSaveOpen::refusesMissingFile()
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(QDir::currentPath(), m_previousFolder);
+}
+
+void TestSaveOpen::saveAsRefusesMissingFolder()
+{
+    CSaveOpen dialog(false, QString(), QStringLiteral("savevars.dat"), 0x80806, kSaveFilter);
+    dialog.setDirectory(m_dir->path());
+    dialog.open();
+    dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("nowhere/savevars.dat"));
+    QString told;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()); box && box != &dialog) {
+            told = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text();
+            box->close();
+        }
+    });
+    dialog.accept();
+    QVERIFY2(told.contains(QStringLiteral("Path does not exist")), qPrintable(told));
+    QVERIFY(dialog.isVisible());
+
+    dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("new.dat"));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.GetPathName(), m_dir->filePath(QStringLiteral("new.dat")));
 }
 
 void TestSaveOpen::confirmingChangesCurrentFolder()
