@@ -202,12 +202,14 @@ void CKarvathEditApp::RegisterCommands(CommandRoute &route)
                    [this](unsigned id) { OnOpenRecentFile(id); });
 }
 
-Document *CKarvathEditApp::OpenDocumentFile(const QString &path)
+Document *CKarvathEditApp::OpenDocumentFile(const QString &path, bool *tried)
 {
+    if (tried)
+        *tried = false;
     const bool created = !m_pDocument;
     if (created && !CreateDocumentAndFrame())
         return nullptr;
-    Document *opened = m_pDocument->OpenDocumentFile(path);
+    Document *opened = m_pDocument->OpenDocumentFile(path, tried);
     if (!opened && created)
         DestroyDocumentAndFrame();
     return opened;
@@ -250,17 +252,10 @@ void CKarvathEditApp::OnOpenRecentFile(unsigned id)
     const QString path = m_recentFileList[n];
     if (path.isEmpty())
         return;
-    // Only an entry whose file could not be opened leaves the list. The open
-    // also ends without opening anything when the user cancels the question
-    // about unsaved changes, or when saving them fails: the file was never
-    // tried then, and the entry stays.
-    m_lastSaveQuestionAnswer = 0;
-    m_bWatchSaveQuestion = true;
-    const bool opened = OpenDocumentFile(path) != nullptr;
-    m_bWatchSaveQuestion = false;
-    const bool notTried = m_lastSaveQuestionAnswer == IDCANCEL
-                          || (m_lastSaveQuestionAnswer == IDYES && m_pDocument && m_pDocument->IsModified());
-    if (!opened && !notTried)
+    // Only an entry whose file could not be opened leaves the list; one whose
+    // open ended at the question about unsaved changes was never tried.
+    bool tried = false;
+    if (!OpenDocumentFile(path, &tried) && tried)
         m_recentFileList.Remove(n);
 }
 
@@ -287,14 +282,6 @@ QWidget *CKarvathEditApp::ModalParent() const
 }
 
 int CKarvathEditApp::DoMessageBox(const QString &text, Buttons buttons, Answer defaultAnswer)
-{
-    const int answer = RunMessageBox(text, buttons, defaultAnswer);
-    if (m_bWatchSaveQuestion && buttons == YesNoCancel)
-        m_lastSaveQuestionAnswer = answer;
-    return answer;
-}
-
-int CKarvathEditApp::RunMessageBox(const QString &text, Buttons buttons, Answer defaultAnswer)
 {
     // A box raised in the middle of a long step waits for the user: it gets
     // the normal pointer, and the busy one comes back after it.

@@ -57,7 +57,7 @@ public:
     // Opens the saved game at `path` into the one document, creating the
     // document and the main window first when none exist yet. Returns the
     // document, or nullptr after a failure the user has been told about.
-    Document *OpenDocumentFile(const QString &path);
+    Document *OpenDocumentFile(const QString &path, bool *tried = nullptr);
 
     // The application title: the caption of every message box and the
     // settings store's application name.
@@ -100,7 +100,6 @@ private:
     void LoadStdProfileSettings();
     void SaveStdProfileSettings();
     QWidget *ModalParent() const;
-    int RunMessageBox(const QString &text, Buttons buttons, Answer defaultAnswer);
 
     QString m_strAppTitle;
     std::unique_ptr<CKarvathEditDoc> m_pDocument;
@@ -113,8 +112,4 @@ private:
     bool m_bShowHidden = false;
     bool m_bActivated = false;
     int m_nExitCode = 0;
-    // While a recent-file entry opens: the answer to the question about
-    // unsaved changes, if it was asked.
-    bool m_bWatchSaveQuestion = false;
-    int m_lastSaveQuestionAnswer = 0;
 };

@@ -78,8 +78,10 @@ bool Document::SameFile(const QString &a, const QString &b)
            && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-Document *Document::OpenDocumentFile(const QString &path)
+Document *Document::OpenDocumentFile(const QString &path, bool *tried)
 {
+    if (tried)
+        *tried = false;
     const QString full = FullPath(path);
     if (SameFile(full, m_pathName)) {
         m_host->ActivateMainWindow();
@@ -87,6 +89,8 @@ Document *Document::OpenDocumentFile(const QString &path)
     }
     if (!SaveModified())
         return nullptr;
+    if (tried)
+        *tried = true;
 
     WaitCursor busy(m_host);
     const bool wasModified = m_modified;

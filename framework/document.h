@@ -68,8 +68,10 @@ public:
     void UpdateAllViews();
 
     // Opens the file at `path` into this document. Returns this document, or
-    // nullptr after a failure that has been reported to the user.
-    Document *OpenDocumentFile(const QString &path);
+    // nullptr after a failure that has been reported to the user, or when the
+    // user cancelled saving the unsaved changes first. `tried` (optional)
+    // tells these apart: it is set when the file itself was opened or tried.
+    Document *OpenDocumentFile(const QString &path, bool *tried = nullptr);
     // The Save command: to the document's path, or through Save As for an
     // untitled document or a target that is read-only or gone.
     bool DoFileSave();
