@@ -3,6 +3,9 @@
 #include "res/resource.h"
 #include "res/strings.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+
 #include <cstdio>
 #include <cstring>
 
@@ -14,7 +17,8 @@ bool answerWithoutDisplay(int argc, char *argv[], int *exitCode)
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-            std::fputs("Usage: karvath-edit [FILE]\n"
+            const QByteArray help = QCoreApplication::translate("main",
+                       "Usage: karvath-edit [FILE]\n"
                        "       karvath-edit -p|-pt FILE\n"
                        "       karvath-edit -Unregister [-Embedding]\n"
                        "       karvath-edit --help | --version\n"
@@ -27,9 +31,10 @@ bool answerWithoutDisplay(int argc, char *argv[], int *exitCode)
                        "  -Unregister       remove the editor's settings and end\n"
                        "  -Unregserver      the same\n"
                        "  -Embedding        with -Unregister: say nothing\n"
+                       "  -dde, -Automation start as without arguments\n"
                        "  -h, --help        print this summary and exit\n"
-                       "  -v, --version     print the name and version and exit\n",
-                       stdout);
+                       "  -v, --version     print the name and version and exit\n").toLocal8Bit();
+            std::fputs(help.constData(), stdout);
             *exitCode = 0;
             return true;
         }
@@ -50,6 +55,7 @@ int main(int argc, char *argv[])
     int exitCode = 0;
     if (answerWithoutDisplay(argc, argv, &exitCode))
         return exitCode;
+    QGuiApplication::setDesktopFileName(QStringLiteral(KV_APP_ID));
     CKarvathEditApp app(argc, argv);
     return app.Run();
 }
