@@ -2,78 +2,44 @@
 
 #include "resource.h"
 
+#include "framework/dialogtemplate.h"
+
 #include <QtGlobal>
 
-#include <cstddef>
-#include <cstdint>
 #include <iterator>
 
 // The About box IDD_ABOUTBOX: 217 x 55 dialog units, 8-point font, a caption
 // and a close box, modal; the application's icon, two lines of text and the
-// default OK button, in template order.
+// default OK button, in template order. The first line shows "&" as itself.
 namespace res {
-namespace aboutbox {
 
-constexpr std::uint32_t WS_POPUP = 0x80000000;
-constexpr std::uint32_t WS_CHILD = 0x40000000;
-constexpr std::uint32_t WS_VISIBLE = 0x10000000;
-constexpr std::uint32_t WS_CAPTION = 0x00C00000;
-constexpr std::uint32_t WS_SYSMENU = 0x00080000;
-constexpr std::uint32_t WS_GROUP = 0x00020000;
-constexpr std::uint32_t WS_TABSTOP = 0x00010000;
-constexpr std::uint32_t DS_MODALFRAME = 0x00000080;
-constexpr std::uint32_t DS_SETFONT = 0x00000040;
-constexpr std::uint32_t SS_ICON = 0x00000003;
-constexpr std::uint32_t SS_NOPREFIX = 0x00000080;
-constexpr std::uint32_t SS_LEFT = 0x00000000;
-constexpr std::uint32_t BS_DEFPUSHBUTTON = 0x00000001;
+constexpr std::uint32_t kAboutBoxStyle = 0x80C800C0;
+constexpr std::uint32_t kAboutIconStyle = 0x50000003;
+constexpr std::uint32_t kAboutTitleStyle = 0x50020080;
+constexpr std::uint32_t kAboutTextStyle = 0x50020000;
+constexpr std::uint32_t kAboutOkStyle = 0x50030001;
 
-enum class Kind { Icon, Text, DefPushButton };
+static_assert(kAboutBoxStyle
+              == (dialog::WS_POPUP | dialog::WS_CAPTION | dialog::WS_SYSMENU | dialog::DS_MODALFRAME | dialog::DS_SETFONT));
+static_assert(kAboutIconStyle == (dialog::WS_CHILD | dialog::WS_VISIBLE | dialog::SS_ICON));
+static_assert(kAboutTitleStyle == (dialog::WS_CHILD | dialog::WS_VISIBLE | dialog::WS_GROUP | dialog::SS_NOPREFIX | dialog::SS_LEFT));
+static_assert(kAboutTextStyle == (dialog::WS_CHILD | dialog::WS_VISIBLE | dialog::WS_GROUP | dialog::SS_LEFT));
+static_assert(kAboutOkStyle
+              == (dialog::WS_CHILD | dialog::WS_VISIBLE | dialog::WS_GROUP | dialog::WS_TABSTOP | dialog::BS_DEFPUSHBUTTON));
 
-struct Control {
-    int id;
-    Kind kind;
-    const char *text;     // untranslated, in the context "AboutBox"; or null
-    unsigned stringId;    // the text from the string table when `text` is null
-    int x;
-    int y;
-    int cx;
-    int cy;
-    std::uint32_t style;
+// Each row: id, name, class, text, x, y, width, height (dialog units), style.
+inline constexpr dialog::ControlTemplate kAboutBoxControls[] = {
+    {IDC_STATIC, "IDC_ABOUT_ICON", dialog::ControlClass::Static, "", 11, 17, 20, 20, kAboutIconStyle},
+    {IDC_STATIC, "IDC_ABOUT_TITLE", dialog::ControlClass::Static, QT_TRANSLATE_NOOP("AboutBox", "Karvath Editor v1.0"),
+     40, 10, 119, 8, kAboutTitleStyle},
+    {IDC_STATIC, "IDC_ABOUT_TEXT", dialog::ControlClass::Static,
+     QT_TRANSLATE_NOOP("AboutBox", "Edits a character's attributes in a saved game"), 40, 25, 119, 8, kAboutTextStyle},
+    {IDOK, "IDOK", dialog::ControlClass::Button, QT_TRANSLATE_NOOP("AboutBox", "OK"), 178, 7, 32, 14, kAboutOkStyle},
 };
 
-struct Template {
-    unsigned id;
-    std::uint32_t style;
-    const char *caption;
-    int x;
-    int y;
-    int cx;
-    int cy;
-    int pointSize;
-    const Control *controls;
-    std::size_t count;
-};
-
-constexpr std::uint32_t kDialogStyle = 0x80C800C0;
-static_assert(kDialogStyle == (WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT));
-static_assert((WS_CHILD | WS_VISIBLE | SS_ICON) == 0x50000003);
-static_assert((WS_CHILD | WS_VISIBLE | WS_GROUP | SS_NOPREFIX | SS_LEFT) == 0x50020080);
-static_assert((WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT) == 0x50020000);
-static_assert((WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON) == 0x50030001);
-
-inline constexpr Control kControls[] = {
-    {IDC_STATIC, Kind::Icon, nullptr, 0, 11, 17, 20, 20, 0x50000003},
-    {IDC_STATIC, Kind::Text, QT_TRANSLATE_NOOP("AboutBox", "Karvath Editor v1.0"), 0, 40, 10, 119, 8, 0x50020080},
-    {IDC_STATIC, Kind::Text, nullptr, IDS_ABOUT_DESCRIPTION, 40, 25, 119, 8, 0x50020000},
-    {IDOK, Kind::DefPushButton, QT_TRANSLATE_NOOP("AboutBox", "OK"), 0, 178, 7, 32, 14, 0x50030001},
-};
-
-} // namespace aboutbox
-
-inline constexpr aboutbox::Template kAboutBox = {
-    IDD_ABOUTBOX, aboutbox::kDialogStyle, QT_TRANSLATE_NOOP("AboutBox", "About Karvath Editor"),
-    0, 0, 217, 55, 8, aboutbox::kControls, std::size(aboutbox::kControls),
+inline constexpr dialog::DialogTemplate kAboutBox = {
+    IDD_ABOUTBOX, kAboutBoxStyle, 0, 0, 217, 55, 8, "AboutBox", kAboutBoxControls,
+    QT_TRANSLATE_NOOP("AboutBox", "About Karvath Editor"),
 };
 
 } // namespace res

@@ -76,7 +76,6 @@ constexpr Entry kStrings[] = {
     {IDS_ASK_TO_SAVE, "Save changes to %1?"},
     {IDS_UNREGISTER_DONE, "System registry entries have been removed and the INI file (if any) was deleted."},
     {IDS_CHANGED_ON_DISK, "%1 has been changed by another program since it was opened.\nOverwrite it with the values shown here?"},
-    {IDS_ABOUT_DESCRIPTION, "Edits a character's attributes in a saved game"},
     {IDS_OUT_OF_MEMORY, "Out of memory."},
 };
 

@@ -40,17 +40,17 @@ void TestAboutDlg::showsItsTexts()
 {
     CAboutDlg dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("About Karvath Editor"));
-    auto *icon = dialog.findChild<QLabel *>(QStringLiteral("control1"));
-    auto *name = dialog.findChild<QLabel *>(QStringLiteral("control2"));
-    auto *line = dialog.findChild<QLabel *>(QStringLiteral("control3"));
-    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("control4"));
+    auto *icon = dialog.findChild<QLabel *>(QStringLiteral("IDC_ABOUT_ICON"));
+    auto *name = dialog.findChild<QLabel *>(QStringLiteral("IDC_ABOUT_TITLE"));
+    auto *line = dialog.findChild<QLabel *>(QStringLiteral("IDC_ABOUT_TEXT"));
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("IDOK"));
     QVERIFY(icon && name && line && ok);
     QVERIFY(!icon->pixmap().isNull());
     QCOMPARE(name->text(), QStringLiteral("Karvath Editor v1.0"));
     // Shown as plain text: an "&" would show as itself, not mark a key.
     QCOMPARE(name->textFormat(), Qt::PlainText);
     QVERIFY(!name->buddy());
-    QCOMPARE(line->text(), res::loadString(res::IDS_ABOUT_DESCRIPTION));
+    QCOMPARE(line->text(), QStringLiteral("Edits a character's attributes in a saved game"));
     QVERIFY(!line->text().isEmpty());
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QVERIFY(ok->isDefault());
@@ -63,12 +63,11 @@ void TestAboutDlg::placesControlsInDialogUnits()
     QCOMPARE(dialog.font().pointSize(), res::kAboutBox.pointSize);
     QCOMPARE(dialog.size(), units.toPixels(QSize(217, 55)));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
-    const QRect expected[] = {{40, 10, 119, 8}, {40, 25, 119, 8}, {178, 7, 32, 14}};
-    for (int i = 0; i < 3; ++i) {
-        auto *w = dialog.findChild<QWidget *>(QStringLiteral("control%1").arg(i + 2));
-        QCOMPARE(w->geometry(), units.toPixels(expected[i]));
-    }
-    auto *icon = dialog.findChild<QWidget *>(QStringLiteral("control1"));
+    const std::pair<const char *, QRect> expected[] = {
+        {"IDC_ABOUT_TITLE", {40, 10, 119, 8}}, {"IDC_ABOUT_TEXT", {40, 25, 119, 8}}, {"IDOK", {178, 7, 32, 14}}};
+    for (const auto &[name, rect] : expected)
+        QCOMPARE(dialog.findChild<QWidget *>(QLatin1String(name))->geometry(), units.toPixels(rect));
+    auto *icon = dialog.findChild<QWidget *>(QStringLiteral("IDC_ABOUT_ICON"));
     QCOMPARE(icon->pos(), units.toPixels(QRect(11, 17, 20, 20)).topLeft());
 }
 
@@ -78,7 +77,7 @@ void TestAboutDlg::closes_data()
     QTest::addColumn<int>("result");
 
     QTest::newRow("OK button") << CloseWay([](CAboutDlg &d) {
-        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("control4")), Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("IDOK")), Qt::LeftButton);
     }) << int(QDialog::Accepted);
     QTest::newRow("Enter") << CloseWay([](CAboutDlg &d) { QTest::keyClick(&d, Qt::Key_Return); })
                            << int(QDialog::Accepted);

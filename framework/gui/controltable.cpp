@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -17,11 +18,22 @@ QWidget *createControl(const dialog::ControlTemplate &row, const char *context, 
         return edit;
     }
     case dialog::ControlClass::Static: {
+        if ((row.style & dialog::SS_TYPEMASK) == dialog::SS_ICON) {
+            // An icon control shows a large icon at its place, whatever its size.
+            auto *icon = new QLabel(form);
+            icon->setPixmap(form->windowIcon().pixmap(QSize(32, 32)));
+            return icon;
+        }
         auto *label = new QLabel(QCoreApplication::translate(context, row.text), form);
         // A static text sits at the top of its box and is never taken as markup.
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(((row.style & dialog::SS_RIGHT) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
         return label;
+    }
+    case dialog::ControlClass::Button: {
+        auto *button = new QPushButton(QCoreApplication::translate(context, row.text), form);
+        button->setDefault((row.style & dialog::BS_DEFPUSHBUTTON) != 0);
+        return button;
     }
     }
     return nullptr;
@@ -42,12 +54,18 @@ void ControlTable::create(const dialog::DialogTemplate &tmpl, QWidget *form)
     m_units = DialogUnits::fromFont(form->font());
     m_extent = m_units.toPixels(QSize(tmpl.cx, tmpl.cy));
     form->setFixedSize(m_extent);
+    if (tmpl.caption)
+        form->setWindowTitle(QCoreApplication::translate(tmpl.context, tmpl.caption));
 
     QWidget *previous = nullptr;
     for (const dialog::ControlTemplate &row : tmpl.controls) {
         QWidget *control = createControl(row, tmpl.context, form);
         control->setObjectName(QLatin1StringView(row.name));
-        control->setGeometry(m_units.toPixels(QRect(row.x, row.y, row.cx, row.cy)));
+        const QRect place = m_units.toPixels(QRect(row.x, row.y, row.cx, row.cy));
+        if (auto *label = qobject_cast<QLabel *>(control); label && !label->pixmap().isNull())
+            control->setGeometry(QRect(place.topLeft(), label->pixmap().deviceIndependentSize().toSize()));
+        else
+            control->setGeometry(place);
         control->setEnabled((row.style & dialog::WS_DISABLED) == 0);
         control->setVisible((row.style & dialog::WS_VISIBLE) != 0);
         if (control->focusPolicy() != Qt::NoFocus) {
