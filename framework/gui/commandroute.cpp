@@ -85,25 +85,13 @@ void CommandRoute::clearLevel(Level level)
     }
 }
 
-const CommandRoute::Entry *CommandRoute::findRun(unsigned id) const
+const CommandRoute::Entry *CommandRoute::find(unsigned id, auto Handler::*part) const
 {
     const auto it = m_handlers.find(id);
     if (it == m_handlers.end())
         return nullptr;
     for (const Entry &e : it->second) {
-        if (e.handler.run)
-            return &e;
-    }
-    return nullptr;
-}
-
-const CommandRoute::Entry *CommandRoute::findUpdate(unsigned id) const
-{
-    const auto it = m_handlers.find(id);
-    if (it == m_handlers.end())
-        return nullptr;
-    for (const Entry &e : it->second) {
-        if (e.handler.update)
+        if (e.handler.*part)
             return &e;
     }
     return nullptr;

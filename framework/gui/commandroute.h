@@ -128,8 +128,10 @@ private:
         Level level;
         Handler handler;
     };
-    const Entry *findRun(unsigned id) const;
-    const Entry *findUpdate(unsigned id) const;
+    // The first entry along the route whose handler has the given part.
+    const Entry *find(unsigned id, auto Handler::*part) const;
+    const Entry *findRun(unsigned id) const { return find(id, &Handler::run); }
+    const Entry *findUpdate(unsigned id) const { return find(id, &Handler::update); }
     void apply(QAction *action, QMenu *menu);
 
     std::map<unsigned, std::vector<Entry>> m_handlers;
