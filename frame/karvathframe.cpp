@@ -12,12 +12,12 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QProxyStyle>
 #include <QStatusBar>
 #include <QThread>
@@ -67,6 +67,21 @@ int paneWidth(const QLabel *pane, const QString &text)
     return pane->fontMetrics().horizontalAdvance(text) + 6 + 2 * pane->frameWidth();
 }
 
+// The toolbar's images come from the desktop's icon theme by their
+// freedesktop names. The program's own small theme in the resources stands
+// behind it: Qt turns to the fallback theme once the desktop's theme and the
+// themes it inherits have no icon of that name, and uses it alone where the
+// desktop has no theme at all.
+void useOwnIconThemeAsFallback()
+{
+    QIcon::setFallbackThemeName(QString::fromLatin1(kIconTheme));
+    QStringList paths = QIcon::themeSearchPaths();
+    if (!paths.contains(QLatin1String(kIconThemeSearchPath))) {
+        paths << QString::fromLatin1(kIconThemeSearchPath);
+        QIcon::setThemeSearchPaths(paths);
+    }
+}
+
 } // namespace
 
 CKarvathFrame::CKarvathFrame(CKarvathEditDoc *doc, QWidget *parent)
@@ -93,10 +108,12 @@ void CKarvathFrame::setLockKeyReader(std::function<unsigned()> reader)
 bool CKarvathFrame::LoadFrame()
 {
     initIcons();
+    useOwnIconThemeAsFallback();
     m_strTitle = loadString(IDS_DOCUMENT_STRING).section(QLatin1Char('\n'), 0, 0);
     QIcon icon;
     for (int size : kAppIconSizes)
         icon.addFile(QString::fromLatin1(kAppIconPattern).arg(size), QSize(size, size));
+    // The About box and the window manager take it from here.
     setWindowIcon(icon);
     m_barStyle = new FrameBarStyle;
     m_barStyle->setParent(this);
@@ -161,7 +178,7 @@ bool CKarvathFrame::createToolBar()
     m_wndToolBar = new QToolBar(this);
     m_wndToolBar->setObjectName(QStringLiteral("toolBar"));
     m_wndToolBar->setStyle(m_barStyle);
-    m_wndToolBar->setIconSize(QSize(kToolBarImageWidth, kToolBarImageHeight));
+    m_wndToolBar->setIconSize(QSize(kToolBarIconSize, kToolBarIconSize));
     m_wndToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
     m_wndToolBar->setMovable(true);
@@ -172,35 +189,23 @@ bool CKarvathFrame::createToolBar()
 
     if (missing(Resource::ToolBar))
         return false;
-    const QPixmap strip = missing(Resource::ToolBarBitmap) ? QPixmap() : QPixmap(QString::fromLatin1(kToolBarStrip));
-    QPixmap strip2x(QString::fromLatin1(kToolBarStrip2x));
-    if (strip.isNull())
-        return false;
-    const int images = strip.width() / kToolBarImageWidth;
-    int image = 0;
     for (const ToolBarItem &item : kMainToolBar) {
         if (item.id == ID_SEPARATOR) {
             m_wndToolBar->addSeparator();
             continue;
         }
-        if (image >= images)
+        // The program's own image must be there, whatever the desktop has:
+        // without it the bar could come up with blank buttons.
+        const QString name = QString::fromLatin1(item.themeIcon);
+        if (missing(Resource::ToolBarBitmap)
+            || !QFile::exists(QString::fromLatin1(kIconThemeImagePattern).arg(kToolBarIconSize).arg(name)))
             return false;
-        QIcon bundled(strip.copy(image * kToolBarImageWidth, 0, kToolBarImageWidth, kToolBarImageHeight));
-        if (strip2x.width() >= 2 * strip.width()) {
-            QPixmap twice = strip2x.copy(image * 2 * kToolBarImageWidth, 0, 2 * kToolBarImageWidth,
-                                         2 * kToolBarImageHeight);
-            twice.setDevicePixelRatio(2);
-            bundled.addPixmap(twice);
-        }
-        ++image;
         QAction *action = m_route.action(item.id);
-        action->setIcon(QIcon::fromTheme(QString::fromLatin1(item.themeIcon), bundled));
+        action->setIcon(QIcon::fromTheme(name));
         m_wndToolBar->addAction(action);
-        // Screen readers name a button by its tooltip, or by its prompt when
-        // it has none (Print).
         if (QWidget *button = m_wndToolBar->widgetForAction(action)) {
-            const CommandText text = commandText(item.id);
-            button->setAccessibleName(text.tooltip.isEmpty() ? text.prompt : text.tooltip);
+            const QString tooltip = commandText(item.id).tooltip;
+            button->setAccessibleName(tooltip.isEmpty() ? tr(item.name) : tooltip);
         }
     }
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);

@@ -2,6 +2,7 @@
 
 #include "resource.h"
 
+#include <QtCore/qglobal.h>
 #include <QtCore/qnamespace.h>
 
 #include <cstddef>
@@ -15,7 +16,7 @@ namespace res {
 // One menu item. A popup title starts a popup that runs to the next popup
 // title; an item with id ID_SEPARATOR and no text is a separator. Texts are
 // as stored: "&" marks the underlined letter, "\t" starts the key shown at
-// the right.
+// the right; the frame translates them in its own context.
 struct MenuItem {
     enum Kind { Popup, Item, Separator };
     Kind kind;
@@ -25,24 +26,24 @@ struct MenuItem {
 };
 
 inline constexpr MenuItem kMainMenu[] = {
-    {MenuItem::Popup, "&File", 0, false},
-    {MenuItem::Item, "&Open...\tCtrl+O", ID_FILE_OPEN, false},
-    {MenuItem::Item, "&Save\tCtrl+S", ID_FILE_SAVE, false},
+    {MenuItem::Popup, QT_TRANSLATE_NOOP("CKarvathFrame", "&File"), 0, false},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Open...\tCtrl+O"), ID_FILE_OPEN, false},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Save\tCtrl+S"), ID_FILE_SAVE, false},
     {MenuItem::Separator, nullptr, ID_SEPARATOR, false},
-    {MenuItem::Item, "Recent File", ID_FILE_MRU_FILE1, true},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "Recent File"), ID_FILE_MRU_FILE1, true},
     {MenuItem::Separator, nullptr, ID_SEPARATOR, false},
-    {MenuItem::Item, "E&xit", ID_APP_EXIT, false},
-    {MenuItem::Popup, "&Edit", 0, false},
-    {MenuItem::Item, "&Undo\tCtrl+Z", ID_EDIT_UNDO, false},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "E&xit"), ID_APP_EXIT, false},
+    {MenuItem::Popup, QT_TRANSLATE_NOOP("CKarvathFrame", "&Edit"), 0, false},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Undo\tCtrl+Z"), ID_EDIT_UNDO, false},
     {MenuItem::Separator, nullptr, ID_SEPARATOR, false},
-    {MenuItem::Item, "Cu&t\tCtrl+X", ID_EDIT_CUT, false},
-    {MenuItem::Item, "&Copy\tCtrl+C", ID_EDIT_COPY, false},
-    {MenuItem::Item, "&Paste\tCtrl+V", ID_EDIT_PASTE, false},
-    {MenuItem::Popup, "&View", 0, false},
-    {MenuItem::Item, "&Toolbar", ID_VIEW_TOOLBAR, false},
-    {MenuItem::Item, "&Status Bar", ID_VIEW_STATUS_BAR, false},
-    {MenuItem::Popup, "&Help", 0, false},
-    {MenuItem::Item, "&About Karvath Editor...", ID_APP_ABOUT, false},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "Cu&t\tCtrl+X"), ID_EDIT_CUT, false},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Copy\tCtrl+C"), ID_EDIT_COPY, false},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Paste\tCtrl+V"), ID_EDIT_PASTE, false},
+    {MenuItem::Popup, QT_TRANSLATE_NOOP("CKarvathFrame", "&View"), 0, false},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Toolbar"), ID_VIEW_TOOLBAR, false},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Status Bar"), ID_VIEW_STATUS_BAR, false},
+    {MenuItem::Popup, QT_TRANSLATE_NOOP("CKarvathFrame", "&Help"), 0, false},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&About Karvath Editor..."), ID_APP_ABOUT, false},
 };
 
 // One accelerator: the key with exactly these modifiers gives the command.
@@ -67,29 +68,32 @@ inline constexpr Accelerator kMainAccelerators[] = {
     {Qt::ControlModifier, Qt::Key_Z, ID_EDIT_UNDO},
 };
 
-// The toolbar: image size, then the items in order; ID_SEPARATOR is an
-// 8-pixel gap. Buttons take the images of the toolbar strip in turn, and
-// each has the name of the desktop theme's icon tried before the strip's.
+// The toolbar: icon size, then the items in order; ID_SEPARATOR is an
+// 8-pixel gap. Each button shows the icon of its freedesktop name from the
+// desktop's icon theme, or from the program's own theme where the desktop
+// has none. Screen readers name a button by its tooltip, or by `name` when
+// its command has none (Print).
 struct ToolBarItem {
     unsigned id;
     const char *themeIcon;
+    const char *name;
 };
 
-inline constexpr int kToolBarImageWidth = 16;
-inline constexpr int kToolBarImageHeight = 15;
+// Theme icons are square: the buttons' images are 16 x 16.
+inline constexpr int kToolBarIconSize = 16;
 inline constexpr int kToolBarSeparatorWidth = 8;
 
 inline constexpr ToolBarItem kMainToolBar[] = {
-    {ID_FILE_NEW, "document-new"},
-    {ID_FILE_OPEN, "document-open"},
-    {ID_FILE_SAVE, "document-save"},
-    {ID_SEPARATOR, nullptr},
-    {ID_EDIT_CUT, "edit-cut"},
-    {ID_EDIT_COPY, "edit-copy"},
-    {ID_EDIT_PASTE, "edit-paste"},
-    {ID_SEPARATOR, nullptr},
-    {ID_FILE_PRINT, "document-print"},
-    {ID_APP_ABOUT, "help-about"},
+    {ID_FILE_NEW, "document-new", QT_TRANSLATE_NOOP("CKarvathFrame", "New")},
+    {ID_FILE_OPEN, "document-open", QT_TRANSLATE_NOOP("CKarvathFrame", "Open")},
+    {ID_FILE_SAVE, "document-save", QT_TRANSLATE_NOOP("CKarvathFrame", "Save")},
+    {ID_SEPARATOR, nullptr, nullptr},
+    {ID_EDIT_CUT, "edit-cut", QT_TRANSLATE_NOOP("CKarvathFrame", "Cut")},
+    {ID_EDIT_COPY, "edit-copy", QT_TRANSLATE_NOOP("CKarvathFrame", "Copy")},
+    {ID_EDIT_PASTE, "edit-paste", QT_TRANSLATE_NOOP("CKarvathFrame", "Paste")},
+    {ID_SEPARATOR, nullptr, nullptr},
+    {ID_FILE_PRINT, "document-print", QT_TRANSLATE_NOOP("CKarvathFrame", "Print")},
+    {ID_APP_ABOUT, "help-about", QT_TRANSLATE_NOOP("CKarvathFrame", "About Karvath Editor")},
 };
 
 // The status bar's panes: the message pane, then the lock-key indicators,
@@ -101,13 +105,16 @@ inline constexpr unsigned kIndicators[] = {
     ID_INDICATOR_SCRL,
 };
 
-// Bundled images (res/icons.qrc): the toolbar strip, eight 16 x 15 images
-// side by side (a double-size strip beside it for 2x screens), and the
-// application icon in its sizes.
-inline constexpr const char *kToolBarStrip = ":/icons/toolbar.png";
-inline constexpr const char *kToolBarStrip2x = ":/icons/toolbar@2x.png";
-inline constexpr int kAppIconSizes[] = {16, 32, 48, 256};
-inline constexpr const char *kAppIconPattern = ":/icons/karvath-%1.png";
+// Bundled images (res/icons.qrc). The program's own icon theme lies under
+// :/icons, where Qt looks for icon themes: the toolbar's images at 16 and 32
+// pixels by their freedesktop names. The application icon comes in the
+// sizes it is installed in (res/icons/hicolor).
+inline constexpr const char *kIconTheme = "karvath-edit";
+inline constexpr const char *kIconThemeSearchPath = ":/icons";
+inline constexpr const char *kIconThemeImagePattern = ":/icons/karvath-edit/%1x%1/actions/%2.png";
+inline constexpr int kIconThemeSizes[] = {16, 32};
+inline constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+inline constexpr const char *kAppIconPattern = ":/appicon/%1.png";
 
 // Makes the bundled images available (a static library's resources are not
 // registered until something asks for them).

@@ -8,7 +8,10 @@
 #include "testsupport.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QClipboard>
+#include <QIcon>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -106,6 +109,9 @@ private slots:
     void toolTipsInButtonOrder();
     void captionFollowsTheDocumentTitle();
     void bundledImagesHaveTheirSizes();
+    void toolBarIconsFromTheDesktopThemeFirst_data();
+    void toolBarIconsFromTheDesktopThemeFirst();
+    void toolBarButtonsHaveAccessibleNames();
 
     void menuPromptsFollowTheHighlight();
     void toolBarPromptAfterRestingAndReadyAfterLeaving();
@@ -206,7 +212,7 @@ void TestKarvathFrame::toolTipsInButtonOrder()
     QCOMPARE(ids, (QList<unsigned>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY,
                                    ID_EDIT_PASTE, 0, ID_FILE_PRINT, ID_APP_ABOUT}));
     QCOMPARE(tips, (QStringList{"New", "Open", "Save", "Cut", "Copy", "Paste", "", "About Karvath Editor"}));
-    QCOMPARE(w.frame->toolBar()->iconSize(), QSize(kToolBarImageWidth, kToolBarImageHeight));
+    QCOMPARE(w.frame->toolBar()->iconSize(), QSize(kToolBarIconSize, kToolBarIconSize));
 }
 
 void TestKarvathFrame::captionFollowsTheDocumentTitle()
@@ -239,11 +245,94 @@ void TestKarvathFrame::captionFollowsTheDocumentTitle()
 void TestKarvathFrame::bundledImagesHaveTheirSizes()
 {
     initIcons();
-    const QImage strip(kToolBarStrip);
-    QCOMPARE(strip.size(), QSize(8 * kToolBarImageWidth, kToolBarImageHeight));
-    QCOMPARE(QImage(kToolBarStrip2x).size(), 2 * strip.size());
+    for (const ToolBarItem &item : kMainToolBar) {
+        if (item.id == ID_SEPARATOR)
+            continue;
+        const QString pattern = QString::fromLatin1(kIconThemeImagePattern);
+        const QImage small(pattern.arg(16).arg(QLatin1String(item.themeIcon)));
+        const QImage large(pattern.arg(32).arg(QLatin1String(item.themeIcon)));
+        QCOMPARE(small.size(), QSize(16, 16));
+        // Crisp at 2x: the large image is the small one, each pixel doubled.
+        QCOMPARE(large.convertToFormat(QImage::Format_ARGB32),
+                 small.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::FastTransformation).convertToFormat(QImage::Format_ARGB32));
+    }
     for (int size : kAppIconSizes)
         QCOMPARE(QImage(QString::fromLatin1(kAppIconPattern).arg(size)).size(), QSize(size, size));
+}
+
+void TestKarvathFrame::toolBarIconsFromTheDesktopThemeFirst_data()
+{
+    QTest::addColumn<QString>("desktopTheme");
+    QTest::addColumn<QStringList>("fromDesktop");
+    QTest::newRow("desktopHasOpenOnly") << "desktop" << QStringList{"document-open"};
+    QTest::newRow("desktopInheritsOthers") << "child" << QStringList{"document-open"};
+    QTest::newRow("noDesktopTheme") << "no-such-theme" << QStringList{};
+}
+
+void TestKarvathFrame::toolBarIconsFromTheDesktopThemeFirst()
+{
+    QFETCH(QString, desktopTheme);
+    QFETCH(QStringList, fromDesktop);
+
+    // A desktop theme with a green Open image and nothing else, and one that
+    // inherits it.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("desktop/16x16/actions") && QDir(dir.path()).mkpath("child"));
+    QVERIFY(fixture::write(dir.filePath("desktop/index.theme"),
+                           "[Icon Theme]\nName=Desktop\nDirectories=16x16/actions\n\n"
+                           "[16x16/actions]\nSize=16\nType=Fixed\n"));
+    QVERIFY(fixture::write(dir.filePath("child/index.theme"),
+                           "[Icon Theme]\nName=Child\nInherits=desktop\nDirectories=\n"));
+    QImage green(16, 16, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    QVERIFY(green.save(dir.filePath("desktop/16x16/actions/document-open.png")));
+
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    const auto restore = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(searchPaths);
+        QIcon::setThemeName(theme);
+    });
+    QIcon::setThemeSearchPaths({dir.path()});
+    QIcon::setThemeName(desktopTheme);
+
+    Window w;
+    QVERIFY(w.load());
+    for (const ToolBarItem &item : kMainToolBar) {
+        if (item.id == ID_SEPARATOR)
+            continue;
+        const QString name = QString::fromLatin1(item.themeIcon);
+        const QIcon icon = w.menuItem(item.id)->icon();
+        const QImage shown = icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QString own = QString::fromLatin1(kIconThemeImagePattern);
+        if (fromDesktop.contains(name)) {
+            QCOMPARE(shown, green);
+            continue;
+        }
+        QCOMPARE(shown, QImage(own.arg(16).arg(name)).convertToFormat(QImage::Format_ARGB32));
+        // On a 2x screen the 32-pixel image is drawn, not a scaled-up one.
+        const QPixmap twice = icon.pixmap(QSize(16, 16), 2.0);
+        QImage doubled = QImage(own.arg(32).arg(name)).convertToFormat(QImage::Format_ARGB32);
+        doubled.setDevicePixelRatio(2.0);
+        QCOMPARE(twice.toImage().convertToFormat(QImage::Format_ARGB32), doubled);
+    }
+}
+
+void TestKarvathFrame::toolBarButtonsHaveAccessibleNames()
+{
+    Window w;
+    QVERIFY(w.load());
+    QVERIFY(w.show());
+    QStringList names;
+    for (QAction *a : w.frame->toolBar()->actions()) {
+        if (a->isSeparator())
+            continue;
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(w.frame->toolBar()->widgetForAction(a));
+        QVERIFY(button);
+        names << button->text(QAccessible::Name);
+    }
+    // Print has no tooltip and no prompt, and is named all the same.
+    QCOMPARE(names, (QStringList{"New", "Open", "Save", "Cut", "Copy", "Paste", "Print", "About Karvath Editor"}));
 }
 
 void TestKarvathFrame::menuPromptsFollowTheHighlight()
