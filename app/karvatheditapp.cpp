@@ -1,5 +1,6 @@
 #include "karvatheditapp.h"
 
+#include "palette.h"
 #include "profile.h"
 
 #include "form/karvatheditview.h"
@@ -55,6 +56,7 @@ CKarvathEditApp::CKarvathEditApp(int &argc, char **argv)
     // Lets the desktop match the windows to the installed desktop entry.
     setDesktopFileName(QStringLiteral("io.github.karvathedit.KarvathEditor"));
     setQuitOnLastWindowClosed(true);
+    palette::applyFromEnvironment();
 }
 
 CKarvathEditApp::~CKarvathEditApp()

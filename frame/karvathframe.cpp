@@ -292,7 +292,7 @@ void CKarvathFrame::registerHandlers()
 void CKarvathFrame::OnUpdateFrameTitle()
 {
     const QString docTitle = m_pDocument ? m_pDocument->GetTitle() : QString();
-    const QString caption = docTitle.isEmpty() ? m_strTitle : docTitle + QStringLiteral(" - ") + m_strTitle;
+    const QString caption = docTitle.isEmpty() ? m_strTitle : tr("%1 - %2").arg(docTitle, m_strTitle);
     if (windowTitle() != caption)
         setWindowTitle(caption);
 }

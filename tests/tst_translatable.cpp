@@ -1,0 +1,128 @@
+#include "frame/caboutdlg.h"
+#include "frame/karvathframe.h"
+#include "form/karvatheditview.h"
+#include "res/formtemplate.h"
+#include "res/resource.h"
+#include "savegame/karvatheditdoc.h"
+#include "testsupport.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+// A pseudo-translation: every line of every text comes back between « and ».
+// A text on the screen without them never went through the translator.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        const QString source = QString::fromUtf8(sourceText);
+        if (source.isEmpty())
+            return source;
+        QStringList lines = source.split(QLatin1Char('\n'));
+        for (QString &line : lines) {
+            if (!line.isEmpty())
+                line = QStringLiteral("«%1»").arg(line);
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+void collect(QStringList &untranslated, const QString &where, const QString &text)
+{
+    if (!text.isEmpty() && !(text.startsWith(QStringLiteral("«")) && text.endsWith(QStringLiteral("»"))))
+        untranslated << QStringLiteral("%1: %2").arg(where, text);
+}
+
+} // namespace
+
+class TestTranslatable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    void everyTextOfTheWindowIsTranslated();
+    void everyTextOfTheAboutBoxIsTranslated();
+
+private:
+    MarkingTranslator m_translator;
+};
+
+void TestTranslatable::everyTextOfTheWindowIsTranslated()
+{
+    FakeHost host;
+    CKarvathEditDoc doc(&host);
+    CKarvathFrame frame(&doc);
+    frame.setLockKeyReader([] { return ~0u; });
+    QVERIFY(frame.LoadFrame());
+    QTemporaryDir dir;
+    const QString vars = dir.filePath("savevars.dat");
+    QVERIFY(fixture::write(vars, fixture::variables(2000, "Aldric", {1, 2, 3, 4, 5, 6, 7, 8})));
+    QVERIFY(fixture::write(dir.filePath("savetree.dat"), fixture::tree(1000, {1, 2, 3, 4, 5, 6, 7, 8})));
+    QVERIFY(doc.OpenDocumentFile(vars));
+    frame.OnUpdateFrameTitle();
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QCoreApplication::processEvents();
+    frame.OnIdle();
+
+    QStringList untranslated;
+    collect(untranslated, "caption", frame.windowTitle());
+    collect(untranslated, "message pane", frame.GetMessageText());
+    for (int pane = 1; pane <= 3; ++pane)
+        collect(untranslated, "indicator", frame.indicatorPane(pane)->text());
+    for (QAction *popup : frame.menuBar()->actions()) {
+        collect(untranslated, "menu", popup->text());
+        for (QAction *item : popup->menu()->actions()) {
+            collect(untranslated, "menu item", item->text());
+            collect(untranslated, "status tip", item->statusTip());
+        }
+    }
+    for (QAction *a : frame.toolBar()->actions()) {
+        if (a->isSeparator())
+            continue;
+        QWidget *button = frame.toolBar()->widgetForAction(a);
+        collect(untranslated, "tooltip", button->toolTip());
+        collect(untranslated, "button name", QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name));
+    }
+    CKarvathEditView *view = frame.GetActiveView();
+    for (const dialog::ControlTemplate &c : res::kCharacterFormControls) {
+        QWidget *control = view->GetDlgItem(c.id);
+        if (auto *label = qobject_cast<QLabel *>(control))
+            collect(untranslated, "label", label->text());
+        collect(untranslated, "description", control->accessibleDescription());
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    // The check sees the texts at all: the labels are there and marked.
+    QCOMPARE(qobject_cast<QLabel *>(view->GetDlgItem(res::IDC_LUCK_LABEL))->text(), QStringLiteral("«Luck:»"));
+}
+
+void TestTranslatable::everyTextOfTheAboutBoxIsTranslated()
+{
+    CAboutDlg dialog;
+    QStringList untranslated;
+    collect(untranslated, "caption", dialog.windowTitle());
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        collect(untranslated, "text", label->text());
+    for (QPushButton *button : dialog.findChildren<QPushButton *>())
+        collect(untranslated, "button", button->text());
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestTranslatable)
+#include "tst_translatable.moc"
