@@ -1,5 +1,7 @@
 #include "frame/karvathframe.h"
 
+#include "frame/caboutdlg.h"
+
 #include "form/karvatheditview.h"
 #include "res/mainframe.h"
 #include "res/resource.h"
@@ -112,6 +114,7 @@ private slots:
     void toolBarIconsFromTheDesktopThemeFirst_data();
     void toolBarIconsFromTheDesktopThemeFirst();
     void toolBarButtonsHaveAccessibleNames();
+    void windowAndAboutBoxShowTheApplicationIcon();
 
     void menuPromptsFollowTheHighlight();
     void toolBarPromptAfterRestingAndReadyAfterLeaving();
@@ -333,6 +336,25 @@ void TestKarvathFrame::toolBarButtonsHaveAccessibleNames()
     }
     // Print has no tooltip and no prompt, and is named all the same.
     QCOMPARE(names, (QStringList{"New", "Open", "Save", "Cut", "Copy", "Paste", "Print", "About Karvath Editor"}));
+}
+
+void TestKarvathFrame::windowAndAboutBoxShowTheApplicationIcon()
+{
+    Window w;
+    QVERIFY(w.load());
+    // Compared premultiplied, as pixmaps hold them.
+    const auto image = [](const QPixmap &pixmap) {
+        return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    // Each size is its own drawing, not a scaled one.
+    for (int size : kAppIconSizes) {
+        QCOMPARE(image(w.frame->windowIcon().pixmap(QSize(size, size))),
+                 QImage(QString::fromLatin1(kAppIconPattern).arg(size)).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    CAboutDlg about(w.frame.get());
+    auto *icon = about.findChild<QLabel *>(QStringLiteral("IDC_ABOUT_ICON"));
+    QVERIFY(icon);
+    QCOMPARE(image(icon->pixmap()), QImage(QString::fromLatin1(kAppIconPattern).arg(32)).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 void TestKarvathFrame::menuPromptsFollowTheHighlight()
