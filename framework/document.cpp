@@ -56,14 +56,15 @@ void Document::UpdateAllViews()
         m_view->OnUpdate();
 }
 
-QString Document::FullPath(const QString &path)
+QString Document::FullPath(const QString &path, bool unquote)
 {
     QString text = path;
-    if (text.startsWith(QLatin1Char('"')))
+    if (unquote && text.startsWith(QLatin1Char('"'))) {
         text.remove(0, 1);
-    const qsizetype lastQuote = text.lastIndexOf(QLatin1Char('"'));
-    if (lastQuote >= 0)
-        text.truncate(lastQuote);
+        const qsizetype lastQuote = text.lastIndexOf(QLatin1Char('"'));
+        if (lastQuote >= 0)
+            text.truncate(lastQuote);
+    }
     if (text.isEmpty())
         return text;
     return QDir::cleanPath(QDir::current().absoluteFilePath(text));
@@ -73,16 +74,15 @@ bool Document::SameFile(const QString &a, const QString &b)
 {
     if (a.isEmpty() || b.isEmpty())
         return false;
-    struct stat sa, sb;
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
-           && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
 Document *Document::OpenDocumentFile(const QString &path, bool *tried)
 {
     if (tried)
         *tried = false;
-    const QString full = FullPath(path);
+    const QString full = FullPath(path, true);
     if (SameFile(full, m_pathName)) {
         m_host->ActivateMainWindow();
         return this;
@@ -223,10 +223,13 @@ bool Document::OnSaveDocument(const QString &path)
         }
         if (r)
             r = file.commit();
-        if (r) {
-            r = AfterReplace();
-            if (!r)
-                file.rollback();
+        if (r && !(r = AfterReplace())) {
+            // The saved file must not stay changed while its partner is not.
+            // If even putting it back fails, the user has to hear of both.
+            if (const FileResult undo = file.rollback(); !undo) {
+                ReportSaveLoadException(r, true, path);
+                r = undo;
+            }
         }
     } catch (const std::bad_alloc &) {
         file.abort();

@@ -83,10 +83,11 @@ public:
     bool OnNewDocument();
     virtual void OnCloseDocument();
 
-    // A path as the flows use it: quotes removed, made absolute and clean.
-    static QString FullPath(const QString &path);
-    // Whether two paths name the same existing file or folder (links
-    // resolved; letter case counts, as it does on the file system).
+    // A path made absolute and clean. With `unquote`, a path given in
+    // command-line style ("...") loses its quotes first.
+    static QString FullPath(const QString &path, bool unquote = false);
+    // Whether two paths resolve to the same existing file or folder: their
+    // canonical paths (links resolved, letter case counting) are equal.
     static bool SameFile(const QString &a, const QString &b);
 
 protected:

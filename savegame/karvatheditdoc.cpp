@@ -14,10 +14,20 @@
 
 using namespace savegame;
 
+namespace {
+
+// The folder a file really lies in: a link's target's folder, not the link's.
+QString realFolderOf(const QString &path)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return QFileInfo(real.isEmpty() ? path : real).absolutePath();
+}
+
+} // namespace
+
 QString treeFilePathFor(const QString &varsPath)
 {
-    const QFileInfo vars(varsPath);
-    const QDir folder = vars.absoluteDir();
+    const QDir folder(realFolderOf(varsPath));
     const QString exact = folder.filePath(QLatin1String(kTreeFileName));
     if (QFileInfo::exists(exact))
         return exact;
@@ -121,22 +131,27 @@ FileResult CKarvathEditDoc::Load(Archive &ar)
     return r;
 }
 
-QString CKarvathEditDoc::ChangedOnDisk() const
+FileResult CKarvathEditDoc::ChangedOnDisk(QString *changed)
 {
+    changed->clear();
     struct stat st;
     const QByteArray native = QFile::encodeName(GetPathName());
-    if (::stat(native.constData(), &st) == 0 && !(identityOf(st) == m_varsIdentity))
-        return GetPathName();
+    if (::stat(native.constData(), &st) == 0 && !(identityOf(st) == m_varsIdentity)) {
+        *changed = GetPathName();
+        return FileResult::success();
+    }
     if (m_bTreeOpen) {
-        uint8_t now[kTreeBlockSize];
-        qint64 got = 0;
         // The tree file is ours while loaded, but the game itself takes no
         // lock and may have written it.
-        if (!const_cast<SharedFile &>(m_treeFile).readAt(0, now, kTreeBlockSize, &got) || got != m_nTreeLength
-            || std::memcmp(now, m_treeOnDisk, size_t(got)) != 0)
-            return m_strTreePath;
+        uint8_t now[kTreeBlockSize];
+        qint64 got = 0;
+        const FileResult r = m_treeFile.readAt(0, now, kTreeBlockSize, &got);
+        if (!r)
+            return r;
+        if (got != m_nTreeLength || std::memcmp(now, m_treeOnDisk, size_t(got)) != 0)
+            *changed = m_strTreePath;
     }
-    return QString();
+    return FileResult::success();
 }
 
 bool CKarvathEditDoc::OnSaveDocument(const QString &path)
@@ -146,7 +161,11 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
 
     const bool toLoadedFile = SameFile(path, GetPathName());
     if (toLoadedFile) {
-        const QString changed = ChangedOnDisk();
+        QString changed;
+        if (const FileResult r = ChangedOnDisk(&changed); !r) {
+            ReportSaveLoadException(r, true, path);
+            return false;
+        }
         if (!changed.isEmpty()) {
             const QString question = res::loadString(res::IDS_CHANGED_ON_DISK).arg(changed);
             if (host()->DoMessageBox(question, AppHost::YesNo, AppHost::IDNO) != AppHost::IDYES)
@@ -155,7 +174,7 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
     }
     // The tree block belongs beside the variables file it was loaded with; a
     // copy saved elsewhere must not change the original's tree file.
-    m_writeTreeOnSave = m_bTreeOpen && SameFile(QFileInfo(path).absolutePath(), QFileInfo(m_strTreePath).absolutePath());
+    m_writeTreeOnSave = m_bTreeOpen && SameFile(realFolderOf(path), QFileInfo(m_strTreePath).absolutePath());
 
     const bool saved = Document::OnSaveDocument(path);
     // A failed save may have put the old bytes back under a new inode; that

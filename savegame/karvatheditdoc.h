@@ -51,8 +51,9 @@ protected:
 
 private:
     FileResult Load(Archive &ar);
-    // The file another program changed since it was read, or an empty string.
-    QString ChangedOnDisk() const;
+    // Sets `changed` to the file another program changed since it was read,
+    // or to an empty string; fails when the tree block cannot be read back.
+    FileResult ChangedOnDisk(QString *changed);
     void CloseTreeFile();
 
     // What was on disk when the files were last read or written.

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -75,6 +76,7 @@ private slots:
     void everyFailingCallKeepsFilesConsistent();
     void everyFailingSyscallUnderStraceKeepsFilesConsistent_data();
     void everyFailingSyscallUnderStraceKeepsFilesConsistent();
+    void fileHeldByAnotherProcessIsASharingViolation();
 };
 
 void TestSaveFaults::everyFailingCallKeepsFilesConsistent_data()
@@ -110,6 +112,11 @@ void TestSaveFaults::everyFailingCallKeepsFilesConsistent()
                 if (calls[j].op == sysio::Op::Write)
                     treePhase = j;
     QVERIFY(treePhase > 0);
+    // Before anything is written the tree block is read back, to see whether
+    // another program changed it; those calls concern the tree file too.
+    const qsizetype firstOpen = std::find_if(calls.cbegin(), calls.cend(), [](const Call &c) {
+                                    return c.op == sysio::Op::Open;
+                                }) - calls.cbegin();
 
     int failures = 0;
     for (qsizetype n = 0; n < calls.size(); ++n) {
@@ -133,9 +140,8 @@ void TestSaveFaults::everyFailingCallKeepsFilesConsistent()
         ++failures;
         QVERIFY2(editor.host.boxes.size() == 1, where.constData());
         const FakeHost::Box box = editor.host.boxes.first();
-        if (box.buttons == AppHost::YesNo)
-            continue;  // the tree block could not be read back to compare: the user is asked
-        const QString failed = n >= treePhase ? game.tree : game.vars;
+        QCOMPARE(box.buttons, AppHost::Ok);
+        const QString failed = n < firstOpen || n >= treePhase ? game.tree : game.vars;
         QVERIFY2(box.text.contains(failed), (where + ": " + box.text.toUtf8()).constData());
     }
     QVERIFY(failures > 0);
@@ -173,6 +179,7 @@ void TestSaveFaults::everyFailingSyscallUnderStraceKeepsFilesConsistent()
         QVERIFY(game.saved());
         const QString text = QString::fromLocal8Bit(fixture::read(log));
         count = int(text.count(QRegularExpression(QStringLiteral("\\b%1\\(").arg(syscall))));
+        QVERIFY2(count > 0, qPrintable(syscall + QStringLiteral(" was never called by a save")));
     }
 
     for (int n = 1; n <= count; ++n) {
@@ -190,10 +197,32 @@ void TestSaveFaults::everyFailingSyscallUnderStraceKeepsFilesConsistent()
         QVERIFY2(p.exitStatus() == QProcess::NormalExit && (code == 0 || code == 1), where.constData());
         QCOMPARE(code == 0, game.saved());
         if (code == 1) {
+            // The tree block is written in place (pwrite64) and flushed last;
+            // everything else concerns the variables file.
+            const bool tree = syscall == QLatin1String("pwrite64") || (syscall == QLatin1String("fsync") && n == count);
             const QString said = QString::fromUtf8(p.readAllStandardOutput());
-            QVERIFY2(said.contains(game.vars) || said.contains(game.tree), (where + ": " + said.toUtf8()).constData());
+            QVERIFY2(said.contains(tree ? game.tree : game.vars), (where + ": " + said.toUtf8()).constData());
         }
     }
+}
+
+void TestSaveFaults::fileHeldByAnotherProcessIsASharingViolation()
+{
+    QTemporaryDir tmp;
+    Game game(tmp.path());
+    QProcess other;
+    other.start(QStringLiteral(KV_SAVETOOL), {QStringLiteral("--hold"), game.vars});
+    QVERIFY(other.waitForReadyRead(30000));
+    QCOMPARE(other.readLine().trimmed(), QByteArray("held"));
+
+    CommittingDocument editor(kNew);
+    QVERIFY(!editor.doc.OpenDocumentFile(game.vars));
+    QCOMPARE(editor.host.texts(),
+             QStringList{QStringLiteral("A sharing violation occurred while accessing %1.").arg(game.vars)});
+
+    other.closeWriteChannel();
+    QVERIFY(other.waitForFinished(30000));
+    QVERIFY(editor.doc.OpenDocumentFile(game.vars));
 }
 
 QTEST_GUILESS_MAIN(TestSaveFaults)

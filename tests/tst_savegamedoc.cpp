@@ -120,6 +120,10 @@ private slots:
     void diskFullOnRealFileSystemKeepsTarget();
     void closeReleasesTreeFile();
     void handlesPathsLongerThan260Characters();
+    void opensAndSavesThroughLinkToVariablesFile();
+    void hardLinkInAnotherFolderIsAnotherSavedGame();
+    void keepsQuotesOfChosenFileName();
+    void reportsBothFilesWhenPuttingBackFails();
 };
 
 void TestSaveGameDoc::initTestCase()
@@ -661,6 +665,80 @@ void TestSaveGameDoc::handlesPathsLongerThan260Characters()
     QCOMPARE(fixture::read(game.vars)[32], char(2));
     QCOMPARE(fixture::read(game.tree)[101], char(2));
     QCOMPARE(h.doc.GetPathName(), game.vars);
+}
+
+void TestSaveGameDoc::opensAndSavesThroughLinkToVariablesFile()
+{
+    QTemporaryDir tmp;
+    SaveFolder game(tmp.path(), "real", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    QVERIFY(QDir(tmp.path()).mkdir(QStringLiteral("desk")));
+    const QString link = QDir(tmp.path()).filePath(QStringLiteral("desk/hero.dat"));
+    QVERIFY(QFile::link(game.vars, link));
+    Harness h;
+    QVERIFY(h.open(link));
+    QVERIFY(h.doc.m_bTreeOpen);
+    QCOMPARE(h.doc.m_strTreePath, game.tree);
+    h.commitValues = {5, 5, 5, 5, 5, 5, 5, 5};
+    QVERIFY(h.doc.DoFileSave());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(fixture::read(game.vars)[32], char(5));
+    QCOMPARE(fixture::read(game.tree)[101], char(5));
+}
+
+void TestSaveGameDoc::hardLinkInAnotherFolderIsAnotherSavedGame()
+{
+    QTemporaryDir tmp;
+    SaveFolder a(tmp.path(), "a", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    SaveFolder b(tmp.path(), "b", QByteArray(), fixture::tree(600, kValues, 3));
+    QVERIFY(QFile::remove(b.vars));
+    QVERIFY(::link(QFile::encodeName(a.vars).constData(), QFile::encodeName(b.vars).constData()) == 0);
+    Harness h;
+    QVERIFY(h.open(a.vars));
+    QVERIFY(h.open(b.vars));
+    QCOMPARE(h.host.activations, 0);
+    QCOMPARE(h.doc.GetPathName(), b.vars);
+    QCOMPARE(h.doc.m_strTreePath, b.tree);
+}
+
+void TestSaveGameDoc::keepsQuotesOfChosenFileName()
+{
+    QTemporaryDir tmp;
+    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    Harness h;
+    QVERIFY(h.open(game.vars));
+    // A quote is an ordinary character in a file name chosen in Save As.
+    const QString target = QDir(game.dir).filePath(QStringLiteral("my \"best\" save.dat"));
+    QVERIFY(h.doc.DoSave(target));
+    QVERIFY(QFileInfo::exists(target));
+    QCOMPARE(h.doc.GetPathName(), target);
+    QVERIFY(!QFileInfo::exists(QDir(game.dir).filePath(QStringLiteral("my \"best"))));
+    QVERIFY(h.open(target));
+    QCOMPARE(h.host.activations, 1);
+    // Given in quotes, as on a command line, the quotes go.
+    QVERIFY(h.doc.OpenDocumentFile(QLatin1Char('"') + game.vars + QLatin1Char('"')));
+    QCOMPARE(h.doc.GetPathName(), game.vars);
+}
+
+void TestSaveGameDoc::reportsBothFilesWhenPuttingBackFails()
+{
+    QTemporaryDir tmp;
+    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    Harness h;
+    QVERIFY(h.open(game.vars));
+    h.commitValues = {4, 4, 4, 4, 4, 4, 4, 4};
+    // After the rename every write fails: the tree block's, and the one
+    // that would put the variables file's old bytes back.
+    bool renamed = false;
+    sysio::setInjector([&](sysio::Op op, const char *) {
+        renamed = renamed || op == sysio::Op::Rename;
+        return renamed && op == sysio::Op::Write ? ENOSPC : 0;
+    });
+    const bool saved = h.doc.DoFileSave();
+    sysio::setInjector({});
+    QVERIFY(!saved);
+    QCOMPARE(h.host.texts(), (QStringList{QStringLiteral("Disk full while accessing %1.").arg(game.tree),
+                                          QStringLiteral("Disk full while accessing %1.").arg(game.vars)}));
+    QVERIFY(leftovers(game.dir).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSaveGameDoc)
