@@ -33,7 +33,7 @@ inline constexpr dialog::ControlTemplate kAboutBoxControls[] = {
     {IDC_STATIC, "IDC_ABOUT_TITLE", dialog::ControlClass::Static, QT_TRANSLATE_NOOP("AboutBox", "Karvath Editor v1.0"),
      40, 10, 119, 8, kAboutTitleStyle},
     {IDC_STATIC, "IDC_ABOUT_TEXT", dialog::ControlClass::Static,
-     QT_TRANSLATE_NOOP("AboutBox", "Edits a character's attributes in a saved game"), 40, 25, 119, 8, kAboutTextStyle},
+     QT_TRANSLATE_NOOP("AboutBox", "Edits the characters of saved games"), 40, 25, 119, 8, kAboutTextStyle},
     {IDOK, "IDOK", dialog::ControlClass::Button, QT_TRANSLATE_NOOP("AboutBox", "OK"), 178, 7, 32, 14, kAboutOkStyle},
 };
 

@@ -50,7 +50,11 @@ void TestAboutDlg::showsItsTexts()
     // Shown as plain text: an "&" would show as itself, not mark a key.
     QCOMPARE(name->textFormat(), Qt::PlainText);
     QVERIFY(!name->buddy());
-    QCOMPARE(line->text(), QStringLiteral("Edits a character's attributes in a saved game"));
+    QCOMPARE(line->text(), QStringLiteral("Edits the characters of saved games"));
+    // Every text fits its box at the dialog's own font.
+    for (QLabel *label : {name, line})
+        QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
+    QVERIFY(ok->fontMetrics().horizontalAdvance(ok->text()) < ok->width());
     QVERIFY(!line->text().isEmpty());
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QVERIFY(ok->isDefault());
