@@ -54,7 +54,7 @@ CKarvathEditApp::CKarvathEditApp(int &argc, char **argv)
     setApplicationName(m_strAppTitle);
     setOrganizationName(QLatin1String(profile::kRegistryKey));
     // Lets the desktop match the windows to the installed desktop entry.
-    setDesktopFileName(QStringLiteral("io.github.karvathedit.KarvathEditor"));
+    setDesktopFileName(QStringLiteral(KV_APP_ID));
     setQuitOnLastWindowClosed(true);
     palette::applyFromEnvironment();
 }

@@ -4,7 +4,6 @@
 #include "res/strings.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -55,7 +54,6 @@ int main(int argc, char *argv[])
     int exitCode = 0;
     if (answerWithoutDisplay(argc, argv, &exitCode))
         return exitCode;
-    QGuiApplication::setDesktopFileName(QStringLiteral(KV_APP_ID));
     CKarvathEditApp app(argc, argv);
     return app.Run();
 }
