@@ -1,0 +1,45 @@
+#!/bin/sh
+# Builds the Debian package from a build tree with CPack, as `make package`
+# does, and checks what it holds and what it depends on.
+#   packaging.sh <build folder> <application id>
+set -eu
+build=$1
+id=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 || {
+    cat "$out/cpack.log"
+    exit 1
+}
+deb=$(ls "$out"/*.deb)
+contents=$(dpkg-deb -c "$deb")
+info=$(dpkg-deb -I "$deb")
+
+fail=0
+for path in \
+    ./usr/bin/karvath-edit \
+    "./usr/share/applications/$id.desktop" \
+    "./usr/share/metainfo/$id.metainfo.xml" \
+    ./usr/share/man/man1/karvath-edit.1 \
+    "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
+    "./usr/share/icons/hicolor/16x16/apps/$id.png" \
+    "./usr/share/icons/hicolor/256x256/apps/$id.png"; do
+    if ! printf '%s\n' "$contents" | grep -q " $path\$"; then
+        echo "missing from the package: $path"
+        fail=1
+    fi
+done
+depends=$(printf '%s\n' "$info" | sed -n 's/^ Depends: //p')
+for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
+    case "$depends" in
+        *"$lib"*) ;;
+        *) echo "Depends lacks $lib: $depends"; fail=1 ;;
+    esac
+done
+printf '%s\n' "$info" | grep -q '^ Maintainer: ' || { echo "no Maintainer"; fail=1; }
+if [ "$fail" -ne 0 ]; then
+    printf '%s\n' "$contents"
+    printf '%s\n' "$info"
+fi
+exit $fail
