@@ -379,6 +379,7 @@ void TestKarvathFrame::menuPromptsFollowTheHighlight()
 
     QTest::mouseMove(edit, edit->actionGeometry(w.menuItem(ID_EDIT_UNDO)).center());
     QTRY_COMPARE(w.frame->GetMessageText(), QString("Undo the last action"));
+
     edit->hide();
     QTRY_COMPARE(w.frame->GetMessageText(), QString("Ready"));
 }
@@ -589,30 +590,40 @@ void TestKarvathFrame::missingResourceFailsCreation()
 void TestKarvathFrame::closeAsksOnlyAboutUnsavedEdits_data()
 {
     QTest::addColumn<bool>("edited");
+    QTest::addColumn<QString>("strength");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<int>("boxes");
-    QTest::newRow("unedited") << false << int(AppHost::IDYES) << true << 0;
-    QTest::newRow("editedNo") << true << int(AppHost::IDNO) << true << 1;
-    QTest::newRow("editedCancel") << true << int(AppHost::IDCANCEL) << false << 1;
+    QTest::addColumn<int>("saved");  // Strength's byte on disk afterwards
+    QTest::newRow("unedited") << false << "10" << int(AppHost::IDYES) << true << 0 << 10;
+    QTest::newRow("editedNo") << true << "42" << int(AppHost::IDNO) << true << 1 << 10;
+    QTest::newRow("editedCancel") << true << "42" << int(AppHost::IDCANCEL) << false << 1 << 10;
+    QTest::newRow("editedYes") << true << "42" << int(AppHost::IDYES) << true << 1 << 42;
+    // The save stops at the invalid field: its message, and the window stays.
+    QTest::newRow("editedYesInvalid") << true << "abc" << int(AppHost::IDYES) << false << 2 << 10;
 }
 
 void TestKarvathFrame::closeAsksOnlyAboutUnsavedEdits()
 {
     QFETCH(bool, edited);
+    QFETCH(QString, strength);
     QFETCH(int, answer);
     QFETCH(bool, closed);
     QFETCH(int, boxes);
+    QFETCH(int, saved);
     QTemporaryDir dir;
     Window w;
     QVERIFY(w.load());
-    QVERIFY(w.doc.OpenDocumentFile(writeSavedGame(dir)));
+    const QString vars = writeSavedGame(dir);
+    QVERIFY(w.doc.OpenDocumentFile(vars));
     QVERIFY(w.show());
+    w.frame->GetActiveView()->findChild<QLineEdit *>(QStringLiteral("IDC_STRENGTH"))->setText(strength);
     w.doc.SetModifiedFlag(edited);
     w.host.answers << answer;
     QCOMPARE(w.frame->close(), closed);
     QCOMPARE(w.host.boxes.size(), boxes);
     QCOMPARE(w.frame->isVisible(), !closed);
+    QCOMPARE(int(fixture::read(vars)[32]), saved);
     // Closing the document releases the tree file; a cancelled close keeps it.
     QCOMPARE(w.doc.m_bTreeOpen, !closed);
 }
