@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
@@ -99,7 +100,7 @@ FileResult SafeReplace::createTemp()
         // does not take it for a leftover.
         sysio::lockWhole(fd, F_WRLCK);
         // Keeping the owner only works for root; anyone else owns what they write.
-        if (m_existed)
+        if (m_existed && (m_uid != ::geteuid() || m_gid != ::getegid()))
             (void)!::fchown(fd, m_uid, m_gid);
         if (sysio::fchmod(fd, m_mode) != 0) {
             const FileResult r = FileResult::fromErrno(errno, m_path);
@@ -113,6 +114,13 @@ FileResult SafeReplace::createTemp()
 
 void SafeReplace::removeStaleTemps() const
 {
+    // A leftover comes from a save that crashed, so from an earlier run:
+    // looking once per folder and run finds them all, and keeps the folder
+    // scan out of every later save.
+    static QSet<QByteArray> looked;
+    if (looked.contains(m_folder))
+        return;
+    looked.insert(m_folder);
     DIR *folder = ::opendir(m_folder.constData());
     if (!folder)
         return;

@@ -20,8 +20,8 @@
 //
 // A symbolic link is followed: the file it points to is replaced and the link
 // stays a link. Any failure removes the temporary file and leaves the target
-// as it was. Temporary files left by a crash are removed by the next open()
-// in the same folder. The target is never written in place and never deleted.
+// as it was. Temporary files left by a crash are removed by the first open()
+// in the same folder in a run. The target is never written in place and never deleted.
 class SafeReplace
 {
 public:
