@@ -14,50 +14,15 @@ title="savevars.dat - Karvath Editor"
 shot="$PWD/dark_screenshot.png"
 
 work=$(mktemp -d)
-xvfb=""
-pid=""
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/virtualdisplay.sh"
 cp -r "$example" "$work/game"
 cp -r "$example" "$work/checked"
-mkdir "$work/config"
-
-# The server picks a free display itself and reports it, so several test
-# runs at once never race for the same one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-tries=0
-while [ ! -s "$work/display" ]; do
-    tries=$((tries + 1))
-    if [ $tries -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-        echo "the virtual X server did not start" >&2
-        cat "$work/xvfb.log" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
-
-export DISPLAY=":$(cat "$work/display")"
-export XDG_CONFIG_HOME="$work/config"
-export XDG_RUNTIME_DIR="$work"
-export QT_QPA_PLATFORM=xcb
+start_virtual_display
 export KARVATH_EDIT_PALETTE=dark
 
 "$program" -style Fusion "$work/game/savevars.dat" &
 pid=$!
-tries=0
-until xwininfo -name "$title" 2>/dev/null | grep -q "Map State: IsViewable"; do
-    tries=$((tries + 1))
-    if [ $tries -gt 300 ] || ! kill -0 "$pid" 2>/dev/null; then
-        echo "no window titled \"$title\" was shown" >&2
-        exit 1
-    fi
-    sleep 0.2
-done
+wait_for_window "$title"
 
 # Painting is over when two pictures in a row are the same.
 import -window root "$work/a.png"
