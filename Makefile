@@ -8,8 +8,8 @@ deps:
 	@tools/install-deps
 
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-	cmake --build build -j $(JOBS)
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKARVATH_TESTS=OFF
+	cmake --build build -j $(JOBS) --target karvath-edit
 
 run: build
 	rm -rf build/example
@@ -24,6 +24,7 @@ test: build-test
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	cmake --build build -j $(JOBS) --target bench_save bench_startup
 	build/bench/bench_save
 
 package: build
