@@ -179,7 +179,9 @@ void CKarvathEditView::focusInEvent(QFocusEvent *event)
 
 void CKarvathEditView::OnInitialUpdate()
 {
-    OnUpdate();
+    // The document has refilled the members when its bytes changed; the
+    // initial update only shows them as they stand.
+    UpdateData(false);
     ResizeParentToFit(true);
     ResizeParentToFit(false);
 }

@@ -34,7 +34,8 @@ public:
 
     CKarvathEditDoc *GetDocument() const { return m_pDocument; }
 
-    // Fills the fields from the document, then sizes the top-level window so
+    // Shows the members in the fields as they stand (the document refills
+    // them whenever its bytes change), then sizes the top-level window so
     // that the view's client area is exactly the form, keeping the window's
     // top-left corner.
     void OnInitialUpdate();
