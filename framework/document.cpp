@@ -117,9 +117,12 @@ Document *Document::OpenDocumentFile(const QString &path, bool *tried)
 bool Document::OnOpenDocument(const QString &path)
 {
     SharedFile file;
+    qint64 length = 0;
     FileResult r = file.open(path, SharedFile::ReadDenyWrite);
     if (r)
-        r = CheckBeforeLoad(file);
+        r = file.length(&length);
+    if (r)
+        r = CheckBeforeLoad(file, length);
     if (!r) {
         ReportSaveLoadException(r, false, path);
         return false;
@@ -127,9 +130,7 @@ bool Document::OnOpenDocument(const QString &path)
     try {
         DeleteContents();
         SetModifiedFlag();
-        qint64 length = 0;
-        r = file.length(&length);
-        if (r && length != 0) {
+        if (length != 0) {
             Archive ar(file);
             r = Serialize(ar);
         }
@@ -149,7 +150,7 @@ bool Document::OnOpenDocument(const QString &path)
     return true;
 }
 
-FileResult Document::CheckBeforeLoad(SharedFile &)
+FileResult Document::CheckBeforeLoad(SharedFile &, qint64)
 {
     return FileResult::success();
 }

@@ -95,9 +95,10 @@ protected:
     virtual bool OnSaveDocument(const QString &path);
     virtual void DeleteContents() {}
     virtual FileResult Serialize(Archive &ar) = 0;
-    // Called with the file being opened before anything of the document
-    // changes; a failure refuses the file and leaves the document as it was.
-    virtual FileResult CheckBeforeLoad(SharedFile &file);
+    // Called with the file being opened and its length before anything of
+    // the document changes; a failure refuses the file and leaves the
+    // document as it was.
+    virtual FileResult CheckBeforeLoad(SharedFile &file, qint64 length);
     // Called once the saved file is in place; a failure puts the file's old
     // content back and fails the save. For files that must change together.
     virtual FileResult AfterReplace();

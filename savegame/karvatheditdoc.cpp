@@ -71,13 +71,11 @@ void CKarvathEditDoc::DeleteContents()
     std::memset(m_treeOnDisk, 0, sizeof m_treeOnDisk);
 }
 
-FileResult CKarvathEditDoc::CheckBeforeLoad(SharedFile &file)
+FileResult CKarvathEditDoc::CheckBeforeLoad(SharedFile &file, qint64 length)
 {
-    qint64 length = 0;
-    const FileResult r = file.length(&length);
-    if (r && length < kMinVarsLength)
+    if (length < kMinVarsLength)
         return FileResult::failure(FileCause::EndOfFile, file.path());
-    return r;
+    return FileResult::success();
 }
 
 bool CKarvathEditDoc::OnOpenDocument(const QString &path)

@@ -46,7 +46,7 @@ protected:
     bool OnOpenDocument(const QString &path) override;
     bool OnSaveDocument(const QString &path) override;
     void DeleteContents() override;
-    FileResult CheckBeforeLoad(SharedFile &file) override;
+    FileResult CheckBeforeLoad(SharedFile &file, qint64 length) override;
     FileResult AfterReplace() override;
 
 private:
