@@ -7,7 +7,8 @@
 //
 //   bench_save [folder] [rounds]     (folder: where the files go, default ".")
 #include "savegame/attributes.h"
-#include "savegame/karvatheditdoc.h"
+
+#include "testsupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,34 +23,6 @@
 #include <vector>
 
 namespace {
-
-class QuietHost : public AppHost
-{
-public:
-    int boxes = 0;
-    int DoMessageBox(const QString &text, Buttons, Answer defaultAnswer) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        ++boxes;
-        return defaultAnswer;
-    }
-    QString DoSaveAsDialog(const QString &) override { return QString(); }
-};
-
-class CommitView : public DocumentView
-{
-public:
-    CKarvathEditDoc *doc = nullptr;
-    uint8_t value = 0;
-    LRESULT WindowProc(unsigned message, WPARAM, LPARAM) override
-    {
-        if (message == WM_USER + 1002)
-            for (const savegame::Attribute &a : savegame::kAttributes)
-                savegame::writeAttribute(*doc, a, value);
-        return 0;
-    }
-    void OnUpdate() override {}
-};
 
 void makeFile(const std::string &path, off_t size, bool sparse)
 {
@@ -98,15 +71,14 @@ void baselineRound(const std::string &dir, uint8_t value)
     ::close(treeFd);
 }
 
-bool editorRound(const QString &dir, uint8_t value, QuietHost &host)
+bool editorRound(const QString &dir, uint8_t value)
 {
-    CKarvathEditDoc doc(&host);
-    CommitView view;
-    view.doc = &doc;
-    view.value = value;
-    doc.SetView(&view);
-    const int before = host.boxes;
-    return doc.OpenDocumentFile(dir + QStringLiteral("/savevars.dat")) && doc.DoFileSave() && host.boxes == before;
+    CommittingDocument editor(value);
+    const bool saved =
+        editor.doc.OpenDocumentFile(dir + QStringLiteral("/savevars.dat")) && editor.doc.DoFileSave();
+    for (const QString &text : editor.host.texts())
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    return saved && editor.host.boxes.isEmpty();
 }
 
 double seconds(std::chrono::steady_clock::duration d)
@@ -132,7 +104,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot create a folder in %s\n", qPrintable(where));
         return 2;
     }
-    QuietHost host;
     const auto setUp = [&](const QString &name, off_t treeSize, bool sparse) {
         QDir(tmp.path()).mkpath(name);
         const std::string dir = QDir(tmp.path()).filePath(name).toStdString();
@@ -150,10 +121,10 @@ int main(int argc, char **argv)
         auto t0 = std::chrono::steady_clock::now();
         baselineRound(base.toStdString(), value);
         auto t1 = std::chrono::steady_clock::now();
-        if (!editorRound(small, value, host))
+        if (!editorRound(small, value))
             return 1;
         auto t2 = std::chrono::steady_clock::now();
-        if (!editorRound(huge, value, host))
+        if (!editorRound(huge, value))
             return 1;
         auto t3 = std::chrono::steady_clock::now();
         tBase.push_back(seconds(t1 - t0));
