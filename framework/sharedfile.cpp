@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <utility>
+
 namespace {
 
 // Reading in one call may deliver less than asked before the end of the file
@@ -57,6 +59,22 @@ SharedFile::~SharedFile()
     close();
 }
 
+SharedFile::SharedFile(SharedFile &&other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1))
+    , m_path(std::move(other.m_path))
+{
+}
+
+SharedFile &SharedFile::operator=(SharedFile &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_fd = std::exchange(other.m_fd, -1);
+        m_path = std::move(other.m_path);
+    }
+    return *this;
+}
+
 FileResult SharedFile::open(const QString &path, Mode mode)
 {
     close();
@@ -75,13 +93,31 @@ FileResult SharedFile::open(const QString &path, Mode mode)
         flags = O_WRONLY | O_CREAT;
         break;
     }
-    const int fd = sysio::open(native.constData(), flags, 0666);
-    if (fd < 0)
-        return FileResult::fromErrno(errno, path);
+    // Without O_NONBLOCK a FIFO would wait for a writer, and a device could
+    // wait for its line; O_NOCTTY keeps a terminal from becoming ours.
+    const int fd = sysio::open(native.constData(), flags | O_NONBLOCK | O_NOCTTY, 0666);
+    if (fd < 0) {
+        const int err = errno;
+        // A folder opened for writing, a socket, a FIFO nobody reads: not a
+        // file one may open, whatever the system calls the refusal.
+        if (err == EISDIR || err == ENXIO || err == ENODEV || err == EOPNOTSUPP)
+            return {FileCause::AccessDenied, err, path};
+        return FileResult::fromErrno(err, path);
+    }
     struct stat st;
-    if (sysio::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (sysio::fstat(fd, &st) != 0) {
+        const int err = errno;
         sysio::close(fd);
-        return {FileCause::AccessDenied, EISDIR, path};  // a folder is not a file one may open
+        return FileResult::fromErrno(err, path);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        sysio::close(fd);
+        return {FileCause::AccessDenied, S_ISDIR(st.st_mode) ? EISDIR : 0, path};
+    }
+    if (sysio::clearStatusFlags(fd, O_NONBLOCK) != 0) {
+        const int err = errno;
+        sysio::close(fd);
+        return FileResult::fromErrno(err, path);
     }
     if (sysio::lockWhole(fd, lockType) != 0) {
         const int err = errno;

@@ -23,6 +23,9 @@ struct FileIdentity {
 // open-file-description lock held as long as the file is open. A lock held by
 // someone else fails the open with a sharing violation.
 //
+// Only regular files are opened: a folder, FIFO, socket or device is refused
+// at once as access denied, without blocking and without reading from it.
+//
 // Every failure returns a FileResult naming this file's path; the file stays
 // as it was (open or closed) unless stated otherwise.
 class SharedFile
@@ -38,6 +41,9 @@ public:
     ~SharedFile();
     SharedFile(const SharedFile &) = delete;
     SharedFile &operator=(const SharedFile &) = delete;
+    // Hands the open file, with its lock, to another object.
+    SharedFile(SharedFile &&other) noexcept;
+    SharedFile &operator=(SharedFile &&other) noexcept;
 
     FileResult open(const QString &path, Mode mode);
     void close();

@@ -178,6 +178,14 @@ int lockWhole(int fd, short type)
     return retryOnInterrupt([&] { return ::fcntl(fd, F_OFD_SETLK, &lock); });
 }
 
+int clearStatusFlags(int fd, int flags)
+{
+    const int current = ::fcntl(fd, F_GETFL);
+    if (current < 0)
+        return -1;
+    return ::fcntl(fd, F_SETFL, current & ~flags);
+}
+
 int close(int fd)
 {
     return ::close(fd);

@@ -49,6 +49,8 @@ int stat(const char *path, struct ::stat *st);
 // Takes an open-file-description lock over the whole file without waiting:
 // F_RDLCK shared, F_WRLCK exclusive. Fails with EAGAIN when held elsewhere.
 int lockWhole(int fd, short type);
+// Clears the given file status flags (O_NONBLOCK, for one) of an open file.
+int clearStatusFlags(int fd, int flags);
 int close(int fd);
 
 } // namespace sysio
