@@ -2,6 +2,7 @@
 
 #include "messages.h"
 
+#include "framework/sysio.h"
 #include "res/resource.h"
 #include "res/strings.h"
 
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <utility>
 
 using namespace savegame;
 
@@ -21,6 +23,48 @@ QString realFolderOf(const QString &path)
 {
     const QString real = QFileInfo(path).canonicalFilePath();
     return QFileInfo(real.isEmpty() ? path : real).absolutePath();
+}
+
+// What is at a path now, links followed.
+struct OnDisk {
+    bool there = false;
+    bool regular = false;
+    FileIdentity identity;
+};
+
+// Nothing at `path` is no failure; only a path that cannot be looked at is.
+FileResult look(const QString &path, OnDisk *out)
+{
+    *out = {};
+    struct stat st;
+    const QByteArray native = QFile::encodeName(path);
+    if (sysio::stat(native.constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return FileResult::success();
+        return FileResult::fromErrno(errno, path);
+    }
+    out->there = true;
+    out->regular = S_ISREG(st.st_mode);
+    out->identity = identityOf(st);
+    return FileResult::success();
+}
+
+// One file, whatever its name or folder is now.
+bool sameInode(const FileIdentity &a, const FileIdentity &b)
+{
+    return a.device == b.device && a.inode == b.inode;
+}
+
+// The end of the last attribute place in each file.
+constexpr qint64 kVarsPlacesEnd = kAttributes.back().secondCopy + 1;
+constexpr qint64 kTreePlacesEnd = kAttributes.back().fourthCopy + 1;
+
+// Bytes read now can stand in for those read at the load when they still
+// hold every attribute place the loaded bytes held; otherwise the file is
+// too short, and the loaded bytes are kept.
+bool holdsLoadedPlaces(qint64 now, qint64 loaded, qint64 placesEnd)
+{
+    return now >= qMin(loaded, placesEnd);
 }
 
 } // namespace
@@ -75,7 +119,27 @@ FileResult CKarvathEditDoc::CheckBeforeLoad(SharedFile &file, qint64 length)
 {
     if (length < kMinVarsLength)
         return FileResult::failure(FileCause::EndOfFile, file.path());
-    return FileResult::success();
+    // The tree file is taken now, while the saved game loaded before is
+    // still whole, so that a tree file that is there but cannot be used
+    // (held by another instance, no permission, not a regular file) refuses
+    // the open and leaves that saved game loaded.
+    m_nextTree.close();
+    m_nextTreePath = treeFilePathFor(file.path());
+    m_reopenTree = false;
+    if (m_bTreeOpen) {
+        OnDisk next;
+        FileIdentity held;
+        if (look(m_nextTreePath, &next) && next.there && m_treeFile.identity(&held) && sameInode(next.identity, held)) {
+            // Our own lock would refuse a second open of it; the load takes
+            // it again once the held one is released.
+            m_reopenTree = true;
+            return FileResult::success();
+        }
+    }
+    const FileResult r = m_nextTree.open(m_nextTreePath, SharedFile::ReadWriteExclusive);
+    if (!r && r.sysError == ENOENT)
+        return FileResult::success();  // no tree file: the saved game loads without one
+    return r;
 }
 
 bool CKarvathEditDoc::OnOpenDocument(const QString &path)
@@ -104,21 +168,24 @@ FileResult CKarvathEditDoc::Serialize(Archive &ar)
 FileResult CKarvathEditDoc::Load(Archive &ar)
 {
     SharedFile &vars = *ar.GetFile();
+    // The tree file the open's check found becomes the document's first, so
+    // that a failure from here on, which empties the document, closes it.
+    CloseTreeFile();
+    m_strTreePath = m_nextTreePath;
+    m_treeFile = std::move(m_nextTree);
+    FileResult r;
+    if (std::exchange(m_reopenTree, false) && !(r = m_treeFile.open(m_strTreePath, SharedFile::ReadWriteExclusive)))
+        return r;
+
     m_nVarsLength = quint32(ar.Read(m_varsBuffer, kVarsBufferSize));
-    FileResult r = ar.status();
+    r = ar.status();
     if (r && m_nVarsLength == quint32(kVarsBufferSize))
         r = vars.readRest(&m_varsTail);
     if (r)
         r = vars.identity(&m_varsIdentity);
-    if (!r)
+    if (!r || !m_treeFile.isOpen())
         return r;
 
-    m_strTreePath = treeFilePathFor(vars.path());
-    CloseTreeFile();
-    // Without its tree file (missing, or held by another instance) the saved
-    // game loads all the same; saves then write the variables file alone.
-    if (!m_treeFile.open(m_strTreePath, SharedFile::ReadWriteExclusive))
-        return FileResult::success();
     qint64 got = 0;
     r = m_treeFile.readAt(0, m_treeBlock, kTreeBlockSize, &got);
     if (!r)
@@ -129,26 +196,129 @@ FileResult CKarvathEditDoc::Load(Archive &ar)
     return r;
 }
 
-FileResult CKarvathEditDoc::ChangedOnDisk(QString *changed)
+FileResult CKarvathEditDoc::PlanSave(const QString &path, SavePlan *plan)
 {
-    changed->clear();
-    struct stat st;
-    const QByteArray native = QFile::encodeName(GetPathName());
-    if (::stat(native.constData(), &st) == 0 && !(identityOf(st) == m_varsIdentity)) {
-        *changed = GetPathName();
-        return FileResult::success();
-    }
-    if (m_bTreeOpen) {
+    *plan = {};
+    OnDisk target;
+    FileResult r = look(path, &target);
+    if (!r)
+        return r;
+    // The loaded variables file by its path, or moved with its folder.
+    plan->toLoadedFile = SameFile(path, GetPathName()) || (target.there && sameInode(target.identity, m_varsIdentity));
+
+    plan->treePath = treeFilePathFor(path);
+    OnDisk tree;
+    if (!(r = look(plan->treePath, &tree)))
+        return r;
+    FileIdentity held;
+    if (m_bTreeOpen && !(r = m_treeFile.identity(&held)))
+        return r;
+    const bool heldTreesFolder = m_bTreeOpen && QFileInfo(plan->treePath).absolutePath() == QFileInfo(m_strTreePath).absolutePath();
+    if (m_bTreeOpen && tree.there && sameInode(tree.identity, held))
+        plan->tree = SavePlan::HeldTree;
+    else if (heldTreesFolder)
+        plan->tree = SavePlan::Replaced;
+    else if (tree.there && tree.regular)
+        plan->tree = SavePlan::OtherGame;
+
+    if (plan->toLoadedFile && target.there && !(target.identity == m_varsIdentity)) {
+        plan->changed = path;
+    } else if (plan->tree == SavePlan::Replaced) {
+        plan->changed = m_strTreePath;
+    } else if (plan->tree == SavePlan::HeldTree) {
         // The tree file is ours while loaded, but the game itself takes no
         // lock and may have written it.
         uint8_t now[kTreeBlockSize];
         qint64 got = 0;
-        const FileResult r = m_treeFile.readAt(0, now, kTreeBlockSize, &got);
-        if (!r)
+        if (!(r = m_treeFile.readAt(0, now, kTreeBlockSize, &got)))
             return r;
         if (got != m_nTreeLength || std::memcmp(now, m_treeOnDisk, size_t(got)) != 0)
-            *changed = m_strTreePath;
+            plan->changed = plan->treePath;
     }
+    return FileResult::success();
+}
+
+FileResult CKarvathEditDoc::TakeFilesAsTheyAreNow(const QString &path, SavePlan *plan)
+{
+    uint8_t shown[kAttributeCount];
+    for (int row = 0; row < kAttributeCount; ++row)
+        shown[row] = readAttribute(*this, kAttributes[size_t(row)]);
+
+    // Everything is read before anything of the document changes, so that
+    // a failure leaves the values shown and the bytes as they were.
+    FileResult r;
+    SharedFile vars;
+    QByteArray varsNow;
+    QByteArray tailNow;
+    FileIdentity varsIdentity;
+    if (plan->toLoadedFile) {
+        r = vars.open(path, SharedFile::ReadDenyWrite);
+        if (!r && r.sysError != ENOENT)
+            return r;
+    }
+    if (vars.isOpen()) {
+        varsNow.resize(kVarsBufferSize);
+        qint64 got = 0;
+        if (!(r = vars.read(varsNow.data(), kVarsBufferSize, &got)))
+            return r;
+        varsNow.truncate(got);
+        if (got == kVarsBufferSize && !(r = vars.readRest(&tailNow)))
+            return r;
+        if (!(r = vars.identity(&varsIdentity)))
+            return r;
+        vars.close();
+        if (!holdsLoadedPlaces(got, m_nVarsLength, kVarsPlacesEnd))
+            varsNow.clear();
+    }
+
+    SharedFile newTree;
+    if (plan->tree == SavePlan::Replaced) {
+        r = newTree.open(plan->treePath, SharedFile::ReadWriteExclusive);
+        if (!r && r.sysError != ENOENT)
+            return r;
+    }
+    SharedFile *tree = plan->tree == SavePlan::HeldTree ? &m_treeFile : newTree.isOpen() ? &newTree : nullptr;
+    uint8_t treeNow[kTreeBlockSize];
+    qint64 treeLength = -1;
+    if (tree) {
+        qint64 got = 0;
+        if (!(r = tree->readAt(0, treeNow, kTreeBlockSize, &got)))
+            return r;
+        if (holdsLoadedPlaces(got, m_nTreeLength, kTreePlacesEnd))
+            treeLength = got;
+    }
+
+    // A file now too short, or gone, keeps the bytes read at the load.
+    if (!varsNow.isEmpty()) {
+        std::memcpy(m_varsBuffer, varsNow.constData(), size_t(varsNow.size()));
+        m_nVarsLength = quint32(varsNow.size());
+        m_varsTail = tailNow;
+        m_varsIdentity = varsIdentity;
+    }
+    if (plan->tree == SavePlan::Replaced) {
+        // The file now in the tree file's place is the saved game's tree
+        // file; with none there the saved game goes on without one, as when
+        // it is opened without one. A tree file is never made anew.
+        const quint32 loadedLength = m_nTreeLength;
+        CloseTreeFile();
+        if (newTree.isOpen()) {
+            m_treeFile = std::move(newTree);
+            m_strTreePath = plan->treePath;
+            m_bTreeOpen = true;
+            m_nTreeLength = loadedLength;
+            plan->tree = SavePlan::HeldTree;
+        } else {
+            plan->tree = SavePlan::NoTree;
+        }
+    }
+    if (treeLength >= 0) {
+        std::memcpy(m_treeBlock, treeNow, size_t(treeLength));
+        std::memcpy(m_treeOnDisk, treeNow, size_t(treeLength));
+        m_nTreeLength = quint32(treeLength);
+    }
+    for (int row = 0; row < kAttributeCount; ++row)
+        writeAttribute(*this, kAttributes[size_t(row)], shown[row]);
+    UpdateAllViews();
     return FileResult::success();
 }
 
@@ -157,32 +327,39 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
     if (SendMessage(GetView(), WM_COMMIT_FIELDS, 0, 0) != 0)
         return false;  // the view has told the user which field is wrong
 
-    const bool toLoadedFile = SameFile(path, GetPathName());
-    if (toLoadedFile) {
-        QString changed;
-        if (const FileResult r = ChangedOnDisk(&changed); !r) {
+    SavePlan plan;
+    if (const FileResult r = PlanSave(path, &plan); !r) {
+        ReportSaveLoadException(r, true, path);
+        return false;
+    }
+    if (plan.tree == SavePlan::OtherGame) {
+        const QString question = res::loadString(res::IDS_OTHER_SAVED_GAME).arg(path);
+        if (host()->DoMessageBox(question, AppHost::YesNo, AppHost::IDNO) != AppHost::IDYES)
+            return false;
+    }
+    if (!plan.changed.isEmpty()) {
+        const QString question = res::loadString(res::IDS_CHANGED_ON_DISK).arg(plan.changed);
+        if (host()->DoMessageBox(question, AppHost::YesNo, AppHost::IDNO) != AppHost::IDYES)
+            return false;
+        if (const FileResult r = TakeFilesAsTheyAreNow(path, &plan); !r) {
             ReportSaveLoadException(r, true, path);
             return false;
         }
-        if (!changed.isEmpty()) {
-            const QString question = res::loadString(res::IDS_CHANGED_ON_DISK).arg(changed);
-            if (host()->DoMessageBox(question, AppHost::YesNo, AppHost::IDNO) != AppHost::IDYES)
-                return false;
-        }
     }
-    // The tree block belongs beside the variables file it was loaded with; a
-    // copy saved elsewhere must not change the original's tree file.
-    m_writeTreeOnSave = m_bTreeOpen && SameFile(realFolderOf(path), QFileInfo(m_strTreePath).absolutePath());
+    // The tree block goes only into the tree file it was read from; a copy
+    // saved beside another tree file, or none, leaves that alone.
+    m_writeTreeOnSave = plan.tree == SavePlan::HeldTree;
 
     const bool saved = Document::OnSaveDocument(path);
     // A failed save may have put the old bytes back under a new inode; that
     // is still what was loaded, not another program's change.
-    if (saved || toLoadedFile) {
-        struct stat st;
-        const QByteArray native = QFile::encodeName(path);
-        if (::stat(native.constData(), &st) == 0)
-            m_varsIdentity = identityOf(st);
+    if (saved || plan.toLoadedFile) {
+        OnDisk now;
+        if (look(path, &now) && now.there)
+            m_varsIdentity = now.identity;
     }
+    if (saved && m_writeTreeOnSave)
+        m_strTreePath = plan.treePath;
     if (saved && m_bTreeOpen && !m_writeTreeOnSave)
         CloseTreeFile();
     return saved;

@@ -11,15 +11,23 @@
 
 // The document: the bytes of one saved game.
 //
-// Open reads the variables file the user chose (at most 65,535 bytes into
-// m_varsBuffer, any rest kept aside unchanged), finds "savetree.dat" in the
-// same folder, opens it exclusively and keeps it open, and reads its first
-// 512 bytes into m_treeBlock. The view reads and writes these buffers through
-// the attribute table; the document never interprets them.
+// Open finds "savetree.dat" in the folder of the variables file the user
+// chose and opens it exclusively before anything of the saved game loaded
+// so far is dropped: a tree file that is there but cannot be used refuses
+// the open, and only one that does not exist lets the saved game load
+// without it. Then it reads the variables file (at most 65,535 bytes into
+// m_varsBuffer, any rest kept aside unchanged) and the tree file's first 512
+// bytes into m_treeBlock, and keeps the tree file open. The view reads and
+// writes these buffers through the attribute table; the document never
+// interprets them.
 //
-// Save asks the view to commit its fields (WM_COMMIT_FIELDS), checks that no
-// other program changed the files since they were read, replaces the
-// variables file safely, and only then writes the tree block in place; if
+// Save asks the view to commit its fields (WM_COMMIT_FIELDS) and finds the
+// tree file that goes with the target: the held one, recognised by device
+// and inode wherever its folder has moved, or another saved game's, about
+// which it asks first. It checks that no other program changed or replaced
+// the files since they were read; when the user overwrites such a change,
+// the values shown go into the files' bytes as they are now. It replaces the
+// variables file safely and only then writes the tree block in place; if
 // that fails, the variables file gets its old bytes back so the two files
 // never disagree. The tree file is released at the next open or the close.
 class CKarvathEditDoc : public Document
@@ -50,16 +58,35 @@ protected:
     FileResult AfterReplace() override;
 
 private:
+    // What a save to one target involves, found before anything is written.
+    struct SavePlan {
+        enum Tree {
+            NoTree,     // no tree file beside the target: the variables file alone
+            HeldTree,   // the tree file held since the load, wherever it is now
+            Replaced,   // the held tree file's place holds another file, or none
+            OtherGame,  // another saved game's tree file
+        };
+        bool toLoadedFile = false;  // the target is the variables file that was loaded
+        QString treePath;           // where the target's tree file is or would be
+        Tree tree = NoTree;
+        QString changed;            // the file another program changed, if any
+    };
+
     FileResult Load(Archive &ar);
-    // Sets `changed` to the file another program changed since it was read,
-    // or to an empty string; fails when the tree block cannot be read back.
-    FileResult ChangedOnDisk(QString *changed);
+    FileResult PlanSave(const QString &path, SavePlan *plan);
+    // After the user chose to overwrite another program's change: reads both
+    // files as they are now and puts the values shown into those bytes.
+    FileResult TakeFilesAsTheyAreNow(const QString &path, SavePlan *plan);
     void CloseTreeFile();
 
     // What was on disk when the files were last read or written.
     FileIdentity m_varsIdentity;
     uint8_t m_treeOnDisk[savegame::kTreeBlockSize];
     bool m_writeTreeOnSave = false;
+    // The tree file an open found, from its check until the load takes it.
+    SharedFile m_nextTree;
+    QString m_nextTreePath;
+    bool m_reopenTree = false;
 };
 
 // The tree file that belongs to the variables file at `varsPath`: the file

@@ -1,7 +1,7 @@
 // Opens a saved game, sets every attribute to one value and saves it, the
 // way the program does. Exit code 0: saved without a message; 1: the save
-// failed and the messages the user would read are on standard output;
-// 2: the saved game could not even be opened.
+// failed, 2: the saved game could not even be opened; either way the
+// messages the user would read are on standard output.
 //
 // With --hold it plays another program writing a file instead: it opens the
 // file for writing, exclusively, says "held" and keeps it until its standard
@@ -31,10 +31,11 @@ int main(int argc, char **argv)
         return 0;
     }
     CommittingDocument editor(uint8_t(QByteArray(argv[2]).toInt()));
-    if (!editor.doc.OpenDocumentFile(QString::fromLocal8Bit(argv[1])))
-        return 2;
-    const bool saved = editor.doc.DoFileSave();
+    const bool opened = editor.doc.OpenDocumentFile(QString::fromLocal8Bit(argv[1])) != nullptr;
+    const bool saved = opened && editor.doc.DoFileSave();
     const QByteArray texts = editor.host.texts().join(QLatin1Char('\n')).toUtf8();
     std::fwrite(texts.constData(), 1, size_t(texts.size()), stdout);
+    if (!opened)
+        return 2;
     return saved && editor.host.boxes.isEmpty() ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -141,7 +142,11 @@ void TestSaveFaults::everyFailingCallKeepsFilesConsistent()
         QVERIFY2(editor.host.boxes.size() == 1, where.constData());
         const FakeHost::Box box = editor.host.boxes.first();
         QCOMPARE(box.buttons, AppHost::Ok);
-        const QString failed = n < firstOpen || n >= treePhase ? game.tree : game.vars;
+        // A look at a path names that file (the clean run's folder was
+        // another); other calls name the file they work on.
+        QString failed = n < firstOpen || n >= treePhase ? game.tree : game.vars;
+        if (calls[n].op == sysio::Op::Stat && !calls[n].path.isEmpty())
+            failed = QDir(game.dir).filePath(QFileInfo(calls[n].path).fileName());
         QVERIFY2(box.text.contains(failed), (where + ": " + box.text.toUtf8()).constData());
     }
     QVERIFY(failures > 0);

@@ -105,7 +105,6 @@ private slots:
     void reopensAAfterBWithoutSharingViolation();
     void saveWithoutTreeLeavesOtherTreeAlone();
     void findsTreeFileInAnyLetterCase();
-    void secondInstanceLoadsWithoutHeldTreeFile();
     void reportsOpenFailures_data();
     void reportsOpenFailures();
     void failureAfterLoadBeganLeavesEmptyUntitledDocument();
@@ -310,21 +309,6 @@ void TestSaveGameDoc::findsTreeFileInAnyLetterCase()
     QCOMPARE(h.doc.m_strTreePath, both.tree);
 }
 
-void TestSaveGameDoc::secondInstanceLoadsWithoutHeldTreeFile()
-{
-    QTemporaryDir tmp;
-    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
-    const QByteArray tree = fixture::read(game.tree);
-    Harness first, second;
-    QVERIFY(first.open(game.vars));
-    QVERIFY(second.open(game.vars));
-    QVERIFY(second.host.boxes.isEmpty());
-    QVERIFY(!second.doc.m_bTreeOpen);
-    second.commitValues = {5, 5, 5, 5, 5, 5, 5, 5};
-    QVERIFY(second.doc.DoFileSave());
-    QCOMPARE(fixture::read(game.tree), tree);
-}
-
 void TestSaveGameDoc::reportsOpenFailures_data()
 {
     QTest::addColumn<QString>("relativePath");
@@ -458,8 +442,12 @@ void TestSaveGameDoc::saveFallsBackToSaveAs()
     QCOMPARE(fixture::read(game.vars), before);
 
     // Confirmed to a new name in the same folder: written there, tree too.
+    // Nothing was loaded from this folder, so its tree file is another
+    // saved game's, and that is asked first.
     const QString target = QDir(game.dir).filePath(QStringLiteral("copy.dat"));
     h.host.saveAsAnswers = {target};
+    if (situation == "untitled")
+        h.host.answers = {AppHost::IDYES};
     QVERIFY(h.doc.DoFileSave());
     QCOMPARE(h.doc.GetPathName(), target);
     QCOMPARE(h.doc.GetTitle(), QStringLiteral("copy.dat"));
@@ -470,7 +458,7 @@ void TestSaveGameDoc::saveFallsBackToSaveAs()
         QCOMPARE(fixture::read(target)[32], char(9));
         QCOMPARE(fixture::read(game.tree)[101], char(9));
     }
-    QVERIFY(h.host.boxes.isEmpty());
+    QCOMPARE(h.host.boxes.size(), situation == "untitled" ? 1 : 0);
     if (situation == "immutable")
         QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), game.vars});
 }
@@ -486,6 +474,8 @@ void TestSaveGameDoc::saveAsToAnotherFolderWritesVariablesFileOnly()
     QVERIFY(h.open(game.vars));
     h.commitValues = {7, 7, 7, 7, 7, 7, 7, 7};
     const QString target = QDir(elsewhere.dir).filePath(QStringLiteral("savevars.dat"));
+    // Asked first, each time, since the tree file there is another saved game's.
+    h.host.answers = {AppHost::IDYES, AppHost::IDYES};
     QVERIFY(h.doc.DoSave(target));
     QCOMPARE(fixture::read(target)[32], char(7));
     QCOMPARE(fixture::read(game.tree), gameTree);
@@ -493,6 +483,8 @@ void TestSaveGameDoc::saveAsToAnotherFolderWritesVariablesFileOnly()
     QVERIFY(!h.doc.m_bTreeOpen);
     QVERIFY(h.doc.DoFileSave());
     QCOMPARE(fixture::read(game.tree), gameTree);
+    QCOMPARE(fixture::read(elsewhere.tree), otherTree);
+    QCOMPARE(h.host.boxes.size(), 2);
 }
 
 void TestSaveGameDoc::failedValidationWritesNothing()

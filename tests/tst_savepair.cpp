@@ -1,0 +1,552 @@
+// The two files of a saved game stay a pair: an open takes both or refuses,
+// a save writes both or neither and keeps what the game wrote since, and
+// nothing that is not a regular file is ever opened or read.
+#include "savegame/attributes.h"
+#include "savegame/karvatheditdoc.h"
+
+#include "filekinds.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace savegame;
+
+namespace {
+
+const QList<int> kValues = {10, 20, 30, 40, 50, 60, 70, 80};
+const QList<int> kEdited = {1, 2, 3, 4, 5, 6, 7, 8};
+
+QString sharingViolation(const QString &path)
+{
+    return QStringLiteral("A sharing violation occurred while accessing %1.").arg(path);
+}
+
+QString accessDenied(const QString &path)
+{
+    return QStringLiteral("Access to %1 was denied.").arg(path);
+}
+
+QString changedQuestion(const QString &path)
+{
+    return QStringLiteral("%1 has been changed by another program since it was opened.\n"
+                          "Overwrite it with the values shown here?")
+        .arg(path);
+}
+
+QString otherGameQuestion(const QString &path)
+{
+    return QStringLiteral("%1 belongs to another saved game.\n"
+                          "Its tree file will keep its own values, so the two files there will not match.\n"
+                          "Save anyway?")
+        .arg(path);
+}
+
+// `bytes` with every attribute's copies of this file set to `values`.
+QByteArray withCopies(QByteArray bytes, const QList<int> &values, bool tree)
+{
+    for (int row = 0; row < values.size(); ++row) {
+        const Attribute &a = kAttributes[size_t(row)];
+        for (int offset : tree ? QList<int>{a.thirdCopy, a.fourthCopy} : QList<int>{a.firstCopy, a.secondCopy})
+            if (offset < bytes.size())
+                bytes[offset] = char(values[row]);
+    }
+    return bytes;
+}
+
+bool chattr(const char *flag, const QString &path)
+{
+    return QProcess::execute(QStringLiteral("chattr"), {QLatin1String(flag), path}) == 0;
+}
+
+struct Game {
+    QString dir, vars, tree;
+    QByteArray varsBytes, treeBytes;
+
+    Game(const QString &parent, const QString &name, int varsSize = 2000, int treeSize = 600, int seed = 1)
+    {
+        QDir(parent).mkpath(name);
+        dir = QDir(parent).filePath(name);
+        vars = QDir(dir).filePath(QStringLiteral("savevars.dat"));
+        tree = QDir(dir).filePath(QStringLiteral("savetree.dat"));
+        varsBytes = fixture::variables(varsSize, "Aldric", kValues, seed);
+        treeBytes = fixture::tree(treeSize, kValues, seed + 1);
+        fixture::write(vars, varsBytes);
+        fixture::write(tree, treeBytes);
+    }
+};
+
+// The document as the program holds it; its view commits `commitValues`.
+struct Harness {
+    FakeHost host;
+    FakeView view;
+    CKarvathEditDoc doc{&host};
+    QList<int> commitValues = kEdited;
+
+    Harness()
+    {
+        doc.SetView(&view);
+        view.onCommit = [this] {
+            for (int row = 0; row < commitValues.size(); ++row)
+                writeAttribute(doc, kAttributes[size_t(row)], uint8_t(commitValues[row]));
+        };
+    }
+    bool open(const QString &path) { return doc.OpenDocumentFile(path) != nullptr; }
+    QList<int> shown() const
+    {
+        QList<int> out;
+        for (const Attribute &a : kAttributes)
+            out.append(readAttribute(doc, a));
+        return out;
+    }
+};
+
+// Whether `path` is held by an open of ours: nobody else can take it.
+bool held(const QString &path)
+{
+    SharedFile other;
+    return other.open(path, SharedFile::ReadDenyWrite).cause == FileCause::SharingViolation;
+}
+
+// Replaces the file at `path` the way a program that writes a new copy and
+// renames it into place does: a new inode under the old name.
+bool replaceFile(const QString &path, const QByteArray &bytes)
+{
+    const QString temp = path + QStringLiteral(".new");
+    return fixture::write(temp, bytes) && ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+// Writes `bytes` over the start of the file at `path`, in place.
+bool overwriteInPlace(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestSavePair : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void refusesTreeFileThatCannotBeUsed_data();
+    void refusesTreeFileThatCannotBeUsed();
+    void refusesVariablesFileThatIsNotAFile_data();
+    void refusesVariablesFileThatIsNotAFile();
+    void treeFileHeldByAnotherProcessRefusesOpen();
+    void noticesTreeFileReplacedRemovedOrRenamed_data();
+    void noticesTreeFileReplacedRemovedOrRenamed();
+    void overwriteKeepsWhatTheGameWrote_data();
+    void overwriteKeepsWhatTheGameWrote();
+    void saveIntoMovedFolderWritesBothFiles();
+    void saveAsIntoAnotherGamesFolderAsksFirst_data();
+    void saveAsIntoAnotherGamesFolderAsksFirst();
+    void twoSaversKeepTheFilesAgreeing();
+};
+
+void TestSavePair::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestSavePair::refusesTreeFileThatCannotBeUsed_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("text");
+    const QString denied = QStringLiteral("Access to %1 was denied.");
+    QTest::newRow("held by another instance") << "held" << sharingViolation(QStringLiteral("%1"));
+    QTest::newRow("immutable") << "immutable" << denied;
+    QTest::newRow("no permission") << "no permission" << denied;
+    for (filekinds::Kind kind : filekinds::all())
+        QTest::newRow(filekinds::name(kind)) << QString::fromLatin1(filekinds::name(kind)) << denied;
+}
+
+void TestSavePair::refusesTreeFileThatCannotBeUsed()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, text);
+    QTemporaryDir tmp;
+    Game loaded(tmp.path(), "loaded");
+    Game game(tmp.path(), "game", 2000, 600, 5);
+    const QByteArray varsBefore = fixture::read(game.vars);
+
+    Harness other;
+    bool immutable = false;
+    const auto undo = qScopeGuard([&] {
+        if (immutable)
+            chattr("-i", game.tree);
+    });
+    if (situation == "held") {
+        QVERIFY(other.open(game.vars));
+    } else if (situation == "immutable") {
+        if (!chattr("+i", game.tree))
+            QSKIP("chattr +i is not possible here (needs root and a file system with attributes)");
+        immutable = true;
+    } else if (situation == "no permission") {
+        if (::geteuid() == 0)
+            QSKIP("as root permission bits refuse nothing; the immutable row covers access denied");
+        QVERIFY(QFile::setPermissions(game.tree, QFileDevice::ReadOwner));
+    } else {
+        QVERIFY(QFile::remove(game.tree));
+        for (filekinds::Kind kind : filekinds::all()) {
+            if (situation == QLatin1String(filekinds::name(kind))) {
+                if (const QString why = filekinds::make(kind, game.tree); !why.isEmpty())
+                    QSKIP(qPrintable(why));
+            }
+        }
+    }
+
+    Harness h;
+    QVERIFY(h.open(loaded.vars));
+    QVERIFY(!h.open(game.vars));
+    QCOMPARE(h.host.texts(), QStringList{text.arg(game.tree)});
+    QCOMPARE(h.host.boxes.first().buttons, AppHost::Ok);
+    // The saved game loaded before is still the document's, tree file and all.
+    QCOMPARE(h.doc.GetPathName(), loaded.vars);
+    QCOMPARE(h.shown(), kValues);
+    QVERIFY(h.doc.m_bTreeOpen);
+    QCOMPARE(h.doc.m_strTreePath, loaded.tree);
+    QVERIFY(held(loaded.tree));
+    QCOMPARE(fixture::read(game.vars), varsBefore);
+    // Nothing of the refused saved game stays held.
+    QVERIFY(!held(game.vars));
+}
+
+void TestSavePair::refusesVariablesFileThatIsNotAFile_data()
+{
+    QTest::addColumn<int>("kind");
+    for (filekinds::Kind kind : filekinds::all())
+        QTest::newRow(filekinds::name(kind)) << int(kind);
+}
+
+void TestSavePair::refusesVariablesFileThatIsNotAFile()
+{
+    QFETCH(int, kind);
+    QTemporaryDir tmp;
+    Game loaded(tmp.path(), "loaded");
+    Game game(tmp.path(), "game", 2000, 600, 5);
+    QVERIFY(QFile::remove(game.vars));
+    if (const QString why = filekinds::make(filekinds::Kind(kind), game.vars); !why.isEmpty())
+        QSKIP(qPrintable(why));
+
+    Harness h;
+    QVERIFY(h.open(loaded.vars));
+    QVERIFY(!h.open(game.vars));
+    QCOMPARE(h.host.texts(), QStringList{accessDenied(game.vars)});
+    QCOMPARE(h.doc.GetPathName(), loaded.vars);
+    QCOMPARE(h.doc.GetTitle(), QStringLiteral("savevars.dat"));
+    QCOMPARE(h.shown(), kValues);
+    QVERIFY(h.doc.m_bTreeOpen);
+    QVERIFY(held(loaded.tree));
+    QVERIFY(!held(game.tree));
+}
+
+void TestSavePair::treeFileHeldByAnotherProcessRefusesOpen()
+{
+    QTemporaryDir tmp;
+    Game game(tmp.path(), "game");
+    QProcess holder;
+    holder.start(QStringLiteral(KV_SAVETOOL), {QStringLiteral("--hold"), game.tree});
+    QVERIFY(holder.waitForReadyRead(30000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+
+    QProcess saver;
+    saver.start(QStringLiteral(KV_SAVETOOL), {game.vars, QStringLiteral("42")});
+    QVERIFY(saver.waitForFinished(30000));
+    QCOMPARE(saver.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(saver.readAllStandardOutput()), sharingViolation(game.tree));
+    QCOMPARE(fixture::read(game.vars), game.varsBytes);
+    QCOMPARE(fixture::read(game.tree), game.treeBytes);
+
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(30000));
+    saver.start(QStringLiteral(KV_SAVETOOL), {game.vars, QStringLiteral("42")});
+    QVERIFY(saver.waitForFinished(30000));
+    QCOMPARE(saver.exitCode(), 0);
+    const QList<int> all(kAttributeCount, 42);
+    QCOMPARE(fixture::read(game.vars), withCopies(game.varsBytes, all, false));
+    QCOMPARE(fixture::read(game.tree), withCopies(game.treeBytes, all, true));
+}
+
+void TestSavePair::noticesTreeFileReplacedRemovedOrRenamed_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("afterYes");  // "written", "variables alone" or "refused"
+    QTest::newRow("replaced by a new file") << "replaced" << "written";
+    QTest::newRow("removed") << "removed" << "variables alone";
+    QTest::newRow("renamed") << "renamed" << "variables alone";
+    QTest::newRow("turned into a folder") << "folder" << "refused";
+    QTest::newRow("turned into a link to another file") << "link" << "written";
+}
+
+void TestSavePair::noticesTreeFileReplacedRemovedOrRenamed()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, afterYes);
+    QTemporaryDir tmp;
+    Game game(tmp.path(), "game");
+    const QString elsewhere = tmp.filePath(QStringLiteral("elsewhere.dat"));
+    const QString renamed = QDir(game.dir).filePath(QStringLiteral("savetree.bak"));
+    const QByteArray theirTree = fixture::tree(700, kValues, 9);
+    Harness h;
+    QVERIFY(h.open(game.vars));
+
+    const QByteArray treePath = QFile::encodeName(game.tree);
+    if (change == "replaced") {
+        QVERIFY(replaceFile(game.tree, theirTree));
+    } else if (change == "removed") {
+        QVERIFY(QFile::remove(game.tree));
+    } else if (change == "renamed") {
+        QVERIFY(QFile::rename(game.tree, renamed));
+    } else if (change == "folder") {
+        QVERIFY(QFile::remove(game.tree));
+        QVERIFY(QDir().mkdir(game.tree));
+    } else {
+        QVERIFY(fixture::write(elsewhere, theirTree));
+        QVERIFY(QFile::remove(game.tree));
+        QVERIFY(QFile::link(elsewhere, game.tree));
+    }
+    const QString treeTarget = change == "link" ? elsewhere : game.tree;
+
+    // No: nothing is written anywhere.
+    QVERIFY(!h.doc.DoFileSave());
+    QCOMPARE(h.host.texts(), QStringList{changedQuestion(game.tree)});
+    QCOMPARE(h.host.boxes.first().buttons, AppHost::YesNo);
+    QCOMPARE(h.host.boxes.first().defaultAnswer, AppHost::IDNO);
+    QCOMPARE(fixture::read(game.vars), game.varsBytes);
+    if (change == "replaced" || change == "link")
+        QCOMPARE(fixture::read(treeTarget), theirTree);
+    if (change == "renamed")
+        QCOMPARE(fixture::read(renamed), game.treeBytes);
+
+    // Yes: the values go into the files as they are now.
+    h.host.boxes.clear();
+    h.host.answers = {AppHost::IDYES};
+    const bool saved = h.doc.DoFileSave();
+    QCOMPARE(saved, afterYes != "refused");
+    if (afterYes == "refused") {
+        QCOMPARE(h.host.texts(), (QStringList{changedQuestion(game.tree), accessDenied(game.tree)}));
+        QCOMPARE(fixture::read(game.vars), game.varsBytes);
+        QVERIFY(QFileInfo(game.tree).isDir());
+        return;
+    }
+    QCOMPARE(h.host.texts(), QStringList{changedQuestion(game.tree)});
+    QCOMPARE(fixture::read(game.vars), withCopies(game.varsBytes, kEdited, false));
+    if (afterYes == "written") {
+        QCOMPARE(fixture::read(treeTarget), withCopies(theirTree, kEdited, true));
+        QVERIFY(h.doc.m_bTreeOpen);
+        QVERIFY(held(treeTarget));
+    } else {
+        // A tree file that is gone is not made anew: the saved game goes on
+        // without one, as when it was opened without one.
+        QVERIFY(!QFileInfo::exists(game.tree));
+        QVERIFY(!h.doc.m_bTreeOpen);
+        if (change == "renamed")
+            QCOMPARE(fixture::read(renamed), game.treeBytes);
+    }
+
+    // Our own save is not taken for another program's change the next time.
+    h.host.boxes.clear();
+    h.commitValues = {9, 9, 9, 9, 9, 9, 9, 9};
+    QVERIFY(h.doc.DoFileSave());
+    QVERIFY(h.host.boxes.isEmpty());
+    QCOMPARE(fixture::read(game.vars)[kAttributes[0].secondCopy], char(9));
+    if (afterYes == "written")
+        QCOMPARE(fixture::read(treeTarget)[kAttributes[0].fourthCopy], char(9));
+}
+
+void TestSavePair::overwriteKeepsWhatTheGameWrote_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("both files written anew") << "both";
+    QTest::newRow("variables file now too short") << "short variables";
+    QTest::newRow("tree file now too short") << "short tree";
+    QTest::newRow("variables file gone") << "variables gone";
+}
+
+void TestSavePair::overwriteKeepsWhatTheGameWrote()
+{
+    QFETCH(QString, change);
+    QTemporaryDir tmp;
+    Game game(tmp.path(), "game", 2000, 600);
+    Harness h;
+    QVERIFY(h.open(game.vars));
+
+    // What the game writes meanwhile: new bytes everywhere but the values.
+    QByteArray theirVars = fixture::variables(2500, "Aldric the Bold", {11, 12, 13, 14, 15, 16, 17, 18}, 7);
+    QByteArray theirTree = fixture::tree(600, {11, 12, 13, 14, 15, 16, 17, 18}, 8);
+    // What each file is to hold after the save, before the values go in.
+    QByteArray varsBase = theirVars;
+    QByteArray treeBase = theirTree;
+    if (change == "both") {
+        QVERIFY(replaceFile(game.vars, theirVars));
+        QVERIFY(overwriteInPlace(game.tree, theirTree));
+    } else if (change == "short variables") {
+        theirVars = fixture::pattern(40, 7);
+        QVERIFY(replaceFile(game.vars, theirVars));
+        QVERIFY(overwriteInPlace(game.tree, theirTree));
+        varsBase = game.varsBytes;
+    } else if (change == "short tree") {
+        QVERIFY(replaceFile(game.vars, theirVars));
+        QVERIFY(::truncate(QFile::encodeName(game.tree).constData(), 100) == 0);
+        treeBase = game.treeBytes.left(kTreeBlockSize);
+    } else {
+        QVERIFY(QFile::remove(game.vars));
+        QVERIFY(overwriteInPlace(game.tree, theirTree));
+        varsBase = game.varsBytes;
+        h.host.saveAsAnswers = {game.vars};
+    }
+
+    h.host.answers = {AppHost::IDYES};
+    QVERIFY(h.doc.DoFileSave());
+    QCOMPARE(h.host.boxes.size(), 1);
+    QCOMPARE(h.host.boxes.first().buttons, AppHost::YesNo);
+    QCOMPARE(fixture::read(game.vars), withCopies(varsBase, kEdited, false));
+    QCOMPARE(fixture::read(game.tree), withCopies(treeBase, kEdited, true));
+    // The form shows what the files now hold.
+    QCOMPARE(readName(h.doc), QString::fromLatin1(varsBase.left(varsBase.indexOf('\0'))));
+    QCOMPARE(h.shown(), kEdited);
+
+    h.host.boxes.clear();
+    QVERIFY(h.doc.DoFileSave());
+    QVERIFY(h.host.boxes.isEmpty());
+}
+
+void TestSavePair::saveIntoMovedFolderWritesBothFiles()
+{
+    QTemporaryDir tmp;
+    Game game(tmp.path(), "before");
+    Harness h;
+    QVERIFY(h.open(game.vars));
+    const QString moved = tmp.filePath(QStringLiteral("after"));
+    QVERIFY(QDir().rename(game.dir, moved));
+    const QString movedVars = QDir(moved).filePath(QStringLiteral("savevars.dat"));
+    const QString movedTree = QDir(moved).filePath(QStringLiteral("savetree.dat"));
+
+    // The old path is gone, so Save asks where; the moved file is the loaded one.
+    h.host.saveAsAnswers = {movedVars};
+    QVERIFY(h.doc.DoFileSave());
+    QCOMPARE(h.host.saveAsProposals, QStringList{game.vars});
+    QVERIFY(h.host.boxes.isEmpty());
+    QCOMPARE(fixture::read(movedVars), withCopies(game.varsBytes, kEdited, false));
+    QCOMPARE(fixture::read(movedTree), withCopies(game.treeBytes, kEdited, true));
+    QCOMPARE(h.doc.GetPathName(), movedVars);
+    QCOMPARE(h.doc.m_strTreePath, movedTree);
+    QVERIFY(held(movedTree));
+
+    // From now on Save goes straight to the moved files, both of them.
+    h.commitValues = {9, 9, 9, 9, 9, 9, 9, 9};
+    QVERIFY(h.doc.DoFileSave());
+    QCOMPARE(h.host.saveAsProposals.size(), 1);
+    QVERIFY(h.host.boxes.isEmpty());
+    QCOMPARE(fixture::read(movedVars), withCopies(game.varsBytes, h.commitValues, false));
+    QCOMPARE(fixture::read(movedTree), withCopies(game.treeBytes, h.commitValues, true));
+}
+
+void TestSavePair::saveAsIntoAnotherGamesFolderAsksFirst_data()
+{
+    QTest::addColumn<bool>("otherHasTree");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("No keeps both saved games as they were") << true << int(AppHost::IDNO);
+    QTest::newRow("Yes writes the variables file alone") << true << int(AppHost::IDYES);
+    QTest::newRow("a folder without a tree file asks nothing") << false << 0;
+}
+
+void TestSavePair::saveAsIntoAnotherGamesFolderAsksFirst()
+{
+    QFETCH(bool, otherHasTree);
+    QFETCH(int, answer);
+    QTemporaryDir tmp;
+    Game game(tmp.path(), "game");
+    Game other(tmp.path(), "other", 3000, 800, 4);
+    if (!otherHasTree)
+        QVERIFY(QFile::remove(other.tree));
+    Harness h;
+    QVERIFY(h.open(game.vars));
+    if (answer)
+        h.host.answers = {answer};
+
+    const bool saved = h.doc.DoSave(other.vars);
+    QCOMPARE(saved, answer != AppHost::IDNO);
+    if (otherHasTree) {
+        QCOMPARE(h.host.texts(), QStringList{otherGameQuestion(other.vars)});
+        QCOMPARE(h.host.boxes.first().buttons, AppHost::YesNo);
+        QCOMPARE(h.host.boxes.first().defaultAnswer, AppHost::IDNO);
+        QCOMPARE(fixture::read(other.tree), other.treeBytes);
+    } else {
+        QVERIFY(h.host.boxes.isEmpty());
+        QVERIFY(!QFileInfo::exists(other.tree));
+    }
+    QCOMPARE(fixture::read(game.vars), game.varsBytes);
+    QCOMPARE(fixture::read(game.tree), game.treeBytes);
+    if (saved) {
+        QCOMPARE(fixture::read(other.vars), withCopies(game.varsBytes, kEdited, false));
+        QCOMPARE(h.doc.GetPathName(), other.vars);
+        QVERIFY(!h.doc.m_bTreeOpen);
+        QVERIFY(!held(game.tree));
+    } else {
+        QCOMPARE(fixture::read(other.vars), other.varsBytes);
+        QCOMPARE(h.doc.GetPathName(), game.vars);
+        QVERIFY(held(game.tree));
+    }
+}
+
+void TestSavePair::twoSaversKeepTheFilesAgreeing()
+{
+    QTemporaryDir tmp;
+    Game game(tmp.path(), "game", 3000, 10000);
+    const int values[2] = {11, 22};
+    // What the files hold after a save of `value` by either process.
+    auto savedAs = [&](int value, bool tree) {
+        const QList<int> all(kAttributeCount, value);
+        return tree ? withCopies(game.treeBytes, all, true) : withCopies(game.varsBytes, all, false);
+    };
+
+    int current = -1;  // the value all copies hold; -1 while they hold the fixture's
+    int rounds[3] = {};  // how many rounds saw no, one and two saves
+    for (int round = 0; round < 200; ++round) {
+        QProcess savers[2];
+        for (int i = 0; i < 2; ++i)
+            savers[i].start(QStringLiteral(KV_SAVETOOL), {game.vars, QString::number(values[i])});
+        int saves = 0;
+        int lastSaved = current;
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(savers[i].waitForFinished(60000));
+            const int code = savers[i].exitCode();
+            const QByteArray said = savers[i].readAllStandardOutput();
+            const QByteArray where = "round " + QByteArray::number(round) + ", saver " + QByteArray::number(i);
+            QVERIFY2(savers[i].exitStatus() == QProcess::NormalExit && code >= 0 && code <= 2, where.constData());
+            // Saved without a word, or failed and said why.
+            QVERIFY2((code == 0) == said.isEmpty(), (where + ": exit " + QByteArray::number(code) + ": " + said).constData());
+            if (code == 0) {
+                ++saves;
+                lastSaved = values[i];
+            }
+        }
+        ++rounds[saves];
+
+        const QByteArray vars = fixture::read(game.vars);
+        const QByteArray tree = fixture::read(game.tree);
+        const QByteArray where = "round " + QByteArray::number(round);
+        if (saves == 1)
+            current = lastSaved;
+        if (saves == 2)
+            current = vars == savedAs(values[0], false) ? values[0] : values[1];
+        QVERIFY2(vars == (current < 0 ? game.varsBytes : savedAs(current, false)), where.constData());
+        QVERIFY2(tree == (current < 0 ? game.treeBytes : savedAs(current, true)), where.constData());
+    }
+    qInfo("rounds with no save: %d, one save: %d, two saves: %d", rounds[0], rounds[1], rounds[2]);
+    QVERIFY(rounds[1] + rounds[2] > 0);
+}
+
+QTEST_GUILESS_MAIN(TestSavePair)
+#include "tst_savepair.moc"
