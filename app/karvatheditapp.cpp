@@ -297,6 +297,8 @@ int CKarvathEditApp::DoMessageBox(const QString &text, Buttons buttons, Answer d
 
     QMessageBox box(ModalParent());
     box.setWindowTitle(m_strAppTitle);
+    // Texts name files and folders, and a folder may be called "<b>Hero".
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (buttons) {
     case Ok:

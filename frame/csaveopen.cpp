@@ -1,5 +1,6 @@
 #include "csaveopen.h"
 
+#include <QChildEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -85,6 +86,18 @@ void CSaveOpen::accept()
         }
     }
     QFileDialog::accept();
+}
+
+bool CSaveOpen::event(QEvent *event)
+{
+    // The file dialog raises its own boxes (a file that already exists, one
+    // that was not found) with the names in them read as markup; every box
+    // with this dialog as its parent is readied here before it shows.
+    if (event->type() == QEvent::ChildPolished) {
+        if (auto *box = qobject_cast<QMessageBox *>(static_cast<QChildEvent *>(event)->child()))
+            box->setTextFormat(Qt::PlainText);
+    }
+    return QFileDialog::event(event);
 }
 
 void CSaveOpen::done(int result)

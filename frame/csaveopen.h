@@ -13,7 +13,8 @@
 // everywhere.
 //
 // Confirming a file makes its folder the current folder (unless
-// OFN_NOCHANGEDIR is given); cancelling changes nothing.
+// OFN_NOCHANGEDIR is given); cancelling changes nothing. Every message box
+// the dialog raises shows its text as plain text, names and all.
 class CSaveOpen : public QFileDialog
 {
     Q_OBJECT
@@ -48,6 +49,9 @@ public:
 public slots:
     void accept() override;
     void done(int result) override;
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     quint32 m_flags;

@@ -4,3 +4,4 @@
 kv_add_test(tst_savepair SOURCES tst_savepair.cpp filekinds.cpp filekinds.h LIBS kvsavegame)
 target_compile_definitions(tst_savepair PRIVATE KV_SAVETOOL="$<TARGET_FILE:kvsavetool>")
 add_dependencies(tst_savepair kvsavetool)
+kv_add_test(tst_appfiles SOURCES tst_appfiles.cpp filekinds.cpp filekinds.h LIBS kvapp GUI)

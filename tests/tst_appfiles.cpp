@@ -1,0 +1,276 @@
+// The whole program with files that are not what they seem: a variables or
+// tree file that is a FIFO, socket, device or folder, given on the command
+// line or chosen in the Open dialog, and names that read like markup.
+#include "app/karvatheditapp.h"
+
+#include "frame/csaveopen.h"
+#include "frame/karvathframe.h"
+#include "framework/fileresult.h"
+#include "res/resource.h"
+#include "savegame/karvatheditdoc.h"
+
+#include "filekinds.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The application with its one seam answered by the test: a message box is
+// recorded with its text format and given its default answer, and any other
+// dialog goes to `onDialog` (or is cancelled).
+class TestApp : public CKarvathEditApp
+{
+public:
+    using CKarvathEditApp::CKarvathEditApp;
+
+    struct Box {
+        QString text;
+        Qt::TextFormat format;
+    };
+    QList<Box> boxes;
+    std::function<int(QDialog &)> onDialog;
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const Box &b : boxes)
+            out.append(b.text);
+        return out;
+    }
+
+protected:
+    int DoModal(QDialog &dialog) override
+    {
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
+            boxes.append({box->text(), box->textFormat()});
+            return box->defaultButton() ? box->standardButton(box->defaultButton()) : int(QMessageBox::Ok);
+        }
+        return onDialog ? onDialog(dialog) : int(QDialog::Rejected);
+    }
+};
+
+TestApp *g_app = nullptr;
+
+const QList<int> kValues{10, 20, 30, 40, 50, 60, 70, 80};
+
+bool makeGame(const QString &folder, const QByteArray &name)
+{
+    return QDir().mkpath(folder)
+           && fixture::write(folder + QStringLiteral("/savevars.dat"), fixture::variables(4000, name, kValues))
+           && fixture::write(folder + QStringLiteral("/savetree.dat"), fixture::tree(2048, kValues));
+}
+
+// The file a person picks in the Open dialog: typed into its name box in
+// the folder shown, then confirmed, as with the Open button.
+std::function<int(QDialog &)> choose(const QString &path)
+{
+    return [path](QDialog &dialog) {
+        auto *open = qobject_cast<CSaveOpen *>(&dialog);
+        if (!open)
+            return int(QDialog::Rejected);
+        open->setDirectory(QFileInfo(path).absolutePath());
+        open->open();
+        open->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(path).fileName());
+        open->accept();
+        const int result = open->result();
+        open->reject();
+        return result;
+    };
+}
+
+} // namespace
+
+class TestAppFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void commandLineRefusesWhatIsNotAFile_data();
+    void commandLineRefusesWhatIsNotAFile();
+    void openDialogRefusesWhatIsNotAFile_data();
+    void openDialogRefusesWhatIsNotAFile();
+    void messageBoxesShowNamesAsPlainText();
+    void fileDialogBoxesShowNamesAsPlainText_data();
+    void fileDialogBoxesShowNamesAsPlainText();
+
+private:
+    bool start(const QStringList &args = {}) { return g_app->InitInstance(QStringList{"karvath-edit"} + args); }
+    QString title() const { return g_app->GetMainWnd()->windowTitle(); }
+    // A saved game whose variables or tree file is `kind`; returns that
+    // file's path, or an empty string after skipping.
+    QString oddGame(const QString &which, int kind);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousFolder;
+    QString m_loaded;
+};
+
+void TestAppFiles::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestAppFiles::init()
+{
+    m_previousFolder = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->filePath(QStringLiteral("config")));
+    QDir::setCurrent(m_dir->path());
+    m_loaded = m_dir->filePath(QStringLiteral("loaded/savevars.dat"));
+    QVERIFY(makeGame(m_dir->filePath(QStringLiteral("loaded")), "Loaded"));
+    g_app->boxes.clear();
+    g_app->onDialog = {};
+}
+
+void TestAppFiles::cleanup()
+{
+    if (g_app->GetMainWnd())
+        g_app->ExitInstance();
+    QDir::setCurrent(m_previousFolder);
+}
+
+QString TestAppFiles::oddGame(const QString &which, int kind)
+{
+    const QString folder = m_dir->filePath(QStringLiteral("odd"));
+    if (!makeGame(folder, "Odd"))
+        return QString();
+    const QString odd = QDir(folder).filePath(which == QLatin1String("tree") ? QStringLiteral("savetree.dat")
+                                                                            : QStringLiteral("savevars.dat"));
+    QFile::remove(odd);
+    return filekinds::make(filekinds::Kind(kind), odd).isEmpty() ? odd : QString();
+}
+
+void TestAppFiles::commandLineRefusesWhatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<int>("kind");
+    for (const char *which : {"variables", "tree"})
+        for (filekinds::Kind kind : filekinds::all())
+            QTest::newRow((QByteArray(filekinds::name(kind)) + " as the " + which + " file").constData())
+                << QString::fromLatin1(which) << int(kind);
+}
+
+void TestAppFiles::commandLineRefusesWhatIsNotAFile()
+{
+    QFETCH(QString, which);
+    QFETCH(int, kind);
+    const QString odd = oddGame(which, kind);
+    if (odd.isEmpty())
+        QSKIP("this machine cannot make that kind of file here");
+    const QString vars = m_dir->filePath(QStringLiteral("odd/savevars.dat"));
+
+    QVERIFY(!start({vars}));
+    QCOMPARE(g_app->texts(), QStringList{fileErrorText(FileCause::AccessDenied, odd)});
+    QVERIFY(!g_app->GetMainWnd() || !g_app->GetMainWnd()->isVisible());
+    QCOMPARE(g_app->ExitInstance(), 1);
+}
+
+void TestAppFiles::openDialogRefusesWhatIsNotAFile_data()
+{
+    commandLineRefusesWhatIsNotAFile_data();
+}
+
+void TestAppFiles::openDialogRefusesWhatIsNotAFile()
+{
+    QFETCH(QString, which);
+    QFETCH(int, kind);
+    const QString odd = oddGame(which, kind);
+    if (odd.isEmpty())
+        QSKIP("this machine cannot make that kind of file here");
+    const QString vars = m_dir->filePath(QStringLiteral("odd/savevars.dat"));
+
+    QVERIFY(start({m_loaded}));
+    int confirmed = QDialog::Rejected;
+    g_app->onDialog = [&](QDialog &dialog) { return confirmed = choose(vars)(dialog); };
+    QVERIFY(g_app->GetMainWnd()->route().execute(res::ID_FILE_OPEN));
+
+    if (kind == filekinds::Directory && which == QLatin1String("variables")) {
+        // A folder chosen in the dialog is entered, not opened.
+        QCOMPARE(confirmed, int(QDialog::Rejected));
+        QVERIFY(g_app->boxes.isEmpty());
+    } else {
+        QCOMPARE(confirmed, int(QDialog::Accepted));
+        QCOMPARE(g_app->texts(), QStringList{fileErrorText(FileCause::AccessDenied, odd)});
+    }
+    // The saved game loaded before stays loaded, tree file and all.
+    CKarvathEditDoc *doc = g_app->GetDocument();
+    QCOMPARE(doc->GetPathName(), m_loaded);
+    QCOMPARE(title(), QStringLiteral("savevars.dat - Karvath Editor"));
+    QVERIFY(doc->m_bTreeOpen);
+    QCOMPARE(doc->m_strTreePath, m_dir->filePath(QStringLiteral("loaded/savetree.dat")));
+}
+
+void TestAppFiles::messageBoxesShowNamesAsPlainText()
+{
+    QVERIFY(start({m_loaded}));
+    const QString hero = m_dir->filePath(QStringLiteral("<b>Hero"));
+    QVERIFY(QDir().mkpath(hero));
+    const QString missing = QDir(hero).filePath(QStringLiteral("savevars.dat"));
+    QVERIFY(!g_app->OpenDocumentFile(missing));
+    QCOMPARE(g_app->boxes.size(), 1);
+    QCOMPARE(g_app->boxes.first().text, fileErrorText(FileCause::FileNotFound, missing));
+    QVERIFY(g_app->boxes.first().text.contains(QStringLiteral("/<b>Hero/")));
+    QCOMPARE(g_app->boxes.first().format, Qt::PlainText);
+}
+
+void TestAppFiles::fileDialogBoxesShowNamesAsPlainText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");  // what the box must show of the name, tags included
+    QTest::newRow("a folder that does not exist") << "<b>Hero/savevars.dat" << "/<b>Hero/savevars.dat";
+    QTest::newRow("a file that already exists") << "<b>Hero.dat" << "<b>Hero.dat already exists.";
+}
+
+void TestAppFiles::fileDialogBoxesShowNamesAsPlainText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QVERIFY(fixture::write(m_dir->filePath(QStringLiteral("<b>Hero.dat")), "x"));
+    CSaveOpen dialog(false, QString(), QStringLiteral("savevars.dat"), CSaveOpen::OFN_HIDEREADONLY
+                     | CSaveOpen::OFN_OVERWRITEPROMPT | CSaveOpen::OFN_PATHMUSTEXIST | CSaveOpen::OFN_EXPLORER,
+                     QStringLiteral("All Files (*.*)|*.*||"));
+    dialog.setDirectory(m_dir->path());
+    dialog.open();
+    dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            text = box->text();
+            format = box->textFormat();
+            box->reject();
+        }
+    });
+    dialog.accept();
+    QVERIFY2(text.contains(shown), qPrintable(text));
+    QCOMPARE(format, Qt::PlainText);
+    QVERIFY(dialog.isVisible());
+}
+
+int main(int argc, char *argv[])
+{
+    TestApp app(argc, argv);
+    g_app = &app;
+    TestAppFiles test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_appfiles.moc"
