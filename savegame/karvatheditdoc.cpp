@@ -279,14 +279,10 @@ FileResult CKarvathEditDoc::TakeFilesAsTheyAreNow(const QString &path, SavePlan 
     }
     SharedFile *tree = plan->tree == SavePlan::HeldTree ? &m_treeFile : newTree.isOpen() ? &newTree : nullptr;
     uint8_t treeNow[kTreeBlockSize];
-    qint64 treeLength = -1;
-    if (tree) {
-        qint64 got = 0;
-        if (!(r = tree->readAt(0, treeNow, kTreeBlockSize, &got)))
-            return r;
-        if (holdsLoadedPlaces(got, m_nTreeLength, kTreePlacesEnd))
-            treeLength = got;
-    }
+    qint64 treeRead = -1;
+    if (tree && !(r = tree->readAt(0, treeNow, kTreeBlockSize, &treeRead)))
+        return r;
+    const bool treeUsable = treeRead >= 0 && holdsLoadedPlaces(treeRead, m_nTreeLength, kTreePlacesEnd);
 
     // A file now too short, or gone, keeps the bytes read at the load.
     if (!varsNow.isEmpty()) {
@@ -311,10 +307,13 @@ FileResult CKarvathEditDoc::TakeFilesAsTheyAreNow(const QString &path, SavePlan 
             plan->tree = SavePlan::NoTree;
         }
     }
-    if (treeLength >= 0) {
-        std::memcpy(m_treeBlock, treeNow, size_t(treeLength));
-        std::memcpy(m_treeOnDisk, treeNow, size_t(treeLength));
-        m_nTreeLength = quint32(treeLength);
+    if (treeRead >= 0) {
+        // What a failed write puts back is what is on disk now.
+        std::memcpy(m_treeOnDisk, treeNow, size_t(treeRead));
+    }
+    if (treeUsable) {
+        std::memcpy(m_treeBlock, treeNow, size_t(treeRead));
+        m_nTreeLength = quint32(treeRead);
     }
     for (int row = 0; row < kAttributeCount; ++row)
         writeAttribute(*this, kAttributes[size_t(row)], shown[row]);

@@ -4,6 +4,8 @@
 #include "savegame/attributes.h"
 #include "savegame/karvatheditdoc.h"
 
+#include "framework/sysio.h"
+
 #include "filekinds.h"
 #include "testsupport.h"
 
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <unistd.h>
 
 using namespace savegame;
@@ -147,6 +150,7 @@ private slots:
     void noticesTreeFileReplacedRemovedOrRenamed();
     void overwriteKeepsWhatTheGameWrote_data();
     void overwriteKeepsWhatTheGameWrote();
+    void everyFailingCallOfAnOverwriteKeepsFilesConsistent();
     void saveIntoMovedFolderWritesBothFiles();
     void saveAsIntoAnotherGamesFolderAsksFirst_data();
     void saveAsIntoAnotherGamesFolderAsksFirst();
@@ -419,6 +423,50 @@ void TestSavePair::overwriteKeepsWhatTheGameWrote()
     h.host.boxes.clear();
     QVERIFY(h.doc.DoFileSave());
     QVERIFY(h.host.boxes.isEmpty());
+}
+
+void TestSavePair::everyFailingCallOfAnOverwriteKeepsFilesConsistent()
+{
+    // The game rewrote both files; the user overwrites with Yes. Each call
+    // of that save fails in turn: the files must hold either what the game
+    // wrote or that with the new values, both the one or both the other.
+    const QByteArray theirVars = fixture::variables(2500, "Aldric the Bold", {11, 12, 13, 14, 15, 16, 17, 18}, 7);
+    const QByteArray theirTree = fixture::tree(900, {11, 12, 13, 14, 15, 16, 17, 18}, 8);
+    const QByteArray newVars = withCopies(theirVars, kEdited, false);
+    const QByteArray newTree = withCopies(theirTree, kEdited, true);
+    int calls = 0;
+    for (int n = -1; n < calls; ++n) {
+        QTemporaryDir tmp;
+        Game game(tmp.path(), "game");
+        Harness h;
+        QVERIFY(h.open(game.vars));
+        QVERIFY(replaceFile(game.vars, theirVars));
+        QVERIFY(overwriteInPlace(game.tree, theirTree));
+        h.host.answers = {AppHost::IDYES};
+        int index = 0;
+        sysio::setInjector([&](sysio::Op, const char *) { return index++ == n ? EIO : 0; });
+        const bool saved = h.doc.DoFileSave();
+        sysio::setInjector({});
+        if (n < 0) {
+            // The clean run counts the calls.
+            QVERIFY(saved);
+            calls = index;
+        }
+        const QByteArray where = "call " + QByteArray::number(n);
+        const QByteArray vars = fixture::read(game.vars);
+        const QByteArray tree = fixture::read(game.tree);
+        QVERIFY2(vars == newVars || vars == theirVars, where.constData());
+        QVERIFY2(tree == newTree || tree == theirTree, where.constData());
+        QVERIFY2((vars == newVars) == (tree == newTree), (where + ": the two files disagree").constData());
+        QVERIFY2(saved == (vars == newVars), where.constData());
+        // Saved after the question alone, or failed with one message
+        // (after the question, or before it when looking at the files failed).
+        QVERIFY2(!h.host.boxes.isEmpty() && h.host.boxes.size() <= 2, where.constData());
+        QCOMPARE(h.host.boxes.first().buttons, saved || h.host.boxes.size() == 2 ? AppHost::YesNo : AppHost::Ok);
+        if (!saved)
+            QCOMPARE(h.host.boxes.last().buttons, AppHost::Ok);
+    }
+    QVERIFY(calls > 10);
 }
 
 void TestSavePair::saveIntoMovedFolderWritesBothFiles()
