@@ -106,6 +106,7 @@ private:
     QPointer<CKarvathFrame> m_pMainWnd;
     CRecentFileList m_recentFileList;
     int m_nPreviewPages = 0;
+    int m_nBackupsKept = 0;
     bool m_bUnregisterRun = false;
     // The first activation of the main window shows it, unless the program
     // was asked to print, which keeps it hidden.

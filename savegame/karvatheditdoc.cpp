@@ -66,6 +66,7 @@ void CKarvathEditDoc::DeleteContents()
     m_varsTail.clear();
     m_strTreePath.clear();
     m_varsIdentity = {};
+    m_bBackupTaken = false;
     std::memset(m_treeBlock, 0, sizeof m_treeBlock);
     std::memset(m_varsBuffer, 0, sizeof m_varsBuffer);
     std::memset(m_treeOnDisk, 0, sizeof m_treeOnDisk);
@@ -168,11 +169,14 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
             const QString question = res::loadString(res::IDS_CHANGED_ON_DISK).arg(changed);
             if (host()->DoMessageBox(question, AppHost::YesNo, AppHost::IDNO) != AppHost::IDYES)
                 return false;
+            m_bBackupTaken = false;  // what the other program wrote is kept too
         }
     }
     // The tree block belongs beside the variables file it was loaded with; a
     // copy saved elsewhere must not change the original's tree file.
     m_writeTreeOnSave = m_bTreeOpen && SameFile(realFolderOf(path), QFileInfo(m_strTreePath).absolutePath());
+    if (!BackupBeforeSave(path))
+        return false;
 
     const bool saved = Document::OnSaveDocument(path);
     // A failed save may have put the old bytes back under a new inode; that

@@ -22,6 +22,10 @@
 // variables file safely, and only then writes the tree block in place; if
 // that fails, the variables file gets its old bytes back so the two files
 // never disagree. The tree file is released at the next open or the close.
+//
+// Before the first save after a load that changes the loaded saved game, and
+// before one that overwrites another program's change, the document keeps a
+// backup of the two files as they are on disk (backupstore.h).
 class CKarvathEditDoc : public Document
 {
 public:
@@ -41,6 +45,18 @@ public:
 
     void OnCloseDocument() override;
 
+    // How many backups of each saved game are kept; 0, the default, makes none.
+    void SetBackupsKept(int count) { m_nBackupsKept = count; }
+    // Puts the backup `id` of the loaded saved game (the newest when `id` is
+    // empty) back into both files through the same save as the Save command,
+    // after backing up what is there now: the variables file gets the
+    // backup's bytes whole, the tree file its first 512 bytes (the rest is
+    // untouched). The view is not asked to commit its fields. False after a
+    // failure the user has been told about; the document then holds what it
+    // held before. A backup with a tree block cannot be restored while the
+    // tree file is not open.
+    bool RestoreBackup(const QString &id = QString());
+
 protected:
     FileResult Serialize(Archive &ar) override;
     bool OnOpenDocument(const QString &path) override;
@@ -55,11 +71,17 @@ private:
     // or to an empty string; fails when the tree block cannot be read back.
     FileResult ChangedOnDisk(QString *changed);
     void CloseTreeFile();
+    // Keeps a backup before a save to `path` that changes the loaded saved
+    // game, when none was kept since the load. False: it could not be made
+    // and the user chose not to save, so nothing may be written.
+    bool BackupBeforeSave(const QString &path);
 
     // What was on disk when the files were last read or written.
     FileIdentity m_varsIdentity;
     uint8_t m_treeOnDisk[savegame::kTreeBlockSize];
     bool m_writeTreeOnSave = false;
+    int m_nBackupsKept = 0;
+    bool m_bBackupTaken = false;
 };
 
 // The tree file that belongs to the variables file at `varsPath`: the file
