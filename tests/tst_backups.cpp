@@ -111,6 +111,7 @@ private slots:
     void backupsOffWritesNone();
     void failureAsksAndNoWritesNothing_data();
     void failureAsksAndNoWritesNothing();
+    void everyFailingCallLeavesWholeBackupsOrNone();
     void folderNamesAreReadableAndDistinct_data();
     void folderNamesAreReadableAndDistinct();
     void oddFolderNamesGetWorkingBackupFolders_data();
@@ -486,6 +487,55 @@ void TestBackups::failureAsksAndNoWritesNothing()
         QCOMPARE(editor.doc.DoFileSave(), answer == AppHost::IDYES);
         QCOMPARE(editor.host.boxes.size(), answer == AppHost::IDYES ? 0 : 1);
     }
+}
+
+void TestBackups::everyFailingCallLeavesWholeBackupsOrNone()
+{
+    // A clean run first, to count the calls of a save with its backup. Then
+    // each call in turn fails.
+    int calls = 0;
+    {
+        const Game game(gameFolder(QStringLiteral("counted")));
+        Editor editor;
+        QVERIFY(editor.doc.OpenDocumentFile(game.vars));
+        sysio::setInjector([&](sysio::Op, const char *) { return ++calls, 0; });
+        QVERIFY(editor.doc.DoFileSave());
+        sysio::setInjector({});
+    }
+    const QString question = QStringLiteral("A backup of ");
+    int asked = 0;
+    for (int n = 0; n < calls; ++n) {
+        const Game game(gameFolder(QStringLiteral("game%1").arg(n)));
+        Editor editor;
+        QVERIFY(editor.doc.OpenDocumentFile(game.vars));
+        int index = 0;
+        sysio::setInjector([&](sysio::Op, const char *) { return index++ == n ? EIO : 0; });
+        editor.doc.DoFileSave();  // every question answered No
+        sysio::setInjector({});
+
+        const QByteArray where = "call " + QByteArray::number(n);
+        const bool wasAsked = !editor.host.boxes.isEmpty() && editor.host.boxes[0].text.startsWith(question);
+        asked += wasAsked;
+        if (wasAsked) {
+            QVERIFY2(fixture::read(game.vars) == game.varsBytes && fixture::read(game.tree) == game.treeBytes,
+                     where.constData());
+        }
+        // The files never change without a whole backup of what they held.
+        const QList<backups::Info> list = listOf(game.vars);
+        QVERIFY2(list.size() <= 1, where.constData());
+        if (!list.isEmpty()) {
+            backups::Backup backup;
+            QVERIFY2(backups::Store(root()).read(game.vars, QString(), &backup), where.constData());
+            QCOMPARE(backup.vars, game.varsBytes);
+            QCOMPARE(backup.treeHead, game.treeBytes.left(512));
+        } else {
+            QVERIFY2(fixture::read(game.vars) == game.varsBytes, where.constData());
+        }
+        const QString folder = QFile::decodeName(backups::Store(root()).folderFor(game.vars));
+        QVERIFY2(QDir(folder).entryList({QStringLiteral(".kvbackup-*")}, QDir::Files | QDir::Hidden).isEmpty(),
+                 (where + ": a temporary file was left").constData());
+    }
+    QVERIFY(asked > 0);
 }
 
 void TestBackups::folderNamesAreReadableAndDistinct_data()
