@@ -93,7 +93,8 @@ public:
     // the oldest backups beyond `keep` (failing to remove one is not a
     // failure). Nothing is written when the newest backup already holds
     // the same bytes. `made` (optional) says whether a new backup was written.
-    // A failure leaves the backups as they were.
+    // A failure adds no partial backup: none at all, or, when only flushing
+    // the folder after the rename failed, a whole one.
     FileResult make(const QString &varsPath, const QString &treePath, int keep, bool *made = nullptr);
     // The backups of `varsPath`, newest first. Files that are not complete
     // backups are left out. No folder yet: an empty list.

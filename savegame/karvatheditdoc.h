@@ -54,7 +54,7 @@ public:
     // untouched). The view is not asked to commit its fields. False after a
     // failure the user has been told about; the document then holds what it
     // held before. A backup with a tree block cannot be restored while the
-    // tree file is not open.
+    // tree file is not open. Without a loaded saved game: false, silently.
     bool RestoreBackup(const QString &id = QString());
 
 protected:
