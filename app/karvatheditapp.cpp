@@ -1,15 +1,16 @@
 #include "karvatheditapp.h"
 
 #include "palette.h"
-#include "profile.h"
 
 #include "form/karvatheditview.h"
 #include "frame/caboutdlg.h"
 #include "frame/csaveopen.h"
 #include "frame/karvathframe.h"
 #include "framework/gui/commandroute.h"
+#include "framework/profile.h"
 #include "res/resource.h"
 #include "res/strings.h"
+#include "savegame/backupstore.h"
 #include "savegame/karvatheditdoc.h"
 
 #include <QDir>
@@ -110,6 +111,7 @@ void CKarvathEditApp::LoadStdProfileSettings()
     const std::unique_ptr<QSettings> store = profile::open(QLatin1String(profile::kRegistryKey), m_strAppTitle);
     m_recentFileList.ReadList(*store);
     m_nPreviewPages = store->value(QLatin1String(profile::kPreviewPagesKey), 0).toInt();
+    m_nBackupsKept = backups::keptFrom(*store);
 }
 
 void CKarvathEditApp::SaveStdProfileSettings()
@@ -167,6 +169,7 @@ bool CKarvathEditApp::OnFileNew()
 bool CKarvathEditApp::CreateDocumentAndFrame()
 {
     auto document = std::make_unique<CKarvathEditDoc>(this);
+    document->SetBackupsKept(m_nBackupsKept);
     auto *frame = new CKarvathFrame(document.get());
     if (!frame->LoadFrame()) {
         delete frame;

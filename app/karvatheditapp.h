@@ -21,9 +21,10 @@ class QDialog;
 // The application object: the one object that lives for the whole run.
 //
 // Start-up (InitInstance) points the settings at the per-user store, reads
-// the recent-file list, reads the command line and carries it out: an empty
-// "Untitled" document, or the saved game named there, in the one document
-// and the one main window of the run, which later opens reuse. Exit
+// the recent-file list and how many backups to keep, reads the command line
+// and carries it out: an empty "Untitled" document, or the saved game named
+// there, in the one document and the one main window of the run, which later
+// opens reuse. Exit
 // (ExitInstance) writes the recent-file list back, except after unregistering.
 //
 // It answers the application's commands (Open, About, Exit, the recent-file
@@ -106,6 +107,7 @@ private:
     QPointer<CKarvathFrame> m_pMainWnd;
     CRecentFileList m_recentFileList;
     int m_nPreviewPages = 0;
+    int m_nBackupsKept = 0;
     bool m_bUnregisterRun = false;
     // The first activation of the main window shows it, unless the program
     // was asked to print, which keeps it hidden.

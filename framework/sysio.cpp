@@ -46,6 +46,7 @@ const char *opName(Op op)
     case Op::Fchmod: return "fchmod";
     case Op::Lock: return "lock";
     case Op::Stat: return "stat";
+    case Op::Mkdir: return "mkdir";
     }
     return "?";
 }
@@ -134,6 +135,15 @@ int unlink(const char *path)
         return -1;
     }
     return ::unlink(path);
+}
+
+int mkdir(const char *path, mode_t mode)
+{
+    if (int err = injected(Op::Mkdir, path); err > 0) {
+        errno = err;
+        return -1;
+    }
+    return ::mkdir(path, mode);
 }
 
 int fchmod(int fd, mode_t mode)

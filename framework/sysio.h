@@ -21,6 +21,7 @@ enum class Op {
     Fchmod,
     Lock,
     Stat,
+    Mkdir,
 };
 
 const char *opName(Op op);
@@ -43,6 +44,7 @@ ssize_t pwrite(int fd, const void *buf, size_t count, off_t offset);
 int fsync(int fd);
 int rename(const char *from, const char *to);
 int unlink(const char *path);
+int mkdir(const char *path, mode_t mode);
 int fchmod(int fd, mode_t mode);
 int fstat(int fd, struct ::stat *st);
 int stat(const char *path, struct ::stat *st);

@@ -39,6 +39,15 @@ QString readName(const CKarvathEditDoc &doc)
     return name;
 }
 
+QString decodeName(const QByteArray &bytes)
+{
+    QString name;
+    name.reserve(bytes.size());
+    for (char byte : bytes)
+        name.append(fromCp1252(uint8_t(byte)));
+    return name;
+}
+
 uint8_t readAttribute(const CKarvathEditDoc &doc, const Attribute &attribute)
 {
     return quint32(attribute.firstCopy) < doc.m_nVarsLength ? doc.m_varsBuffer[attribute.firstCopy] : 0;

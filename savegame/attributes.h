@@ -62,6 +62,8 @@ const Attribute *attributeForControl(int controlId);
 // The character's name: the loaded bytes from offset 0 up to the first NUL
 // (or the end of the loaded bytes), decoded as Windows-1252 text.
 QString readName(const CKarvathEditDoc &doc);
+// The game's 8-bit text decoded the same way, for names kept elsewhere (a backup's).
+QString decodeName(const QByteArray &bytes);
 // The byte of an attribute's first copy; 0 when it lies past the loaded bytes.
 uint8_t readAttribute(const CKarvathEditDoc &doc, const Attribute &attribute);
 // Stores `value` into all four copies that lie within the bytes the document holds.

@@ -110,6 +110,7 @@ void CKarvathEditDoc::DeleteContents()
     m_varsTail.clear();
     m_strTreePath.clear();
     m_varsIdentity = {};
+    m_bBackupTaken = false;
     std::memset(m_treeBlock, 0, sizeof m_treeBlock);
     std::memset(m_varsBuffer, 0, sizeof m_varsBuffer);
     std::memset(m_treeOnDisk, 0, sizeof m_treeOnDisk);
@@ -344,10 +345,16 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
             ReportSaveLoadException(r, true, path);
             return false;
         }
+        m_bBackupTaken = false;  // what the other program wrote is kept too
     }
     // The tree block goes only into the tree file it was read from; a copy
     // saved beside another tree file, or none, leaves that alone.
     m_writeTreeOnSave = plan.tree == SavePlan::HeldTree;
+    // A copy saved under another name leaves the loaded saved game alone,
+    // unless its tree block goes into the same tree file.
+    if ((plan.toLoadedFile || m_writeTreeOnSave)
+        && !BackupBeforeSave(plan.toLoadedFile ? path : GetPathName(), m_writeTreeOnSave ? plan.treePath : QString()))
+        return false;
 
     const bool saved = Document::OnSaveDocument(path);
     // A failed save may have put the old bytes back under a new inode; that

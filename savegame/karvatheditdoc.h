@@ -30,6 +30,10 @@
 // variables file safely and only then writes the tree block in place; if
 // that fails, the variables file gets its old bytes back so the two files
 // never disagree. The tree file is released at the next open or the close.
+//
+// Before the first save after a load that changes the loaded saved game, and
+// before one that overwrites another program's change, the document keeps a
+// backup of the two files as they are on disk (backupstore.h).
 class CKarvathEditDoc : public Document
 {
 public:
@@ -48,6 +52,18 @@ public:
     QByteArray m_varsTail;
 
     void OnCloseDocument() override;
+
+    // How many backups of each saved game are kept; 0, the default, makes none.
+    void SetBackupsKept(int count) { m_nBackupsKept = count; }
+    // Puts the backup `id` of the loaded saved game (the newest when `id` is
+    // empty) back into both files through the same save as the Save command,
+    // after backing up what is there now: the variables file gets the
+    // backup's bytes whole, the tree file its first 512 bytes (the rest is
+    // untouched). The view is not asked to commit its fields. False after a
+    // failure the user has been told about; the document then holds what it
+    // held before. A backup with a tree block cannot be restored while the
+    // tree file is not open. Without a loaded saved game: false, silently.
+    bool RestoreBackup(const QString &id = QString());
 
 protected:
     FileResult Serialize(Archive &ar) override;
@@ -78,6 +94,11 @@ private:
     // files as they are now and puts the values shown into those bytes.
     FileResult TakeFilesAsTheyAreNow(const QString &path, SavePlan *plan);
     void CloseTreeFile();
+    // Keeps a backup of the variables file at `varsPath` and the tree file
+    // at `treePath` (none when empty) before a save that changes them, when
+    // none was kept since the load. False: it could not be made and the user
+    // chose not to save, so nothing may be written.
+    bool BackupBeforeSave(const QString &varsPath, const QString &treePath);
 
     // What was on disk when the files were last read or written.
     FileIdentity m_varsIdentity;
@@ -87,6 +108,8 @@ private:
     SharedFile m_nextTree;
     QString m_nextTreePath;
     bool m_reopenTree = false;
+    int m_nBackupsKept = 0;
+    bool m_bBackupTaken = false;
 };
 
 // The tree file that belongs to the variables file at `varsPath`: the file

@@ -11,8 +11,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts the server and points the program's display, settings and runtime
-# folders at this run's own. The server picks a free display itself and
+# Starts the server and points the program's display, settings, state and
+# runtime folders at this run's own. The server picks a free display itself and
 # reports it, so several test runs at once never race for the same one.
 start_virtual_display() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -30,6 +30,7 @@ start_virtual_display() {
     mkdir -p "$work/config"
     export DISPLAY=":$(cat "$work/display")"
     export XDG_CONFIG_HOME="$work/config"
+    export XDG_STATE_HOME="$work/state"
     export XDG_RUNTIME_DIR="$work"
     export QT_QPA_PLATFORM=xcb
 }

@@ -1,0 +1,109 @@
+#!/bin/sh
+# The backup before a save, in the real program on a virtual X server with
+# real key presses: Ctrl+S keeps a backup in the state folder; with the
+# setting at 0 it keeps none; when the backup cannot be made the question
+# comes up, Return (No, the default) writes nothing, and Alt+Y saves anyway.
+# Usage: backup_prompt.sh <karvath-edit> <saved-game folder>
+set -eu
+program=$1
+example=$2
+title="savevars.dat - Karvath Editor"
+
+work=$(mktemp -d)
+. "$(dirname "$0")/virtualdisplay.sh"
+cp -r "$example" "$work/game"
+vars="$work/game/savevars.dat"
+start_virtual_display
+settings="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Karvath Editor.conf"
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+inode() {
+    stat -c %i "$vars"
+}
+
+backups() {
+    find "$XDG_STATE_HOME" -name '*.kvbackup' 2>/dev/null | wc -l
+}
+
+# Runs `until` (a shell command) every 0.1 s for up to 30 s.
+wait_until() {
+    tries=0
+    until eval "$1"; do
+        tries=$((tries + 1))
+        [ $tries -le 300 ] || fail "timed out waiting for: $1"
+        sleep 0.1
+    done
+}
+
+start_editor() {
+    "$program" "$vars" &
+    pid=$!
+    wait_for_window "$title"
+    focus_editor
+}
+
+# Without a window manager nobody gives the main window the focus back when
+# a box closes.
+focus_editor() {
+    xdotool search --onlyvisible --name "^$title\$" windowfocus --sync
+}
+
+stop_editor() {
+    kill "$pid"
+    wait "$pid" || true
+    pid=""
+}
+
+# The message box is the one shown window titled with the program's name
+# alone (a hidden window of Qt's own bears the same name).
+box_shown() {
+    xdotool search --onlyvisible --name "^Karvath Editor\$" >/dev/null 2>&1
+}
+
+# Backups off: the save writes the files and nothing else.
+mkdir -p "$(dirname "$settings")"
+printf '[Settings]\nKeepBackups=0\n' >"$settings"
+start_editor
+before=$(inode)
+xdotool key ctrl+s
+wait_until '[ "$(inode)" != "$before" ]'
+[ ! -e "$XDG_STATE_HOME" ] || fail "backups are off, yet $XDG_STATE_HOME was made"
+stop_editor
+echo "backups off: none made"
+
+# The default: one backup, kept outside the game's folder.
+rm -f "$settings"
+start_editor
+before=$(inode)
+xdotool key ctrl+s
+wait_until '[ "$(inode)" != "$before" ]'
+[ "$(backups)" -eq 1 ] || fail "expected one backup, found $(backups)"
+[ "$(ls -A "$work/game" | wc -l)" -eq 2 ] || fail "something was left in the game's folder: $(ls -A "$work/game")"
+stop_editor
+echo "default: one backup made"
+
+# The backup cannot be made: a file stands where its folder belongs.
+rm -rf "$XDG_STATE_HOME"
+echo "not a folder" >"$XDG_STATE_HOME"
+cp "$vars" "$work/before.dat"
+start_editor
+before=$(inode)
+xdotool key ctrl+s
+wait_until box_shown
+xdotool key Return
+wait_until '! box_shown'
+sleep 0.5
+[ "$(inode)" = "$before" ] && cmp -s "$vars" "$work/before.dat" || fail "No wrote the variables file"
+echo "backup failed, No: nothing written"
+
+focus_editor
+xdotool key ctrl+s
+wait_until box_shown
+xdotool key alt+y
+wait_until '[ "$(inode)" != "$before" ]'
+box_shown && fail "a box is still shown after Yes"
+echo "backup failed, Yes: saved"
