@@ -250,11 +250,14 @@ void TestBackups::recordsWhatAListShows()
 void TestBackups::onlyFirstSaveAfterEachLoadBacksUp()
 {
     const Game game(gameFolder(QStringLiteral("hero")));
-    Editor editor;
-    QVERIFY(editor.openAndSave(game.vars));
-    editor.values = {1, 2, 3, 4, 5, 6, 7, 8};
-    QVERIFY(editor.doc.DoFileSave());
-    QCOMPARE(ids(listOf(game.vars)), QStringList{"1"});
+    {
+        // Closed before the next load: it holds the tree file while it lives.
+        Editor editor;
+        QVERIFY(editor.openAndSave(game.vars));
+        editor.values = {1, 2, 3, 4, 5, 6, 7, 8};
+        QVERIFY(editor.doc.DoFileSave());
+        QCOMPARE(ids(listOf(game.vars)), QStringList{"1"});
+    }
 
     // Loading again starts over: what the last save wrote is kept now.
     const QByteArray lastSaved = fixture::read(game.vars);
