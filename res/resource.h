@@ -77,6 +77,7 @@ enum StringId : unsigned {
     IDS_UNREGISTER_DONE = 62003,
     IDS_CHANGED_ON_DISK = 62004,
     IDS_OUT_OF_MEMORY = 62006,
+    IDS_NOT_PUT_BACK = 62010,
 };
 
 } // namespace res

@@ -78,6 +78,7 @@ constexpr Entry kStrings[] = {
     {IDS_UNREGISTER_DONE, QT_TRANSLATE_NOOP("StringTable", "System registry entries have been removed and the INI file (if any) was deleted.")},
     {IDS_CHANGED_ON_DISK, QT_TRANSLATE_NOOP("StringTable", "%1 has been changed by another program since it was opened.\nOverwrite it with the values shown here?")},
     {IDS_OUT_OF_MEMORY, QT_TRANSLATE_NOOP("StringTable", "Out of memory.")},
+    {IDS_NOT_PUT_BACK, QT_TRANSLATE_NOOP("StringTable", "%1 could not be put back as it was before this save, so it no longer matches %2.")},
 };
 
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

@@ -5,6 +5,8 @@
 #include "res/resource.h"
 #include "res/strings.h"
 
+#include "framework/sysio.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -63,7 +65,6 @@ void CKarvathEditDoc::DeleteContents()
     // an empty document, and an open that fails part-way leaves it empty.
     CloseTreeFile();
     m_nVarsLength = 0;
-    m_varsTail.clear();
     m_strTreePath.clear();
     m_varsIdentity = {};
     std::memset(m_treeBlock, 0, sizeof m_treeBlock);
@@ -97,7 +98,29 @@ FileResult CKarvathEditDoc::Serialize(Archive &ar)
     if (ar.IsLoading())
         return Load(ar);
     ar.Write(m_varsBuffer, m_nVarsLength);
-    ar.Write(m_varsTail.constData(), m_varsTail.size());
+    if (ar.status() && m_nVarsLength == quint32(kVarsBufferSize))
+        return StoreRest(ar);
+    return ar.status();
+}
+
+FileResult CKarvathEditDoc::StoreRest(Archive &ar)
+{
+    // The bytes past the buffer are copied from the loaded file as it is on
+    // disk: the change check has compared it with what was read. A save over
+    // it already holds it, and a second open would collide with that lock.
+    SharedFile *replaced = ar.GetReplacedFile();
+    FileIdentity held;
+    struct stat now;
+    const QByteArray loadedPath = QFile::encodeName(GetPathName());
+    if (replaced && replaced->identity(&held) && sysio::stat(loadedPath.constData(), &now) == 0
+        && now.st_dev == held.device && now.st_ino == held.inode) {
+        ar.WriteFrom(*replaced, kVarsBufferSize);
+        return ar.status();
+    }
+    SharedFile loaded;
+    if (const FileResult r = loaded.open(GetPathName(), SharedFile::ReadDenyWrite); !r)
+        return m_varsIdentity.size > kVarsBufferSize ? r : FileResult::success();
+    ar.WriteFrom(loaded, kVarsBufferSize);
     return ar.status();
 }
 
@@ -106,8 +129,6 @@ FileResult CKarvathEditDoc::Load(Archive &ar)
     SharedFile &vars = *ar.GetFile();
     m_nVarsLength = quint32(ar.Read(m_varsBuffer, kVarsBufferSize));
     FileResult r = ar.status();
-    if (r && m_nVarsLength == quint32(kVarsBufferSize))
-        r = vars.readRest(&m_varsTail);
     if (r)
         r = vars.identity(&m_varsIdentity);
     if (!r)
@@ -173,6 +194,17 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
     // The tree block belongs beside the variables file it was loaded with; a
     // copy saved elsewhere must not change the original's tree file.
     m_writeTreeOnSave = m_bTreeOpen && SameFile(realFolderOf(path), QFileInfo(m_strTreePath).absolutePath());
+    // A tree file with other names (a snapshot made of hard links) is
+    // replaced, so that those names keep the old pair.
+    m_replaceTree = false;
+    if (m_writeTreeOnSave) {
+        struct stat st;
+        if (sysio::fstat(m_treeFile.handle(), &st) != 0) {
+            ReportSaveLoadException(FileResult::fromErrno(errno, m_strTreePath), true, path);
+            return false;
+        }
+        m_replaceTree = st.st_nlink > 1;
+    }
 
     const bool saved = Document::OnSaveDocument(path);
     // A failed save may have put the old bytes back under a new inode; that
@@ -192,6 +224,8 @@ FileResult CKarvathEditDoc::AfterReplace()
 {
     if (!m_writeTreeOnSave)
         return FileResult::success();
+    if (m_replaceTree)
+        return ReplaceTree();
     FileResult r = m_treeFile.writeAt(0, m_treeBlock, m_nTreeLength);
     if (r)
         r = m_treeFile.sync();
@@ -203,6 +237,33 @@ FileResult CKarvathEditDoc::AfterReplace()
         m_treeFile.sync();
     }
     return r;
+}
+
+FileResult CKarvathEditDoc::ReplaceTree()
+{
+    SafeReplace tree;
+    FileResult r = tree.open(m_treeFile);
+    if (r)
+        r = tree.write(m_treeBlock, m_nTreeLength);
+    if (r)
+        r = tree.writeFrom(m_treeFile, m_nTreeLength);
+    if (r)
+        r = tree.commit();
+    if (!r)
+        return r;
+    // From here the tree file held is the new one; the old one belongs to
+    // its other names alone.
+    tree.handOverTo(m_treeFile);
+    std::memcpy(m_treeOnDisk, m_treeBlock, sizeof m_treeBlock);
+    return r;
+}
+
+void CKarvathEditDoc::ReportRollbackFailure(const FileResult &error, const FileResult &undo, const QString &path)
+{
+    const auto text = [&](const FileResult &f) { return fileErrorText(f.cause, f.path.isEmpty() ? path : f.path); };
+    const QString notPutBack = res::loadString(res::IDS_NOT_PUT_BACK).arg(path, m_strTreePath);
+    host()->DoMessageBox(text(error) + QLatin1Char('\n') + text(undo) + QLatin1Char('\n') + notPutBack, AppHost::Ok,
+                         AppHost::IDOK);
 }
 
 void CKarvathEditDoc::OnCloseDocument()

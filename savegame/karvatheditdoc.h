@@ -12,16 +12,19 @@
 // The document: the bytes of one saved game.
 //
 // Open reads the variables file the user chose (at most 65,535 bytes into
-// m_varsBuffer, any rest kept aside unchanged), finds "savetree.dat" in the
-// same folder, opens it exclusively and keeps it open, and reads its first
-// 512 bytes into m_treeBlock. The view reads and writes these buffers through
+// m_varsBuffer; any rest stays on disk), finds "savetree.dat" in the same
+// folder, opens it exclusively and keeps it open, and reads its first 512
+// bytes into m_treeBlock. The view reads and writes these buffers through
 // the attribute table; the document never interprets them.
 //
 // Save asks the view to commit its fields (WM_COMMIT_FIELDS), checks that no
 // other program changed the files since they were read, replaces the
-// variables file safely, and only then writes the tree block in place; if
-// that fails, the variables file gets its old bytes back so the two files
-// never disagree. The tree file is released at the next open or the close.
+// variables file safely (the bytes past the buffer copied from the file on
+// disk, never held in memory), and only then writes the tree block: in place
+// when the tree file has one name, through a safe replacement when it has
+// more, so that its other names keep the old pair. If that fails, the
+// variables file gets its old bytes back so the two files never disagree.
+// The tree file is released at the next open or the close.
 class CKarvathEditDoc : public Document
 {
 public:
@@ -36,8 +39,6 @@ public:
     quint32 m_nVarsLength = 0;
     // Bytes of m_treeBlock read from the tree file (less than 512 for a short file).
     quint32 m_nTreeLength = 0;
-    // Bytes of the variables file past the first 65,535, written back after them.
-    QByteArray m_varsTail;
 
     void OnCloseDocument() override;
 
@@ -48,18 +49,22 @@ protected:
     void DeleteContents() override;
     FileResult CheckBeforeLoad(SharedFile &file, qint64 length) override;
     FileResult AfterReplace() override;
+    void ReportRollbackFailure(const FileResult &error, const FileResult &undo, const QString &path) override;
 
 private:
     FileResult Load(Archive &ar);
     // Sets `changed` to the file another program changed since it was read,
     // or to an empty string; fails when the tree block cannot be read back.
     FileResult ChangedOnDisk(QString *changed);
+    FileResult StoreRest(Archive &ar);
+    FileResult ReplaceTree();
     void CloseTreeFile();
 
     // What was on disk when the files were last read or written.
     FileIdentity m_varsIdentity;
     uint8_t m_treeOnDisk[savegame::kTreeBlockSize];
     bool m_writeTreeOnSave = false;
+    bool m_replaceTree = false;
 };
 
 // The tree file that belongs to the variables file at `varsPath`: the file

@@ -158,6 +158,7 @@ void TestFileLayer::replacementKeepsPermissionBits()
     struct stat st;
     QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0640));
+    out.finish();
     QVERIFY(leftovers(dir.path()).isEmpty());
 }
 
@@ -175,6 +176,7 @@ void TestFileLayer::replacementFollowsSymbolicLink()
     QVERIFY(out.commit().ok());
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(fixture::read(real), QByteArray("new"));
+    out.finish();
     QVERIFY(leftovers(dir.path()).isEmpty());
     QVERIFY(leftovers(dir.filePath(QStringLiteral("real"))).isEmpty());
 }
@@ -235,6 +237,7 @@ void TestFileLayer::nextSaveRemovesLeftoverTemporaryFiles()
     QVERIFY(out.write("new", 3).ok());
     QVERIFY(out.commit().ok());
     QVERIFY(QFileInfo::exists(usersOwn));
+    out.finish();
     QVERIFY(leftovers(dir.path()).isEmpty());
 }
 
