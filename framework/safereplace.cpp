@@ -266,16 +266,18 @@ FileResult SafeReplace::rollback()
         return FileResult::success();
     m_committed = false;
     dropTemp();
+    FileResult r;
     if (!m_existed) {
-        if (sysio::unlink(m_target.constData()) != 0)
-            return FileResult::fromErrno(errno, m_path);
-        return syncFolder(m_folder, m_path);
-    }
-    if (!m_previousPath.isEmpty() && sysio::rename(m_previousPath.constData(), m_target.constData()) == 0) {
+        r = sysio::unlink(m_target.constData()) == 0 ? syncFolder(m_folder, m_path)
+                                                      : FileResult::fromErrno(errno, m_path);
+    } else if (!m_previousPath.isEmpty() && sysio::rename(m_previousPath.constData(), m_target.constData()) == 0) {
         m_previousPath.clear();
-        return syncFolder(m_folder, m_path);
+        r = syncFolder(m_folder, m_path);
+    } else {
+        r = copyBack();
     }
-    return copyBack();
+    abort();
+    return r;
 }
 
 FileResult SafeReplace::copyBack()

@@ -21,10 +21,11 @@
 //               own naming, renames the temporary file over the target and
 //               flushes the folder. A failure after the rename puts the old
 //               file back.
-//   rollback()  after commit(), renames the old file back: this needs no free
-//               space. On a file system without hard links the old bytes are
-//               copied back through a new temporary file instead, from the
-//               old file, which stays open until the end.
+//   rollback()  after commit(), renames the old file back, which needs no
+//               free space, and ends the replacement. On a file system
+//               without hard links the old bytes are copied back through a
+//               new temporary file instead, from the old file, which stays
+//               open until then.
 //   finish()    after commit(): the new content stays for good and the old
 //               file's second name goes;
 //   abort()     before commit(): the target keeps its old content. Either
@@ -58,7 +59,7 @@ public:
     void finish() { abort(); }
     void abort();
     // After commit(): puts the previous content back (or removes the file
-    // when the commit created it).
+    // when the commit created it) and ends the replacement.
     FileResult rollback();
     // After commit(): the new file, open for reading and writing and held
     // exclusively, goes to `file`. The replacement can no longer be rolled back.

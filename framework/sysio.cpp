@@ -51,7 +51,8 @@ const char *opName(Op op)
     case Op::CopyRange: return "copy_file_range";
     case Op::Seek: return "lseek";
     case Op::Truncate: return "ftruncate";
-    case Op::Xattr: return "xattr";
+    case Op::GetXattr: return "getxattr";
+    case Op::SetXattr: return "setxattr";
     }
     return "?";
 }
@@ -209,7 +210,7 @@ int ftruncate(int fd, off_t length)
 
 ssize_t flistxattr(int fd, char *names, size_t size)
 {
-    if (int err = injected(Op::Xattr); err > 0) {
+    if (int err = injected(Op::GetXattr); err > 0) {
         errno = err;
         return -1;
     }
@@ -218,7 +219,7 @@ ssize_t flistxattr(int fd, char *names, size_t size)
 
 ssize_t fgetxattr(int fd, const char *name, void *value, size_t size)
 {
-    if (int err = injected(Op::Xattr, name); err > 0) {
+    if (int err = injected(Op::GetXattr, name); err > 0) {
         errno = err;
         return -1;
     }
@@ -227,7 +228,7 @@ ssize_t fgetxattr(int fd, const char *name, void *value, size_t size)
 
 int fsetxattr(int fd, const char *name, const void *value, size_t size)
 {
-    if (int err = injected(Op::Xattr, name); err > 0) {
+    if (int err = injected(Op::SetXattr, name); err > 0) {
         errno = err;
         return -1;
     }
@@ -236,7 +237,7 @@ int fsetxattr(int fd, const char *name, const void *value, size_t size)
 
 int fremovexattr(int fd, const char *name)
 {
-    if (int err = injected(Op::Xattr, name); err > 0) {
+    if (int err = injected(Op::SetXattr, name); err > 0) {
         errno = err;
         return -1;
     }

@@ -25,15 +25,16 @@ enum class Op {
     CopyRange,
     Seek,
     Truncate,
-    Xattr,
+    GetXattr,  // listing and reading extended attributes
+    SetXattr,  // setting and removing them
 };
 
 const char *opName(Op op);
 
 // Return value of an injector: 0 lets the call run; an errno value makes the
 // call fail with it; ShortWrite makes a write or a copy store nothing and
-// return 0. The injector is told the path of calls that take one (for Xattr
-// reading or setting one attribute, that attribute's name), else nullptr.
+// return 0. The injector is told the path of calls that take one (for the
+// calls on one extended attribute, that attribute's name), else nullptr.
 constexpr int ShortWrite = -1;
 using Injector = std::function<int(Op op, const char *path)>;
 

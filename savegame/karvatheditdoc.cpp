@@ -108,14 +108,18 @@ FileResult CKarvathEditDoc::StoreRest(Archive &ar)
     // The bytes past the buffer are copied from the loaded file as it is on
     // disk: the change check has compared it with what was read. A save over
     // it already holds it, and a second open would collide with that lock.
-    SharedFile *replaced = ar.GetReplacedFile();
-    FileIdentity held;
-    struct stat now;
-    const QByteArray loadedPath = QFile::encodeName(GetPathName());
-    if (replaced && replaced->identity(&held) && sysio::stat(loadedPath.constData(), &now) == 0
-        && now.st_dev == held.device && now.st_ino == held.inode) {
-        ar.WriteFrom(*replaced, kVarsBufferSize);
-        return ar.status();
+    if (SharedFile *replaced = ar.GetReplacedFile()) {
+        FileIdentity held;
+        if (const FileResult r = replaced->identity(&held); !r)
+            return r;
+        struct stat now = {};
+        const QByteArray loadedPath = QFile::encodeName(GetPathName());
+        if (sysio::stat(loadedPath.constData(), &now) != 0 && errno != ENOENT)
+            return FileResult::fromErrno(errno, GetPathName());
+        if (now.st_dev == held.device && now.st_ino == held.inode) {
+            ar.WriteFrom(*replaced, kVarsBufferSize);
+            return ar.status();
+        }
     }
     SharedFile loaded;
     if (const FileResult r = loaded.open(GetPathName(), SharedFile::ReadDenyWrite); !r)

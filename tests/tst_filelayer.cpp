@@ -191,6 +191,8 @@ void TestFileLayer::failedReplacementLeavesTargetAndNoTemporaryFile_data()
     QTest::newRow("fsync, hardware") << int(sysio::Op::Fsync) << EIO << 10;
     QTest::newRow("rename, denied") << int(sysio::Op::Rename) << EACCES << 5;
     QTest::newRow("fchmod") << int(sysio::Op::Fchmod) << EPERM << 5;
+    QTest::newRow("second name for the old file, disk full") << int(sysio::Op::Link) << ENOSPC << 13;
+    QTest::newRow("reading extended attributes, hardware") << int(sysio::Op::GetXattr) << EIO << 10;
 }
 
 void TestFileLayer::failedReplacementLeavesTargetAndNoTemporaryFile()
