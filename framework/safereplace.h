@@ -32,12 +32,13 @@
 //               ends the replacement, whatever state it is in, and so does
 //               the destructor.
 //
-// Nothing of either content is held in memory. A symbolic link is followed:
-// the file it points to is replaced and the link stays a link; other hard
-// links to the target keep the old content. Any failure removes the temporary
-// file and leaves the target as it was. Temporary files and second names left
-// by a crash are removed by the first open() in the same folder in a run. The
-// target is never written in place and never deleted.
+// Neither content passes through memory beyond a bounded buffer. A symbolic
+// link is followed: the file it points to is replaced and the link stays a
+// link; other hard links to the target keep the old content. Any failure
+// removes the temporary file and leaves the target as it was. Temporary files
+// and second names left by a crash are removed by the first open() in the
+// same folder in a run. The target is never written in place and never
+// deleted.
 class SafeReplace
 {
 public:
