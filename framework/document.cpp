@@ -26,6 +26,12 @@ void Archive::Write(const void *buf, qint64 count)
         m_status = m_out->write(buf, count);
 }
 
+void Archive::WriteFrom(SharedFile &source, qint64 offset)
+{
+    if (m_out && m_status)
+        m_status = m_out->writeFrom(source, offset);
+}
+
 Document::Document(AppHost *host)
     : m_host(host)
     , m_title(res::loadString(res::AFX_IDS_UNTITLED))
@@ -160,6 +166,12 @@ FileResult Document::AfterReplace()
     return FileResult::success();
 }
 
+void Document::ReportRollbackFailure(const FileResult &error, const FileResult &undo, const QString &path)
+{
+    ReportSaveLoadException(error, true, path);
+    ReportSaveLoadException(undo, true, path);
+}
+
 bool Document::SaveModified()
 {
     if (!m_modified)
@@ -230,8 +242,9 @@ bool Document::OnSaveDocument(const QString &path)
             // The saved file must not stay changed while its partner is not.
             // If even putting it back fails, the user has to hear of both.
             if (const FileResult undo = file.rollback(); !undo) {
-                ReportSaveLoadException(r, true, path);
-                r = undo;
+                file.abort();
+                ReportRollbackFailure(r, undo, path);
+                return false;
             }
         }
     } catch (const std::bad_alloc &) {

@@ -31,8 +31,14 @@ public:
     // Reads up to `count` bytes; fewer only at the end of the file.
     qint64 Read(void *buf, qint64 count);
     void Write(const void *buf, qint64 count);
+    // Appends the bytes of `source` from `offset` to its end, without
+    // holding them in memory.
+    void WriteFrom(SharedFile &source, qint64 offset);
     const FileResult &status() const { return m_status; }
     SharedFile *GetFile() const { return m_in; }
+    // While storing over an existing file: that file, as it was before the
+    // save, held exclusively by the save. Otherwise nullptr.
+    SharedFile *GetReplacedFile() const { return m_out ? m_out->existing() : nullptr; }
 
 private:
     SharedFile *m_in = nullptr;
@@ -102,6 +108,9 @@ protected:
     // Called once the saved file is in place; a failure puts the file's old
     // content back and fails the save. For files that must change together.
     virtual FileResult AfterReplace();
+    // Reports that AfterReplace failed with `error` and that putting the
+    // saved file's old content back failed too, with `undo`.
+    virtual void ReportRollbackFailure(const FileResult &error, const FileResult &undo, const QString &path);
 
     // Reports a failed open or save: the cause's text when there is one,
     // else the generic failure of the operation.

@@ -1,5 +1,6 @@
 #include "safereplace.h"
 
+#include "filecopy.h"
 #include "sysio.h"
 
 #include <QFileInfo>
@@ -56,25 +57,35 @@ FileResult SafeReplace::open(const QString &path)
 {
     abort();
     m_path = path;
-    m_committed = false;
-    m_previous.clear();
-    const QString target = resolveLinks(path);
-    m_target = QFile::encodeName(target);
-    m_folder = QFile::encodeName(QFileInfo(target).absolutePath());
-
     FileResult r = m_lock.open(path, SharedFile::ReadWriteExclusive);
     m_existed = r.ok();
     if (!r && r.cause != FileCause::FileNotFound)
         return r;
+    m_held = m_existed ? &m_lock : nullptr;
+    return start();
+}
+
+FileResult SafeReplace::open(SharedFile &held)
+{
+    abort();
+    m_path = held.path();
+    m_existed = true;
+    m_held = &held;
+    return start();
+}
+
+FileResult SafeReplace::start()
+{
+    const QString target = resolveLinks(m_path);
+    m_target = QFile::encodeName(target);
+    m_folder = QFile::encodeName(QFileInfo(target).absolutePath());
     if (m_existed) {
         struct stat st;
-        if (sysio::fstat(m_lock.handle(), &st) != 0)
-            return FileResult::fromErrno(errno, path);
+        if (sysio::fstat(m_held->handle(), &st) != 0)
+            return FileResult::fromErrno(errno, m_path);
         m_mode = st.st_mode & 07777;
         m_uid = st.st_uid;
         m_gid = st.st_gid;
-        if (!(r = m_lock.readRest(&m_previous)))
-            return r;
     } else {
         m_mode = 0666 & ~currentUmask();
     }
@@ -82,12 +93,17 @@ FileResult SafeReplace::open(const QString &path)
     return createTemp();
 }
 
-FileResult SafeReplace::createTemp()
+QByteArray SafeReplace::uniqueName() const
 {
     const QByteArray base = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).fileName());
+    const QByteArray suffix = QByteArray::number(QRandomGenerator::global()->generate64(), 36).left(8);
+    return m_folder + "/." + base + kTempMarker + suffix;
+}
+
+FileResult SafeReplace::createTemp()
+{
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray suffix = QByteArray::number(QRandomGenerator::global()->generate64(), 36).left(8);
-        const QByteArray temp = m_folder + "/." + base + kTempMarker + suffix;
+        const QByteArray temp = uniqueName();
         const int fd = sysio::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
         if (fd < 0) {
             if (errno == EEXIST)
@@ -96,18 +112,24 @@ FileResult SafeReplace::createTemp()
         }
         m_tempFd = fd;
         m_tempPath = temp;
+        m_tempSize = 0;
         // The lock marks the file as in use, so another save in this folder
         // does not take it for a leftover.
         sysio::lockWhole(fd, F_WRLCK);
         // Keeping the owner only works for root; anyone else owns what they write.
         if (m_existed && (m_uid != ::geteuid() || m_gid != ::getegid()))
             (void)!::fchown(fd, m_uid, m_gid);
-        if (sysio::fchmod(fd, m_mode) != 0) {
-            const FileResult r = FileResult::fromErrno(errno, m_path);
-            abort();
-            return r;
-        }
-        return FileResult::success();
+        // After the owner, which would clear some attributes, and before the
+        // mode, which the access ACL's mask follows.
+        mode_t mode = m_mode;
+        FileResult r;
+        if (m_existed)
+            r = copyAttributes({m_held->handle(), m_path}, {fd, m_path}, &mode);
+        if (r && sysio::fchmod(fd, mode) != 0)
+            r = FileResult::fromErrno(errno, m_path);
+        if (!r)
+            dropTemp();
+        return r;
     }
     return FileResult::failure(FileCause::DirectoryFull, m_path);
 }
@@ -130,7 +152,8 @@ void SafeReplace::removeStaleTemps() const
         const int fd = ::openat(::dirfd(folder), entry->d_name, O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0)
             continue;
-        // A temporary file whose lock we can take belongs to no running save.
+        // A temporary file (or an old file's second name) whose lock we can
+        // take belongs to no running save.
         struct flock lock = {};
         lock.l_type = F_WRLCK;
         lock.l_whence = SEEK_SET;
@@ -144,16 +167,34 @@ void SafeReplace::removeStaleTemps() const
 
 FileResult SafeReplace::write(const void *buf, qint64 count)
 {
-    return writeAllTo(m_tempFd, buf, count, -1, m_path);
+    const FileResult r = writeAllTo(m_tempFd, buf, count, -1, m_path);
+    if (r)
+        m_tempSize += count;
+    return r;
+}
+
+FileResult SafeReplace::writeFrom(SharedFile &source, qint64 offset)
+{
+    qint64 end = 0;
+    FileResult r = source.length(&end);
+    if (!r || offset >= end)
+        return r;
+    r = copyRange({source.handle(), source.path()}, offset, end, {m_tempFd, m_path}, m_tempSize);
+    if (r)
+        m_tempSize += end - offset;
+    return r;
 }
 
 FileResult SafeReplace::commit()
 {
-    FileResult r = replaceWithTemp();
-    if (!r)
+    FileResult r = m_existed ? keepPrevious() : FileResult::success();
+    if (r)
+        r = replaceWithTemp();
+    if (!r) {
+        abort();
         return r;
+    }
     m_committed = true;
-    m_lock.close();
     r = syncFolder(m_folder, m_path);
     if (!r) {
         // The new name may not be on disk yet; go back to the old bytes so
@@ -163,25 +204,36 @@ FileResult SafeReplace::commit()
     return r;
 }
 
+FileResult SafeReplace::keepPrevious()
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = uniqueName();
+        if (sysio::link(m_target.constData(), name.constData()) == 0) {
+            m_previousPath = name;
+            return FileResult::success();
+        }
+        if (errno == EEXIST)
+            continue;
+        // No hard links here: a rollback copies the old bytes back instead.
+        if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK)
+            return FileResult::success();
+        return FileResult::fromErrno(errno, m_path);
+    }
+    return FileResult::failure(FileCause::DirectoryFull, m_path);
+}
+
 FileResult SafeReplace::replaceWithTemp()
 {
-    if (sysio::fsync(m_tempFd) != 0) {
+    if (sysio::fsync(m_tempFd) != 0 || sysio::rename(m_tempPath.constData(), m_target.constData()) != 0) {
         const FileResult r = FileResult::fromErrno(errno, m_path);
-        abort();
+        dropTemp();
         return r;
     }
-    if (sysio::rename(m_tempPath.constData(), m_target.constData()) != 0) {
-        const FileResult r = FileResult::fromErrno(errno, m_path);
-        abort();
-        return r;
-    }
-    sysio::close(m_tempFd);
-    m_tempFd = -1;
     m_tempPath.clear();
     return FileResult::success();
 }
 
-void SafeReplace::abort()
+void SafeReplace::dropTemp()
 {
     if (m_tempFd >= 0) {
         sysio::close(m_tempFd);
@@ -191,7 +243,21 @@ void SafeReplace::abort()
         ::unlink(m_tempPath.constData());
         m_tempPath.clear();
     }
+}
+
+void SafeReplace::abort()
+{
+    dropTemp();
+    if (!m_previousPath.isEmpty()) {
+        // Like the temporary file, past the point where a failure could
+        // change what the user is told: a name left behind is removed by the
+        // next run's first open() in this folder.
+        ::unlink(m_previousPath.constData());
+        m_previousPath.clear();
+    }
     m_lock.close();
+    m_held = nullptr;
+    m_committed = false;
 }
 
 FileResult SafeReplace::rollback()
@@ -199,18 +265,44 @@ FileResult SafeReplace::rollback()
     if (!m_committed)
         return FileResult::success();
     m_committed = false;
+    dropTemp();
+    FileResult r;
     if (!m_existed) {
-        if (sysio::unlink(m_target.constData()) != 0)
-            return FileResult::fromErrno(errno, m_path);
-        return syncFolder(m_folder, m_path);
+        r = sysio::unlink(m_target.constData()) == 0 ? syncFolder(m_folder, m_path)
+                                                      : FileResult::fromErrno(errno, m_path);
+    } else if (!m_previousPath.isEmpty() && sysio::rename(m_previousPath.constData(), m_target.constData()) == 0) {
+        m_previousPath.clear();
+        r = syncFolder(m_folder, m_path);
+    } else {
+        r = copyBack();
     }
-    FileResult r = createTemp();
+    abort();
+    return r;
+}
+
+FileResult SafeReplace::copyBack()
+{
+    qint64 length = 0;
+    FileResult r = m_held->length(&length);
     if (r)
-        r = write(m_previous.constData(), m_previous.size());
+        r = createTemp();
+    if (r)
+        r = copyRange({m_held->handle(), m_path}, 0, length, {m_tempFd, m_path}, 0);
     if (r)
         r = replaceWithTemp();
     if (r)
         r = syncFolder(m_folder, m_path);
-    abort();
+    dropTemp();
     return r;
+}
+
+void SafeReplace::handOverTo(SharedFile &file)
+{
+    if (!m_committed || m_tempFd < 0)
+        return;
+    file.adopt(m_tempFd, m_path);
+    m_tempFd = -1;
+    m_committed = false;
+    if (m_held == &file)
+        m_held = nullptr;
 }

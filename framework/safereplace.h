@@ -12,16 +12,33 @@
 // call, a full disk, a crash), the file on disk holds either its old bytes or
 // its new ones, never a mixture:
 //
-//   open()   locks the target exclusively and creates a temporary file of our
-//            own naming beside it, with the target's permission bits;
-//   write()  appends to the temporary file;
-//   commit() flushes it to disk, renames it over the target and flushes the
-//            folder. A failure after the rename puts the old bytes back.
+//   open()      locks the target exclusively and creates a temporary file of
+//               our own naming beside it, with the target's owner, permission
+//               bits and extended attributes (its POSIX ACL included);
+//   write(), writeFrom()
+//               append to the temporary file;
+//   commit()    flushes it to disk, gives the old file a second name of our
+//               own naming, renames the temporary file over the target and
+//               flushes the folder. A failure after the rename puts the old
+//               file back.
+//   rollback()  after commit(), renames the old file back, which needs no
+//               free space, and ends the replacement. On a file system
+//               without hard links the old bytes are copied back through a
+//               new temporary file instead, from the old file, which stays
+//               open until then.
+//   finish()    after commit(): the new content stays for good and the old
+//               file's second name goes;
+//   abort()     before commit(): the target keeps its old content. Either
+//               ends the replacement, whatever state it is in, and so does
+//               the destructor.
 //
-// A symbolic link is followed: the file it points to is replaced and the link
-// stays a link. Any failure removes the temporary file and leaves the target
-// as it was. Temporary files left by a crash are removed by the first open()
-// in the same folder in a run. The target is never written in place and never deleted.
+// Neither content passes through memory beyond a bounded buffer. A symbolic
+// link is followed: the file it points to is replaced and the link stays a
+// link; other hard links to the target keep the old content. Any failure
+// removes the temporary file and leaves the target as it was. Temporary files
+// and second names left by a crash are removed by the first open() in the
+// same folder in a run. The target is never written in place and never
+// deleted.
 class SafeReplace
 {
 public:
@@ -30,39 +47,56 @@ public:
     SafeReplace(const SafeReplace &) = delete;
     SafeReplace &operator=(const SafeReplace &) = delete;
 
-    // Also reads the target's current bytes, so that rollback() can restore
-    // them after a successful commit().
     FileResult open(const QString &path);
+    // The same for an existing file the caller holds open for reading and
+    // writing, exclusively; it is not opened or locked a second time and the
+    // caller goes on holding it (the old file, after a commit()).
+    FileResult open(SharedFile &held);
     FileResult write(const void *buf, qint64 count);
+    // Appends the bytes of `source` from `offset` to its end (nothing when it
+    // is shorter), keeping its holes as holes where the file system allows.
+    FileResult writeFrom(SharedFile &source, qint64 offset);
     FileResult commit();
-    // Removes the temporary file; the target keeps its old content.
+    void finish() { abort(); }
     void abort();
-    // After commit(): puts the previous content back the same safe way (or
-    // removes the file when the commit created it).
+    // After commit(): puts the previous content back (or removes the file
+    // when the commit created it) and ends the replacement.
     FileResult rollback();
+    // After commit(): the new file, open for reading and writing and held
+    // exclusively, goes to `file`. The replacement can no longer be rolled back.
+    void handOverTo(SharedFile &file);
 
     const QString &path() const { return m_path; }
+    // The existing target, held since open(); nullptr when it did not exist.
+    SharedFile *existing() const { return m_existed ? m_held : nullptr; }
 
     // Suffix that marks this program's temporary files.
     static constexpr const char *kTempMarker = ".kvsave-";
 
 private:
+    FileResult start();
     FileResult createTemp();
+    FileResult keepPrevious();
     FileResult replaceWithTemp();
+    FileResult copyBack();
+    void dropTemp();
+    QByteArray uniqueName() const;
     void removeStaleTemps() const;
 
     QString m_path;          // as the caller named it, used in messages
     QByteArray m_target;     // the file actually replaced (links followed)
     QByteArray m_folder;
     QByteArray m_tempPath;
+    QByteArray m_previousPath;  // the old file's second name, from commit()
     int m_tempFd = -1;
-    SharedFile m_lock;       // the existing target, held exclusively
+    qint64 m_tempSize = 0;
+    SharedFile m_lock;       // the existing target, when open() opened it
+    SharedFile *m_held = nullptr;  // the existing target, held exclusively
     bool m_existed = false;
     bool m_committed = false;
     mode_t m_mode = 0;
     uid_t m_uid = 0;
     gid_t m_gid = 0;
-    QByteArray m_previous;
 };
 
 // Flushes a folder's entries (a rename in it) to disk.

@@ -131,6 +131,13 @@ FileResult SharedFile::open(const QString &path, Mode mode)
     return FileResult::success();
 }
 
+void SharedFile::adopt(int fd, const QString &path)
+{
+    close();
+    m_fd = fd;
+    m_path = path;
+}
+
 void SharedFile::close()
 {
     if (m_fd >= 0) {

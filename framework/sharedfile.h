@@ -46,6 +46,9 @@ public:
     SharedFile &operator=(SharedFile &&other) noexcept;
 
     FileResult open(const QString &path, Mode mode);
+    // Takes over `fd`, a file opened for reading and writing that already
+    // holds its lock, as this file named `path` (closing any file open before).
+    void adopt(int fd, const QString &path);
     void close();
     bool isOpen() const { return m_fd >= 0; }
     const QString &path() const { return m_path; }

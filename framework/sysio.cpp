@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace sysio {
@@ -47,6 +48,12 @@ const char *opName(Op op)
     case Op::Lock: return "lock";
     case Op::Stat: return "stat";
     case Op::Mkdir: return "mkdir";
+    case Op::Link: return "link";
+    case Op::CopyRange: return "copy_file_range";
+    case Op::Seek: return "lseek";
+    case Op::Truncate: return "ftruncate";
+    case Op::GetXattr: return "getxattr";
+    case Op::SetXattr: return "setxattr";
     }
     return "?";
 }
@@ -171,6 +178,80 @@ int stat(const char *path, struct ::stat *st)
         return -1;
     }
     return ::stat(path, st);
+}
+
+int link(const char *from, const char *to)
+{
+    if (int err = injected(Op::Link, to); err > 0) {
+        errno = err;
+        return -1;
+    }
+    return ::link(from, to);
+}
+
+ssize_t copyFileRange(int in, off_t *inOffset, int out, off_t *outOffset, size_t count)
+{
+    if (int err = injected(Op::CopyRange); err != 0) {
+        if (err == ShortWrite)
+            return 0;
+        errno = err;
+        return -1;
+    }
+    return retryOnInterrupt([&] { return ::copy_file_range(in, inOffset, out, outOffset, count, 0); });
+}
+
+off_t lseek(int fd, off_t offset, int whence)
+{
+    if (int err = injected(Op::Seek); err > 0) {
+        errno = err;
+        return -1;
+    }
+    return ::lseek(fd, offset, whence);
+}
+
+int ftruncate(int fd, off_t length)
+{
+    if (int err = injected(Op::Truncate); err > 0) {
+        errno = err;
+        return -1;
+    }
+    return retryOnInterrupt([&] { return ::ftruncate(fd, length); });
+}
+
+ssize_t flistxattr(int fd, char *names, size_t size)
+{
+    if (int err = injected(Op::GetXattr); err > 0) {
+        errno = err;
+        return -1;
+    }
+    return ::flistxattr(fd, names, size);
+}
+
+ssize_t fgetxattr(int fd, const char *name, void *value, size_t size)
+{
+    if (int err = injected(Op::GetXattr, name); err > 0) {
+        errno = err;
+        return -1;
+    }
+    return ::fgetxattr(fd, name, value, size);
+}
+
+int fsetxattr(int fd, const char *name, const void *value, size_t size)
+{
+    if (int err = injected(Op::SetXattr, name); err > 0) {
+        errno = err;
+        return -1;
+    }
+    return ::fsetxattr(fd, name, value, size, 0);
+}
+
+int fremovexattr(int fd, const char *name)
+{
+    if (int err = injected(Op::SetXattr, name); err > 0) {
+        errno = err;
+        return -1;
+    }
+    return ::fremovexattr(fd, name);
 }
 
 int lockWhole(int fd, short type)

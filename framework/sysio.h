@@ -22,12 +22,20 @@ enum class Op {
     Lock,
     Stat,
     Mkdir,
+    Link,
+    CopyRange,
+    Seek,
+    Truncate,
+    GetXattr,  // listing and reading extended attributes
+    SetXattr,  // setting and removing them
 };
 
 const char *opName(Op op);
 
 // Return value of an injector: 0 lets the call run; an errno value makes the
-// call fail with it; ShortWrite makes a write store nothing and return 0.
+// call fail with it; ShortWrite makes a write or a copy store nothing and
+// return 0. The injector is told the path of calls that take one (for the
+// calls on one extended attribute, that attribute's name), else nullptr.
 constexpr int ShortWrite = -1;
 using Injector = std::function<int(Op op, const char *path)>;
 
@@ -48,6 +56,15 @@ int mkdir(const char *path, mode_t mode);
 int fchmod(int fd, mode_t mode);
 int fstat(int fd, struct ::stat *st);
 int stat(const char *path, struct ::stat *st);
+int link(const char *from, const char *to);
+// copy_file_range(2) between explicit offsets, which it advances.
+ssize_t copyFileRange(int in, off_t *inOffset, int out, off_t *outOffset, size_t count);
+off_t lseek(int fd, off_t offset, int whence);
+int ftruncate(int fd, off_t length);
+ssize_t flistxattr(int fd, char *names, size_t size);
+ssize_t fgetxattr(int fd, const char *name, void *value, size_t size);
+int fsetxattr(int fd, const char *name, const void *value, size_t size);
+int fremovexattr(int fd, const char *name);
 // Takes an open-file-description lock over the whole file without waiting:
 // F_RDLCK shared, F_WRLCK exclusive. Fails with EAGAIN when held elsewhere.
 int lockWhole(int fd, short type);

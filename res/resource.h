@@ -78,6 +78,7 @@ enum StringId : unsigned {
     IDS_CHANGED_ON_DISK = 62004,
     IDS_OUT_OF_MEMORY = 62006,
     IDS_OTHER_SAVED_GAME = 62007,
+    IDS_NOT_PUT_BACK = 62010,
 };
 
 } // namespace res

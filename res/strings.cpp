@@ -79,6 +79,7 @@ constexpr Entry kStrings[] = {
     {IDS_CHANGED_ON_DISK, QT_TRANSLATE_NOOP("StringTable", "%1 has been changed by another program since it was opened.\nOverwrite it with the values shown here?")},
     {IDS_OUT_OF_MEMORY, QT_TRANSLATE_NOOP("StringTable", "Out of memory.")},
     {IDS_OTHER_SAVED_GAME, QT_TRANSLATE_NOOP("StringTable", "%1 belongs to another saved game.\nIts tree file will keep its own values, so the two files there will not match.\nSave anyway?")},
+    {IDS_NOT_PUT_BACK, QT_TRANSLATE_NOOP("StringTable", "%1 could not be put back as it was before this save, so it no longer matches %2.")},
 };
 
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

@@ -6,6 +6,8 @@
 #include "res/resource.h"
 #include "res/strings.h"
 
+#include "framework/sysio.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -107,7 +109,6 @@ void CKarvathEditDoc::DeleteContents()
     // an empty document, and an open that fails part-way leaves it empty.
     CloseTreeFile();
     m_nVarsLength = 0;
-    m_varsTail.clear();
     m_strTreePath.clear();
     m_varsIdentity = {};
     m_bBackupTaken = false;
@@ -162,7 +163,35 @@ FileResult CKarvathEditDoc::Serialize(Archive &ar)
     if (ar.IsLoading())
         return Load(ar);
     ar.Write(m_varsBuffer, m_nVarsLength);
-    ar.Write(m_varsTail.constData(), m_varsTail.size());
+    if (ar.status() && m_nVarsLength == quint32(kVarsBufferSize))
+        return StoreRest(ar);
+    return ar.status();
+}
+
+FileResult CKarvathEditDoc::StoreRest(Archive &ar)
+{
+    // The bytes past the buffer are copied from the loaded file as it is on
+    // disk: the change check has compared it with what was read. A save over
+    // it already holds it, and a second open would collide with that lock.
+    if (m_restoreTail) {
+        ar.Write(m_restoreTail->constData(), m_restoreTail->size());
+        return ar.status();
+    }
+    // The loaded file is known by device and inode, wherever its folder
+    // has moved since.
+    if (SharedFile *replaced = ar.GetReplacedFile()) {
+        FileIdentity held;
+        if (const FileResult r = replaced->identity(&held); !r)
+            return r;
+        if (held.device == m_varsIdentity.device && held.inode == m_varsIdentity.inode) {
+            ar.WriteFrom(*replaced, kVarsBufferSize);
+            return ar.status();
+        }
+    }
+    SharedFile loaded;
+    if (const FileResult r = loaded.open(GetPathName(), SharedFile::ReadDenyWrite); !r)
+        return m_varsIdentity.size > kVarsBufferSize ? r : FileResult::success();
+    ar.WriteFrom(loaded, kVarsBufferSize);
     return ar.status();
 }
 
@@ -180,8 +209,6 @@ FileResult CKarvathEditDoc::Load(Archive &ar)
 
     m_nVarsLength = quint32(ar.Read(m_varsBuffer, kVarsBufferSize));
     r = ar.status();
-    if (r && m_nVarsLength == quint32(kVarsBufferSize))
-        r = vars.readRest(&m_varsTail);
     if (r)
         r = vars.identity(&m_varsIdentity);
     if (!r || !m_treeFile.isOpen())
@@ -250,7 +277,6 @@ FileResult CKarvathEditDoc::TakeFilesAsTheyAreNow(const QString &path, SavePlan 
     FileResult r;
     SharedFile vars;
     QByteArray varsNow;
-    QByteArray tailNow;
     FileIdentity varsIdentity;
     if (plan->toLoadedFile) {
         r = vars.open(path, SharedFile::ReadDenyWrite);
@@ -263,8 +289,6 @@ FileResult CKarvathEditDoc::TakeFilesAsTheyAreNow(const QString &path, SavePlan 
         if (!(r = vars.read(varsNow.data(), kVarsBufferSize, &got)))
             return r;
         varsNow.truncate(got);
-        if (got == kVarsBufferSize && !(r = vars.readRest(&tailNow)))
-            return r;
         if (!(r = vars.identity(&varsIdentity)))
             return r;
         vars.close();
@@ -289,7 +313,6 @@ FileResult CKarvathEditDoc::TakeFilesAsTheyAreNow(const QString &path, SavePlan 
     if (!varsNow.isEmpty()) {
         std::memcpy(m_varsBuffer, varsNow.constData(), size_t(varsNow.size()));
         m_nVarsLength = quint32(varsNow.size());
-        m_varsTail = tailNow;
         m_varsIdentity = varsIdentity;
     }
     if (plan->tree == SavePlan::Replaced) {
@@ -350,6 +373,17 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
     // The tree block goes only into the tree file it was read from; a copy
     // saved beside another tree file, or none, leaves that alone.
     m_writeTreeOnSave = plan.tree == SavePlan::HeldTree;
+    // A tree file with other names (a snapshot made of hard links) is
+    // replaced, so that those names keep the old pair.
+    m_replaceTree = false;
+    if (m_writeTreeOnSave) {
+        struct stat st;
+        if (sysio::fstat(m_treeFile.handle(), &st) != 0) {
+            ReportSaveLoadException(FileResult::fromErrno(errno, m_strTreePath), true, path);
+            return false;
+        }
+        m_replaceTree = st.st_nlink > 1;
+    }
     // A copy saved under another name leaves the loaded saved game alone,
     // unless its tree block goes into the same tree file.
     if ((plan.toLoadedFile || m_writeTreeOnSave)
@@ -375,6 +409,8 @@ FileResult CKarvathEditDoc::AfterReplace()
 {
     if (!m_writeTreeOnSave)
         return FileResult::success();
+    if (m_replaceTree)
+        return ReplaceTree();
     FileResult r = m_treeFile.writeAt(0, m_treeBlock, m_nTreeLength);
     if (r)
         r = m_treeFile.sync();
@@ -386,6 +422,33 @@ FileResult CKarvathEditDoc::AfterReplace()
         m_treeFile.sync();
     }
     return r;
+}
+
+FileResult CKarvathEditDoc::ReplaceTree()
+{
+    SafeReplace tree;
+    FileResult r = tree.open(m_treeFile);
+    if (r)
+        r = tree.write(m_treeBlock, m_nTreeLength);
+    if (r)
+        r = tree.writeFrom(m_treeFile, m_nTreeLength);
+    if (r)
+        r = tree.commit();
+    if (!r)
+        return r;
+    // From here the tree file held is the new one; the old one belongs to
+    // its other names alone.
+    tree.handOverTo(m_treeFile);
+    std::memcpy(m_treeOnDisk, m_treeBlock, sizeof m_treeBlock);
+    return r;
+}
+
+void CKarvathEditDoc::ReportRollbackFailure(const FileResult &error, const FileResult &undo, const QString &path)
+{
+    const auto text = [&](const FileResult &f) { return fileErrorText(f.cause, f.path.isEmpty() ? path : f.path); };
+    const QString notPutBack = res::loadString(res::IDS_NOT_PUT_BACK).arg(path, m_strTreePath);
+    host()->DoMessageBox(text(error) + QLatin1Char('\n') + text(undo) + QLatin1Char('\n') + notPutBack, AppHost::Ok,
+                         AppHost::IDOK);
 }
 
 void CKarvathEditDoc::OnCloseDocument()

@@ -16,10 +16,10 @@
 // so far is dropped: a tree file that is there but cannot be used refuses
 // the open, and only one that does not exist lets the saved game load
 // without it. Then it reads the variables file (at most 65,535 bytes into
-// m_varsBuffer, any rest kept aside unchanged) and the tree file's first 512
-// bytes into m_treeBlock, and keeps the tree file open. The view reads and
-// writes these buffers through the attribute table; the document never
-// interprets them.
+// m_varsBuffer; any rest stays on disk) and the tree file's first 512 bytes
+// into m_treeBlock, and keeps the tree file open. The view reads and writes
+// these buffers through the attribute table; the document never interprets
+// them.
 //
 // Save asks the view to commit its fields (WM_COMMIT_FIELDS) and finds the
 // tree file that goes with the target: the held one, recognised by device
@@ -27,9 +27,12 @@
 // which it asks first. It checks that no other program changed or replaced
 // the files since they were read; when the user overwrites such a change,
 // the values shown go into the files' bytes as they are now. It replaces the
-// variables file safely and only then writes the tree block in place; if
-// that fails, the variables file gets its old bytes back so the two files
-// never disagree. The tree file is released at the next open or the close.
+// variables file safely (the bytes past the buffer copied from the file on
+// disk, never held in memory), and only then writes the tree block: in place
+// when the tree file has one name, through a safe replacement when it has
+// more, so that its other names keep the old pair. If that fails, the
+// variables file gets its old bytes back so the two files never disagree.
+// The tree file is released at the next open or the close.
 //
 // Before the first save after a load that changes the loaded saved game, and
 // before one that overwrites another program's change, the document keeps a
@@ -48,8 +51,6 @@ public:
     quint32 m_nVarsLength = 0;
     // Bytes of m_treeBlock read from the tree file (less than 512 for a short file).
     quint32 m_nTreeLength = 0;
-    // Bytes of the variables file past the first 65,535, written back after them.
-    QByteArray m_varsTail;
 
     void OnCloseDocument() override;
 
@@ -72,6 +73,7 @@ protected:
     void DeleteContents() override;
     FileResult CheckBeforeLoad(SharedFile &file, qint64 length) override;
     FileResult AfterReplace() override;
+    void ReportRollbackFailure(const FileResult &error, const FileResult &undo, const QString &path) override;
 
 private:
     // What a save to one target involves, found before anything is written.
@@ -93,6 +95,8 @@ private:
     // After the user chose to overwrite another program's change: reads both
     // files as they are now and puts the values shown into those bytes.
     FileResult TakeFilesAsTheyAreNow(const QString &path, SavePlan *plan);
+    FileResult StoreRest(Archive &ar);
+    FileResult ReplaceTree();
     void CloseTreeFile();
     // Keeps a backup of the variables file at `varsPath` and the tree file
     // at `treePath` (none when empty) before a save that changes them, when
@@ -108,6 +112,10 @@ private:
     SharedFile m_nextTree;
     QString m_nextTreePath;
     bool m_reopenTree = false;
+    bool m_replaceTree = false;
+    // While a backup is put back: the bytes of its variables file past the
+    // buffer, written in place of the loaded file's.
+    const QByteArray *m_restoreTail = nullptr;
     int m_nBackupsKept = 0;
     bool m_bBackupTaken = false;
 };

@@ -49,12 +49,11 @@ bool CKarvathEditDoc::RestoreBackup(const QString &id)
 
     const quint32 heldLength = m_nVarsLength;
     const QByteArray heldVars(reinterpret_cast<const char *>(m_varsBuffer), m_nVarsLength);
-    const QByteArray heldTail = m_varsTail;
     const QByteArray heldTree(reinterpret_cast<const char *>(m_treeBlock), kTreeBlockSize);
 
     m_nVarsLength = quint32(std::min<qsizetype>(backup.vars.size(), kVarsBufferSize));
     std::memcpy(m_varsBuffer, backup.vars.constData(), m_nVarsLength);
-    m_varsTail = backup.vars.mid(m_nVarsLength);
+    const QByteArray tail = backup.vars.mid(m_nVarsLength);
     // The tree file as it is, with the backup's bytes over its start.
     std::memcpy(m_treeBlock, m_treeOnDisk, sizeof m_treeBlock);
     if (backup.hasTree())
@@ -65,12 +64,13 @@ bool CKarvathEditDoc::RestoreBackup(const QString &id)
     // The form would commit its fields over the backup's bytes.
     DocumentView *view = GetView();
     SetView(nullptr);
+    m_restoreTail = &tail;
     const bool restored = OnSaveDocument(GetPathName());
+    m_restoreTail = nullptr;
     SetView(view);
     if (!restored) {
         m_nVarsLength = heldLength;
         std::memcpy(m_varsBuffer, heldVars.constData(), heldLength);
-        m_varsTail = heldTail;
         std::memcpy(m_treeBlock, heldTree.constData(), kTreeBlockSize);
     }
     UpdateAllViews();

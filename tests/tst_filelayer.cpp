@@ -158,6 +158,7 @@ void TestFileLayer::replacementKeepsPermissionBits()
     struct stat st;
     QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0640));
+    out.finish();
     QVERIFY(leftovers(dir.path()).isEmpty());
 }
 
@@ -175,6 +176,7 @@ void TestFileLayer::replacementFollowsSymbolicLink()
     QVERIFY(out.commit().ok());
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(fixture::read(real), QByteArray("new"));
+    out.finish();
     QVERIFY(leftovers(dir.path()).isEmpty());
     QVERIFY(leftovers(dir.filePath(QStringLiteral("real"))).isEmpty());
 }
@@ -189,6 +191,8 @@ void TestFileLayer::failedReplacementLeavesTargetAndNoTemporaryFile_data()
     QTest::newRow("fsync, hardware") << int(sysio::Op::Fsync) << EIO << 10;
     QTest::newRow("rename, denied") << int(sysio::Op::Rename) << EACCES << 5;
     QTest::newRow("fchmod") << int(sysio::Op::Fchmod) << EPERM << 5;
+    QTest::newRow("second name for the old file, disk full") << int(sysio::Op::Link) << ENOSPC << 13;
+    QTest::newRow("reading extended attributes, hardware") << int(sysio::Op::GetXattr) << EIO << 10;
 }
 
 void TestFileLayer::failedReplacementLeavesTargetAndNoTemporaryFile()
@@ -235,6 +239,7 @@ void TestFileLayer::nextSaveRemovesLeftoverTemporaryFiles()
     QVERIFY(out.write("new", 3).ok());
     QVERIFY(out.commit().ok());
     QVERIFY(QFileInfo::exists(usersOwn));
+    out.finish();
     QVERIFY(leftovers(dir.path()).isEmpty());
 }
 

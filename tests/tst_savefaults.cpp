@@ -18,28 +18,41 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <unistd.h>
 
 namespace {
 
 const QList<int> kOld = {10, 20, 30, 40, 50, 60, 70, 80};
 constexpr int kNew = 42;
 
+// The shapes of saved game whose saves make different calls.
+enum class Shape {
+    Small,
+    LongVariables,   // bytes past the buffer are copied from disk
+    TreeWithTwoNames // the tree file is replaced, not written in place
+};
+
 struct Game {
-    QString dir, vars, tree;
+    QString dir, vars, tree, otherTreeName;
     QByteArray oldVars, oldTree, newVars, newTree;
 
-    explicit Game(const QString &parent)
+    explicit Game(const QString &parent, Shape shape = Shape::Small)
     {
         dir = parent;
         vars = QDir(dir).filePath(QStringLiteral("savevars.dat"));
         tree = QDir(dir).filePath(QStringLiteral("savetree.dat"));
-        oldVars = fixture::variables(3000, "Aldric", kOld);
+        const qsizetype varsSize = shape == Shape::LongVariables ? 200000 : 3000;
+        oldVars = fixture::variables(varsSize, "Aldric", kOld);
         oldTree = fixture::tree(10000, kOld);
         const QList<int> all(savegame::kAttributeCount, kNew);
-        newVars = fixture::variables(3000, "Aldric", all);
+        newVars = fixture::variables(varsSize, "Aldric", all);
         newTree = fixture::tree(10000, all);
         fixture::write(vars, oldVars);
         fixture::write(tree, oldTree);
+        if (shape == Shape::TreeWithTwoNames) {
+            otherTreeName = QDir(dir).filePath(QStringLiteral("snapshot.dat"));
+            ::link(QFile::encodeName(tree).constData(), QFile::encodeName(otherTreeName).constData());
+        }
     }
 
     // Empty when the files are consistent, else what is wrong.
@@ -55,6 +68,8 @@ struct Game {
             return QStringLiteral("the two files disagree");
         if (!QDir(dir).entryList({QStringLiteral("*.kvsave-*")}, QDir::Files | QDir::Hidden).isEmpty())
             return QStringLiteral("a temporary file was left behind");
+        if (!otherTreeName.isEmpty() && fixture::read(otherTreeName) != oldTree)
+            return QStringLiteral("the tree file's other name was changed");
         return QString();
     }
     bool saved() const { return fixture::read(vars) == newVars; }
@@ -66,6 +81,8 @@ struct Call {
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Shape)
 
 class TestSaveFaults : public QObject
 {
@@ -83,19 +100,26 @@ private slots:
 void TestSaveFaults::everyFailingCallKeepsFilesConsistent_data()
 {
     QTest::addColumn<int>("err");
-    QTest::newRow("ENOSPC") << ENOSPC;
-    QTest::newRow("EIO") << EIO;
-    QTest::newRow("store nothing") << sysio::ShortWrite;
+    QTest::addColumn<Shape>("shape");
+    const std::pair<const char *, Shape> shapes[] = {{"", Shape::Small},
+                                                     {", long variables file", Shape::LongVariables},
+                                                     {", tree file with two names", Shape::TreeWithTwoNames}};
+    for (const auto &[name, shape] : shapes) {
+        QTest::newRow(QByteArray("ENOSPC") + name) << ENOSPC << shape;
+        QTest::newRow(QByteArray("EIO") + name) << EIO << shape;
+        QTest::newRow(QByteArray("store nothing") + name) << sysio::ShortWrite << shape;
+    }
 }
 
 void TestSaveFaults::everyFailingCallKeepsFilesConsistent()
 {
     QFETCH(int, err);
+    QFETCH(Shape, shape);
     // A clean run first, to list the calls a save makes.
     QList<Call> calls;
     {
         QTemporaryDir tmp;
-        Game game(tmp.path());
+        Game game(tmp.path(), shape);
         CommittingDocument editor(kNew);
         QVERIFY(editor.doc.OpenDocumentFile(game.vars));
         sysio::setInjector([&](sysio::Op op, const char *path) {
@@ -106,13 +130,15 @@ void TestSaveFaults::everyFailingCallKeepsFilesConsistent()
         sysio::setInjector({});
         QVERIFY(game.saved());
     }
+    // The variables file is in place once its folder is flushed after the
+    // rename; the calls after that concern the tree file.
     qsizetype treePhase = -1;
     for (qsizetype i = 0; i < calls.size() && treePhase < 0; ++i)
         if (calls[i].op == sysio::Op::Rename)
             for (qsizetype j = i; j < calls.size() && treePhase < 0; ++j)
-                if (calls[j].op == sysio::Op::Write)
-                    treePhase = j;
-    QVERIFY(treePhase > 0);
+                if (calls[j].op == sysio::Op::Fsync)
+                    treePhase = j + 1;
+    QVERIFY(treePhase > 0 && treePhase < calls.size());
     // Before anything is written the tree block is read back, to see whether
     // another program changed it; those calls concern the tree file too.
     const qsizetype firstOpen = std::find_if(calls.cbegin(), calls.cend(), [](const Call &c) {
@@ -124,7 +150,7 @@ void TestSaveFaults::everyFailingCallKeepsFilesConsistent()
         if (err == sysio::ShortWrite && calls[n].op != sysio::Op::Write)
             continue;
         QTemporaryDir tmp;
-        Game game(tmp.path());
+        Game game(tmp.path(), shape);
         CommittingDocument editor(kNew);
         QVERIFY(editor.doc.OpenDocumentFile(game.vars));
         qsizetype index = 0;
@@ -156,7 +182,7 @@ void TestSaveFaults::everyFailingSyscallUnderStraceKeepsFilesConsistent_data()
 {
     QTest::addColumn<QString>("syscall");
     QTest::addColumn<QString>("error");
-    for (const char *call : {"write", "pwrite64", "fsync", "rename"})
+    for (const char *call : {"write", "pwrite64", "fsync", "rename", "link"})
         for (const char *error : {"ENOSPC", "EIO"})
             QTest::newRow((QByteArray(call) + " " + error).constData()) << call << error;
 }

@@ -718,18 +718,24 @@ void TestSaveGameDoc::reportsBothFilesWhenPuttingBackFails()
     Harness h;
     QVERIFY(h.open(game.vars));
     h.commitValues = {4, 4, 4, 4, 4, 4, 4, 4};
-    // After the rename every write fails: the tree block's, and the one
-    // that would put the variables file's old bytes back.
+    // On a file system without hard links the old file is put back by
+    // copying it. After the rename every write fails: the tree block's, and
+    // the copy's.
     bool renamed = false;
     sysio::setInjector([&](sysio::Op op, const char *) {
         renamed = renamed || op == sysio::Op::Rename;
-        return renamed && op == sysio::Op::Write ? ENOSPC : 0;
+        if (op == sysio::Op::Link)
+            return EPERM;
+        return renamed && (op == sysio::Op::Write || op == sysio::Op::CopyRange) ? ENOSPC : 0;
     });
     const bool saved = h.doc.DoFileSave();
     sysio::setInjector({});
     QVERIFY(!saved);
-    QCOMPARE(h.host.texts(), (QStringList{QStringLiteral("Disk full while accessing %1.").arg(game.tree),
-                                          QStringLiteral("Disk full while accessing %1.").arg(game.vars)}));
+    QCOMPARE(h.host.texts(),
+             QStringList{QStringLiteral("Disk full while accessing %1.\nDisk full while accessing %2.\n"
+                                        "%2 could not be put back as it was before this save, so it no longer "
+                                        "matches %1.")
+                             .arg(game.tree, game.vars)});
     QVERIFY(leftovers(game.dir).isEmpty());
 }
 

@@ -1,0 +1,454 @@
+// Saves of the real document that must keep the two files of a saved game a
+// pair: a variables file longer than the buffer, carried from disk with its
+// holes; hard links to either file; extended attributes and ACLs; and a disk
+// that is full while the tree block is written.
+#include "savegame/attributes.h"
+#include "savegame/karvatheditdoc.h"
+
+#include "framework/safereplace.h"
+#include "framework/sharedfile.h"
+#include "framework/sysio.h"
+
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace {
+
+const QList<int> kOld = {10, 20, 30, 40, 50, 60, 70, 80};
+constexpr uint8_t kNew = 42;
+constexpr qint64 MiB = 1 << 20;
+
+struct Extent {
+    qint64 offset;
+    qint64 length;
+};
+using Layout = QList<Extent>;
+
+QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// A variables file of `size` bytes: the extent at 0 holds the name and the
+// old values, other extents recognisable bytes, the rest holes.
+bool makeVariables(const QString &path, qint64 size, const Layout &data)
+{
+    const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    bool ok = fd >= 0 && ::ftruncate(fd, size) == 0;
+    for (const Extent &e : data) {
+        const QByteArray bytes = e.offset == 0 ? fixture::variables(e.length, "Aldric", kOld)
+                                               : fixture::pattern(e.length, int(e.offset % 89));
+        ok = ok && ::pwrite(fd, bytes.constData(), size_t(bytes.size()), e.offset) == bytes.size();
+    }
+    return ::close(fd) == 0 && ok;
+}
+
+// What a save of kNew makes of a file's bytes.
+QByteArray savedVariables(QByteArray bytes)
+{
+    for (const savegame::Attribute &a : savegame::kAttributes)
+        for (int offset : {a.firstCopy, a.secondCopy})
+            if (offset < bytes.size())
+                bytes[offset] = char(kNew);
+    return bytes;
+}
+
+QByteArray savedTree(QByteArray bytes)
+{
+    for (const savegame::Attribute &a : savegame::kAttributes)
+        for (int offset : {a.thirdCopy, a.fourthCopy})
+            if (offset < bytes.size())
+                bytes[offset] = char(kNew);
+    return bytes;
+}
+
+struct stat statOf(const QString &path)
+{
+    struct stat st = {};
+    ::stat(native(path).constData(), &st);
+    return st;
+}
+
+qint64 allocated(const QString &path)
+{
+    return qint64(statOf(path).st_blocks) * 512;
+}
+
+bool hardLink(const QString &from, const QString &to)
+{
+    return ::link(native(from).constData(), native(to).constData()) == 0;
+}
+
+QStringList leftovers(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*") + QLatin1String(SafeReplace::kTempMarker) + QLatin1Char('*')},
+                                  QDir::Files | QDir::Hidden);
+}
+
+// A saved game's folder with the usual pair of files.
+struct Game {
+    QString dir, vars, tree;
+
+    explicit Game(const QString &folder, qint64 treeSize = 10000)
+        : dir(folder)
+        , vars(QDir(folder).filePath(QStringLiteral("savevars.dat")))
+        , tree(QDir(folder).filePath(QStringLiteral("savetree.dat")))
+    {
+        QDir().mkpath(folder);
+        fixture::write(vars, fixture::variables(3000, "Aldric", kOld));
+        fixture::write(tree, fixture::tree(treeSize, kOld));
+    }
+};
+
+// Runs a tool of the acl package; false when it is missing or fails.
+bool runAclTool(const QString &tool, const QStringList &args, QByteArray *out = nullptr)
+{
+    const QString exe = QStandardPaths::findExecutable(tool);
+    if (exe.isEmpty())
+        return false;
+    QProcess p;
+    p.start(exe, args);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return false;
+    if (out)
+        *out = p.readAllStandardOutput();
+    return true;
+}
+
+QByteArray aclOf(const QString &path)
+{
+    QByteArray text;
+    runAclTool(QStringLiteral("getfacl"), {QStringLiteral("-c"), QStringLiteral("-n"), path}, &text);
+    return text;
+}
+
+QByteArray noteAttribute(const QString &path)
+{
+    char value[64];
+    const ssize_t n = ::getxattr(native(path).constData(), "user.karvath.note", value, sizeof value);
+    return n < 0 ? QByteArray() : QByteArray(value, n);
+}
+
+// A tmpfs of 256 KiB at `dir`, in a mount namespace of this process's own,
+// so that nothing is left mounted whatever happens to the test.
+QString mountSmallTmpfs(const QString &dir)
+{
+    static QString cannot = [] {
+        if (::unshare(CLONE_NEWNS) != 0)
+            return QStringLiteral("no mount namespace of our own (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return QStringLiteral("mounts cannot be made private (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return QString();
+    }();
+    if (!cannot.isEmpty())
+        return cannot;
+    if (::mount("tmpfs", native(dir).constData(), "tmpfs", 0, "size=256k") != 0)
+        return QStringLiteral("no tmpfs can be mounted (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return QString();
+}
+
+// Fills the file system holding `folder` until exactly one page is free.
+bool fillAllButOnePage(const QString &folder)
+{
+    const int fd = ::open(native(QDir(folder).filePath(QStringLiteral("filler"))).constData(), O_WRONLY | O_CREAT, 0600);
+    if (fd < 0)
+        return false;
+    const QByteArray page(4096, 'f');
+    off_t size = 0;
+    while (::write(fd, page.constData(), size_t(page.size())) == page.size())
+        size += page.size();
+    const bool ok = errno == ENOSPC && size >= page.size() && ::ftruncate(fd, size - page.size()) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Layout)
+
+class TestSaveReplace : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void carriesBytesPastTheBufferFromDisk_data();
+    void carriesBytesPastTheBufferFromDisk();
+    void refusesToCutALongFileGoneSinceTheOpen();
+    void otherNamesKeepTheOldPair_data();
+    void otherNamesKeepTheOldPair();
+    void keepsExtendedAttributesAndGainsNoPermission_data();
+    void keepsExtendedAttributesAndGainsNoPermission();
+    void fullDiskDuringTheTreeWrite_data();
+    void fullDiskDuringTheTreeWrite();
+};
+
+void TestSaveReplace::carriesBytesPastTheBufferFromDisk_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<Layout>("data");
+    QTest::addColumn<bool>("elsewhere");
+    for (const bool elsewhere : {false, true}) {
+        const QByteArray where = elsewhere ? ", saved into another folder" : "";
+        QTest::newRow("exactly the buffer" + where) << qint64(65535) << Layout{{0, 65535}} << elsewhere;
+        QTest::newRow("one byte more" + where) << qint64(65536) << Layout{{0, 65536}} << elsewhere;
+        QTest::newRow("200,000 bytes" + where) << qint64(200000) << Layout{{0, 200000}} << elsewhere;
+        QTest::newRow("holes between data" + where)
+            << 8 * MiB << Layout{{0, 65536}, {3 * MiB, 200000}, {8 * MiB - 100, 100}} << elsewhere;
+        QTest::newRow("ends in a hole" + where) << 4 * MiB << Layout{{0, 70000}} << elsewhere;
+    }
+}
+
+void TestSaveReplace::carriesBytesPastTheBufferFromDisk()
+{
+    QFETCH(qint64, size);
+    QFETCH(Layout, data);
+    QFETCH(bool, elsewhere);
+    QTemporaryDir tmp;
+    Game game(tmp.filePath(QStringLiteral("game")));
+    QVERIFY(makeVariables(game.vars, size, data));
+    const QByteArray before = fixture::read(game.vars);
+    const qint64 dataBefore = allocated(game.vars);
+
+    CommittingDocument editor(kNew);
+    QVERIFY(editor.doc.OpenDocumentFile(game.vars));
+    QCOMPARE(editor.doc.m_nVarsLength, quint32(std::min<qint64>(size, savegame::kVarsBufferSize)));
+    const QString target = elsewhere ? tmp.filePath(QStringLiteral("copy/savevars.dat")) : game.vars;
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    QVERIFY(elsewhere ? editor.doc.DoSave(target) : editor.doc.DoFileSave());
+    QCOMPARE(editor.host.texts(), QStringList());
+
+    QCOMPARE(fixture::read(target), savedVariables(before));
+    if (elsewhere)
+        QCOMPARE(fixture::read(game.vars), before);
+    if (dataBefore < size)
+        QVERIFY2(allocated(target) <= dataBefore + 2 * 65536,
+                 qPrintable(QStringLiteral("%1 bytes allocated, %2 before").arg(allocated(target)).arg(dataBefore)));
+    QVERIFY(leftovers(game.dir).isEmpty());
+}
+
+void TestSaveReplace::refusesToCutALongFileGoneSinceTheOpen()
+{
+    // Only the first 65,535 bytes were read; the rest went with the file.
+    QTemporaryDir tmp;
+    Game game(tmp.path());
+    QVERIFY(makeVariables(game.vars, 100000, {{0, 100000}}));
+    CommittingDocument editor(kNew);
+    QVERIFY(editor.doc.OpenDocumentFile(game.vars));
+    QVERIFY(QFile::remove(game.vars));
+    editor.host.saveAsAnswers = {game.vars};
+    QVERIFY(!editor.doc.DoFileSave());
+    QCOMPARE(editor.host.saveAsProposals, QStringList{game.vars});
+    QCOMPARE(editor.host.texts(), QStringList{QStringLiteral("%1 was not found.").arg(game.vars)});
+    QVERIFY(!QFileInfo::exists(game.vars));
+    QCOMPARE(fixture::read(game.tree), fixture::tree(10000, kOld));
+    QVERIFY(leftovers(game.dir).isEmpty());
+}
+
+void TestSaveReplace::otherNamesKeepTheOldPair_data()
+{
+    QTest::addColumn<bool>("varsLinked");
+    QTest::addColumn<bool>("treeLinked");
+    QTest::addColumn<qint64>("treeSize");
+    QTest::newRow("no other names") << false << false << qint64(10000);
+    QTest::newRow("tree file in a snapshot") << false << true << qint64(10000);
+    QTest::newRow("variables file in a snapshot") << true << false << qint64(10000);
+    QTest::newRow("both in a snapshot") << true << true << qint64(10000);
+    QTest::newRow("short tree file in a snapshot") << true << true << qint64(300);
+    QTest::newRow("sparse 64 MiB tree file in a snapshot") << true << true << 64 * MiB;
+}
+
+void TestSaveReplace::otherNamesKeepTheOldPair()
+{
+    QFETCH(bool, varsLinked);
+    QFETCH(bool, treeLinked);
+    QFETCH(qint64, treeSize);
+    QTemporaryDir tmp;
+    Game game(tmp.filePath(QStringLiteral("game")), 0);
+    if (treeSize > 10000) {
+        QVERIFY(fixture::write(game.tree, fixture::tree(4096, kOld)));
+        QVERIFY(QFile(game.tree).resize(treeSize));
+    } else {
+        QVERIFY(fixture::write(game.tree, fixture::tree(treeSize, kOld)));
+    }
+    // A snapshot as `cp -al` or a backup tool makes one.
+    const Game snapshot(tmp.filePath(QStringLiteral("snapshot")));
+    if (varsLinked)
+        QVERIFY(QFile::remove(snapshot.vars) && hardLink(game.vars, snapshot.vars));
+    if (treeLinked)
+        QVERIFY(QFile::remove(snapshot.tree) && hardLink(game.tree, snapshot.tree));
+    const QByteArray oldVars = fixture::read(game.vars), oldTree = fixture::read(game.tree);
+    const qint64 treeData = allocated(game.tree);
+    const ino_t treeInode = statOf(game.tree).st_ino;
+
+    CommittingDocument editor(kNew);
+    QVERIFY(editor.doc.OpenDocumentFile(game.vars));
+    QVERIFY(editor.doc.DoFileSave());
+    QCOMPARE(editor.host.texts(), QStringList());
+
+    QCOMPARE(fixture::read(game.vars), savedVariables(oldVars));
+    QCOMPARE(fixture::read(game.tree), savedTree(oldTree));
+    QCOMPARE(fixture::read(snapshot.vars), varsLinked ? oldVars : fixture::variables(3000, "Aldric", kOld));
+    QCOMPARE(fixture::read(snapshot.tree), treeLinked ? oldTree : fixture::tree(10000, kOld));
+    // A tree file with one name is written in place: only its first block.
+    QCOMPARE(statOf(game.tree).st_ino == treeInode, !treeLinked);
+    QVERIFY(allocated(game.tree) <= treeData + 65536);
+    QVERIFY(leftovers(game.dir).isEmpty());
+
+    // The document holds the new tree file now, exclusively, and knows it
+    // for its own: saving again asks nothing.
+    SharedFile other;
+    QCOMPARE(other.open(game.tree, SharedFile::ReadDenyWrite).cause, FileCause::SharingViolation);
+    QVERIFY(editor.doc.DoFileSave());
+    QCOMPARE(editor.host.texts(), QStringList());
+    QCOMPARE(fixture::read(snapshot.tree), treeLinked ? oldTree : fixture::tree(10000, kOld));
+}
+
+void TestSaveReplace::keepsExtendedAttributesAndGainsNoPermission_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("setfacl");
+    QTest::addColumn<bool>("userAttribute");
+    QTest::addColumn<bool>("aclRefused");
+    QTest::addColumn<bool>("folderDefault");
+    const QStringList namedUser{QStringLiteral("-m"), QStringLiteral("u:1234:rw,g::r")};
+    QTest::newRow("ACL with a named user") << "vars" << namedUser << false << false << false;
+    QTest::newRow("user attribute") << "vars" << QStringList() << true << false << false;
+    QTest::newRow("both") << "vars" << namedUser << true << false << false;
+    QTest::newRow("ACL the file system refuses") << "vars" << namedUser << true << true << false;
+    QTest::newRow("folder's default ACL the file did not have") << "vars" << QStringList() << false << false << true;
+    QTest::newRow("tree file with a second name") << "tree" << namedUser << true << false << false;
+}
+
+void TestSaveReplace::keepsExtendedAttributesAndGainsNoPermission()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, setfacl);
+    QFETCH(bool, userAttribute);
+    QFETCH(bool, aclRefused);
+    QFETCH(bool, folderDefault);
+    QTemporaryDir tmp;
+    Game game(tmp.filePath(QStringLiteral("game")));
+    const Game snapshot(tmp.filePath(QStringLiteral("snapshot")));
+    QVERIFY(QFile::remove(snapshot.tree) && hardLink(game.tree, snapshot.tree));
+    const QString path = file == QLatin1String("vars") ? game.vars : game.tree;
+    QVERIFY(::chmod(native(path).constData(), 0664) == 0);
+
+    const bool needAcl = !setfacl.isEmpty() || folderDefault;
+    if (needAcl && QStandardPaths::findExecutable(QStringLiteral("setfacl")).isEmpty())
+        QSKIP("setfacl is not installed (Debian package acl)");
+    if (!setfacl.isEmpty() && !runAclTool(QStringLiteral("setfacl"), setfacl + QStringList{path}))
+        QSKIP("this file system keeps no POSIX ACLs");
+    if (folderDefault
+        && !runAclTool(QStringLiteral("setfacl"), {QStringLiteral("-d"), QStringLiteral("-m"), QStringLiteral("u:1234:rwx"), game.dir}))
+        QSKIP("this file system keeps no POSIX ACLs");
+    if (userAttribute && ::setxattr(native(path).constData(), "user.karvath.note", "kept", 4, 0) != 0)
+        QSKIP("this file system keeps no user extended attributes");
+    const QByteArray aclBefore = aclOf(path);
+    const mode_t modeBefore = statOf(path).st_mode & 07777;
+
+    int refusals = 0;
+    if (aclRefused) {
+        sysio::setInjector([&](sysio::Op op, const char *name) {
+            const bool acl = op == sysio::Op::SetXattr && name && std::strcmp(name, "system.posix_acl_access") == 0;
+            refusals += acl;
+            return acl ? EPERM : 0;
+        });
+    }
+    CommittingDocument editor(kNew);
+    QVERIFY(editor.doc.OpenDocumentFile(game.vars));
+    const bool saved = editor.doc.DoFileSave();
+    sysio::setInjector({});
+    QVERIFY(saved);
+    QCOMPARE(editor.host.texts(), QStringList());
+    QCOMPARE(fixture::read(game.vars), savedVariables(fixture::variables(3000, "Aldric", kOld)));
+
+    const mode_t modeAfter = statOf(path).st_mode & 07777;
+    QVERIFY2((modeAfter & ~modeBefore) == 0,
+             qPrintable(QStringLiteral("mode %1 after %2").arg(modeAfter, 0, 8).arg(modeBefore, 0, 8)));
+    QCOMPARE(noteAttribute(path), userAttribute ? QByteArray("kept") : QByteArray());
+    if (aclRefused) {
+        QVERIFY(refusals > 0);
+        // Without the ACL the group may do what its own entry allowed, not
+        // what the mask allowed the named user.
+        QCOMPARE(modeAfter, mode_t(0644));
+        QVERIFY(!aclOf(path).contains("user:1234"));
+    } else {
+        QCOMPARE(modeAfter, modeBefore);
+        QCOMPARE(aclOf(path), aclBefore);
+    }
+}
+
+void TestSaveReplace::fullDiskDuringTheTreeWrite_data()
+{
+    QTest::addColumn<bool>("treeLinked");
+    QTest::addColumn<bool>("hardLinks");
+    QTest::newRow("tree block into a hole") << false << true;
+    QTest::newRow("tree file with a second name") << true << true;
+    QTest::newRow("no hard links and no room to copy back") << false << false;
+}
+
+void TestSaveReplace::fullDiskDuringTheTreeWrite()
+{
+    QFETCH(bool, treeLinked);
+    QFETCH(bool, hardLinks);
+    QTemporaryDir tmp;
+    const QString why = mountSmallTmpfs(tmp.path());
+    if (!why.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("needs a small tmpfs, and there is %1").arg(why)));
+    const auto unmount = qScopeGuard([&] { ::umount2(native(tmp.path()).constData(), MNT_DETACH); });
+
+    Game game(tmp.filePath(QStringLiteral("game")), 0);
+    if (treeLinked) {
+        QVERIFY(fixture::write(game.tree, fixture::tree(10000, kOld)));
+        QVERIFY(hardLink(game.tree, tmp.filePath(QStringLiteral("snapshot.dat"))));
+    } else {
+        // The tree block lies in a hole: writing it needs a page of its own.
+        QVERIFY(QFile(game.tree).resize(10000));
+    }
+    const QByteArray oldVars = fixture::read(game.vars), oldTree = fixture::read(game.tree);
+
+    CommittingDocument editor(kNew);
+    QVERIFY(editor.doc.OpenDocumentFile(game.vars));
+    // Room for the new variables file, and no more.
+    QVERIFY(fillAllButOnePage(tmp.path()));
+    if (!hardLinks)
+        sysio::setInjector([](sysio::Op op, const char *) { return op == sysio::Op::Link ? EPERM : 0; });
+    const bool saved = editor.doc.DoFileSave();
+    sysio::setInjector({});
+    QVERIFY(!saved);
+
+    const QString treeFull = QStringLiteral("Disk full while accessing %1.").arg(game.tree);
+    QCOMPARE(fixture::read(game.tree), oldTree);
+    if (hardLinks) {
+        QCOMPARE(editor.host.texts(), QStringList{treeFull});
+        QCOMPARE(fixture::read(game.vars), oldVars);
+    } else {
+        // Putting the old file back needed room there was not: the user is
+        // told that the two files no longer match.
+        QCOMPARE(editor.host.texts(),
+                 QStringList{treeFull + QStringLiteral("\nDisk full while accessing %1.\n").arg(game.vars)
+                             + QStringLiteral("%1 could not be put back as it was before this save, so it no longer "
+                                              "matches %2.")
+                                   .arg(game.vars, game.tree)});
+        QCOMPARE(fixture::read(game.vars), savedVariables(oldVars));
+    }
+    QVERIFY(leftovers(game.dir).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSaveReplace)
+#include "tst_savereplace.moc"
