@@ -21,9 +21,11 @@
 //   bytes 12-14  the tree file's length, likewise
 //   bytes 15-16  where the rest splits, little-endian, modulo its length + 1:
 //                the part before fills the variables file, the part after
-//                the tree file, each repeated to the file's length (zeros
-//                when empty). So a short input can make a large file, and
-//                an input as long as its files sets every byte.
+//                the tree file, each repeated to the file's length, every
+//                repetition after the first xor-ed with a byte derived from
+//                its number (zeros when the part is empty). So a short input
+//                can make a large file, and an input as long as its files
+//                sets every byte.
 //
 // The folder is made under $KARVATH_FUZZ_DIR, else /dev/shm, else the
 // temporary folder; it is emptied after every input and removed at exit.
@@ -123,18 +125,20 @@ void expectFile(const Case &c, const QString &path, const QByteArray &expected, 
     fault(c, "a byte is wrong");
 }
 
+// Repeats `part` to `length` bytes, each repetition after the first xor-ed
+// with a byte of its own: bytes moved by a multiple of the part's length
+// would go unseen in a plain repetition.
 QByteArray fill(QByteArrayView part, qsizetype length)
 {
     QByteArray bytes(length, '\0');
-    if (part.isEmpty() || length == 0)
+    if (part.isEmpty())
         return bytes;
     char *out = bytes.data();
-    qsizetype done = std::min(part.size(), length);
-    std::memcpy(out, part.data(), size_t(done));
-    while (done < length) {
-        const qsizetype n = std::min(done, length - done);
-        std::memcpy(out + done, out, size_t(n));
-        done += n;
+    for (qsizetype at = 0, round = 0; at < length; at += part.size(), ++round) {
+        const char mask = char((quint32(round) * 0x9E3779B1u) >> 24);
+        const qsizetype n = std::min(part.size(), length - at);
+        for (qsizetype i = 0; i < n; ++i)
+            out[at + i] = char(part[i] ^ mask);
     }
     return bytes;
 }
