@@ -3,6 +3,7 @@
 // What the tests of karvath-save share: a saved game in a temporary folder
 // and a run of the real program.
 
+#include "cli/console.h"
 #include "savegame/attributes.h"
 
 #include "testsupport.h"
@@ -60,6 +61,13 @@ struct Result {
     int code = -1;
     QString out;
     QString err;
+};
+
+// The tool's words, kept instead of printed, for runs inside the test.
+struct CapturingConsole : Console {
+    QString outText, errText;
+    void out(const QString &text) override { outText += text; }
+    void err(const QString &text) override { errText += text; }
 };
 
 // Runs karvath-save with `args` and waits for it to end.

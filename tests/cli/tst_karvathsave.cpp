@@ -2,14 +2,19 @@
 // exit statuses, each through a run of the real program.
 #include "clitest.h"
 
+#include "cli/karvathsave.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace clitest;
 
@@ -34,6 +39,21 @@ QJsonObject showJson(const QString &vars)
     const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
     return error.error == QJsonParseError::NoError ? doc.object() : QJsonObject();
 }
+
+// A pseudo-translation: every line of every text comes back between « and ».
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        QStringList lines = QString::fromUtf8(sourceText).split(QLatin1Char('\n'));
+        for (QString &line : lines)
+            if (!line.isEmpty())
+                line = QStringLiteral("«%1»").arg(line);
+        return lines.join(QLatin1Char('\n'));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 QJsonArray copiesOf(const QJsonObject &shown, int row)
 {
@@ -66,6 +86,7 @@ private slots:
     void helpAndVersion_data();
     void helpAndVersion();
     void helpListsEveryCommand();
+    void everyTextGoesThroughTheTranslator();
 };
 
 void TestKarvathSave::showsTheExampleAlignedForAPerson()
@@ -387,6 +408,47 @@ void TestKarvathSave::helpListsEveryCommand()
     QCOMPARE(bare.code, 64);
     QCOMPARE(bare.out, QString());
     QCOMPARE(bare.err, r.out);
+}
+
+void TestKarvathSave::everyTextGoesThroughTheTranslator()
+{
+    QTemporaryDir tmp;
+    QDir(tmp.path()).mkpath(QStringLiteral("a"));
+    QDir(tmp.path()).mkpath(QStringLiteral("b"));
+    QList<int> high = kValues;
+    high[7] = 200;
+    Game game(tmp.filePath(QStringLiteral("a")), high);
+    setCopy(game.treeBytes, 0, 3, 13);
+    fixture::write(game.tree, game.treeBytes);
+    const Game noTree(tmp.filePath(QStringLiteral("b")), fixture::variables(3000, "Aldric", kValues), QByteArray());
+    const QString missing = tmp.filePath(QStringLiteral("c/savevars.dat"));
+    const QList<QStringList> runs = {
+        {"--help"}, {"help", "show"}, {"help", "set"}, {"help", "check"}, {"help", "help"}, {"--version"}, {},
+        {"show", game.vars}, {"show", noTree.vars}, {"show", missing}, {"check", game.vars, noTree.vars, missing},
+        {"set", game.vars, "strength=abc", "agility=100"}, {"frob"}, {"--frob"}, {"show"}, {"show", "--xml", "x"},
+        {"set", "x", "y"}, {"set", "x", "might=1"}, {"set", "x", "luck=1", "luck=2"}, {"help", "x", "y"},
+    };
+
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+    for (const QStringList &args : runs) {
+        CapturingConsole console;
+        KarvathSave tool(console);
+        tool.run(args);
+        // What is left once the translated texts and the data are taken out
+        // must hold no word.
+        QString rest = console.outText + console.errText;
+        for (const QRegularExpression marked(QStringLiteral("«[^«»]*»")); rest.contains(marked);)
+            rest.remove(marked);
+        for (const QString &data : {game.vars, game.tree, noTree.vars, noTree.tree, missing, tmp.path()})
+            rest.remove(data);
+        rest.remove(QStringLiteral("Aldric"));
+        rest.remove(QStringLiteral("karvath-save"));
+        rest.remove(QRegularExpression(QStringLiteral("'(frob|--frob|--xml|y|might)'")));
+        QVERIFY2(!rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),
+                 qPrintable(args.join(QLatin1Char(' ')) + QStringLiteral(":\n") + console.outText + console.errText));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestKarvathSave)

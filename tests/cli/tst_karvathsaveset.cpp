@@ -29,14 +29,6 @@ QList<int> with(QList<int> values, int row, int value)
     return values;
 }
 
-// The tool in this process, so that a test can act between its reading and
-// its saving.
-struct CapturingConsole : Console {
-    QString outText, errText;
-    void out(const QString &text) override { outText += text; }
-    void err(const QString &text) override { errText += text; }
-};
-
 } // namespace
 
 class TestKarvathSaveSet : public QObject
