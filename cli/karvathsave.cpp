@@ -101,12 +101,12 @@ const KarvathSave::Command *KarvathSave::findCommand(const QString &name)
 
 int KarvathSave::run(const QStringList &arguments)
 {
-    int status = Usage;
-    const QString first = arguments.value(0);
     if (arguments.isEmpty()) {
         m_console.err(usageText());
         return Usage;
     }
+    const QString &first = arguments.first();
+    int status = Usage;
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
         status = help({});
     } else if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
