@@ -24,7 +24,7 @@ test: build-test
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	cmake --build build -j $(JOBS) --target bench_save bench_backup bench_bigvars bench_startup
+	cmake --build build -j $(JOBS) --target bench_save bench_backup bench_bigvars bench_startup bench_show
 	build/bench/bench_save
 	build/bench/bench_bigvars
 

@@ -18,5 +18,10 @@ set_tests_properties(help_without_display PROPERTIES PASS_REGULAR_EXPRESSION "^U
 
 # The Debian package: what `make package` builds, from this build tree.
 add_test(NAME debian_package
-    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/packaging.sh ${CMAKE_BINARY_DIR} ${KV_APP_ID})
-set_tests_properties(debian_package PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/packaging.sh ${CMAKE_BINARY_DIR} ${KV_APP_ID}
+            ${CMAKE_CURRENT_BINARY_DIR}/package)
+set_tests_properties(debian_package PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE FIXTURES_SETUP debian_package_built)
+# ... and passes Debian's package checker.
+add_test(NAME debian_package_lintian COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/lintian.sh ${CMAKE_CURRENT_BINARY_DIR}/package)
+set_tests_properties(debian_package_lintian PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77
+                     FIXTURES_REQUIRED debian_package_built)

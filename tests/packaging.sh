@@ -1,10 +1,11 @@
 #!/bin/sh
 # Builds the Debian package from a build tree with CPack, as `make package`
 # does, and checks what it holds and what it depends on.
-#   packaging.sh <build folder> <application id>
+#   packaging.sh <build folder> <application id> [<folder to keep the package in>]
 set -eu
 build=$1
 id=$2
+keep=${3:-}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -19,9 +20,14 @@ info=$(dpkg-deb -I "$deb")
 fail=0
 for path in \
     ./usr/bin/karvath-edit \
+    ./usr/bin/karvath-save \
     "./usr/share/applications/$id.desktop" \
     "./usr/share/metainfo/$id.metainfo.xml" \
-    ./usr/share/man/man1/karvath-edit.1 \
+    ./usr/share/man/man1/karvath-edit.1.gz \
+    ./usr/share/man/man1/karvath-save.1.gz \
+    ./usr/share/bash-completion/completions/karvath-save \
+    ./usr/share/doc/karvath-edit/copyright \
+    ./usr/share/doc/karvath-edit/changelog.gz \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
     "./usr/share/icons/hicolor/16x16/apps/$id.png" \
     "./usr/share/icons/hicolor/256x256/apps/$id.png"; do
@@ -41,5 +47,9 @@ printf '%s\n' "$info" | grep -q '^ Maintainer: ' || { echo "no Maintainer"; fail
 if [ "$fail" -ne 0 ]; then
     printf '%s\n' "$contents"
     printf '%s\n' "$info"
+elif [ -n "$keep" ]; then
+    mkdir -p "$keep"
+    rm -f "$keep"/*.deb
+    cp "$deb" "$keep"/
 fi
 exit $fail

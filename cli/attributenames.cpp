@@ -1,0 +1,52 @@
+#include "attributenames.h"
+
+#include <QCoreApplication>
+
+#include <string_view>
+
+namespace cli {
+namespace {
+
+// The rows must stay in the save-game table's order: the offsets are taken
+// from there by row.
+constexpr bool sameOrder()
+{
+    for (size_t i = 0; i < kAttributeNames.size(); ++i)
+        if (std::string_view(kAttributeNames[i].name) != std::string_view(savegame::kAttributes[i].name))
+            return false;
+    return true;
+}
+static_assert(sameOrder(), "the tool's attribute names must follow the save-game table's order");
+
+QString folded(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (!c.isSpace())
+            out.append(c);
+    return out.toCaseFolded();
+}
+
+} // namespace
+
+QString attributeName(int row)
+{
+    return QCoreApplication::translate("KarvathSave", kAttributeNames[size_t(row)].name);
+}
+
+int findAttribute(QStringView typed)
+{
+    const QString wanted = folded(typed);
+    if (wanted.isEmpty())
+        return -1;
+    for (int row = 0; row < int(kAttributeNames.size()); ++row) {
+        const AttributeName &a = kAttributeNames[size_t(row)];
+        for (const QString &candidate : {QString::fromLatin1(a.name), QString::fromLatin1(a.label), attributeName(row)})
+            if (folded(candidate) == wanted)
+                return row;
+    }
+    return -1;
+}
+
+} // namespace cli

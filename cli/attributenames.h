@@ -1,0 +1,43 @@
+#pragma once
+
+#include "savegame/attributes.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <QStringView>
+
+#include <array>
+
+// The tool's own names for the eight attributes, in file order (the order of
+// savegame::kAttributes): the key of its JSON output, the name it prints, and
+// the label the window's form shows, so that a person can type what the
+// window shows them.
+namespace cli {
+
+struct AttributeName {
+    const char *key;    // JSON field name, fixed for scripts
+    const char *name;   // printed for a person, translated
+    const char *label;  // as the form shows it, without the colon
+};
+
+inline constexpr std::array<AttributeName, savegame::kAttributeCount> kAttributeNames = {{
+    {"strength", QT_TRANSLATE_NOOP("KarvathSave", "Strength"), "Strength"},
+    {"integrity", QT_TRANSLATE_NOOP("KarvathSave", "Integrity"), "Integrity"},
+    {"willPower", QT_TRANSLATE_NOOP("KarvathSave", "Will Power"), "Will Power"},
+    {"agility", QT_TRANSLATE_NOOP("KarvathSave", "Agility"), "Agility"},
+    {"endurance", QT_TRANSLATE_NOOP("KarvathSave", "Endurance"), "End"},
+    {"personality", QT_TRANSLATE_NOOP("KarvathSave", "Personality"), "Personality"},
+    {"speed", QT_TRANSLATE_NOOP("KarvathSave", "Speed"), "Speed"},
+    {"luck", QT_TRANSLATE_NOOP("KarvathSave", "Luck"), "Luck"},
+}};
+
+// The attribute's name as printed for a person, through the translator.
+QString attributeName(int row);
+
+// The row (index into savegame::kAttributes) that `typed` names, or -1. The
+// English name and the form's label are taken, as is the translated name; in
+// any letter case, with or without spaces ("Will Power", "will power",
+// "WILLPOWER"; "End" and "endurance").
+int findAttribute(QStringView typed);
+
+} // namespace cli

@@ -1,0 +1,63 @@
+#include "commandlineview.h"
+
+#include "attributenames.h"
+
+#include "framework/dataexchange.h"
+#include "res/resource.h"
+#include "res/strings.h"
+#include "savegame/karvatheditdoc.h"
+#include "savegame/messages.h"
+
+#include <QCoreApplication>
+
+CommandLineView::CommandLineView(CKarvathEditDoc &doc, AppHost &host)
+    : m_doc(doc)
+    , m_host(host)
+{
+    m_doc.SetView(this);
+}
+
+CommandLineView::~CommandLineView()
+{
+    if (m_doc.GetView() == this)
+        m_doc.SetView(nullptr);
+}
+
+LRESULT CommandLineView::WindowProc(unsigned message, WPARAM, LPARAM)
+{
+    return message == WM_COMMIT_FIELDS ? OnCommitFields() : 0;
+}
+
+LRESULT CommandLineView::OnCommitFields()
+{
+    std::array<quint32, savegame::kAttributeCount> values{};
+    m_refused = false;
+    for (int row = 0; row < savegame::kAttributeCount; ++row) {
+        const savegame::Attribute &a = savegame::kAttributes[size_t(row)];
+        const std::optional<QString> &given = m_texts[size_t(row)];
+        // What the form shows for a saved byte: taken as signed and widened,
+        // so a byte over 127 reads as a number near 4294967295.
+        const quint32 shown = quint32(qint32(qint8(savegame::readAttribute(m_doc, a))));
+        const std::optional<quint32> taken = dataexchange::takeUnsigned(given ? *given : QString::number(shown));
+        QString message;
+        if (!taken)
+            message = res::loadString(res::IDS_PARSE_UINT);
+        else if (*taken > kMaxValue)  // unsigned: only the upper bound can fail
+            message = res::loadString(res::IDS_PARSE_UINT_RANGE).arg(kMinValue).arg(kMaxValue);
+        if (message.isEmpty()) {
+            values[size_t(row)] = *taken;
+            continue;
+        }
+        m_refused = true;
+        const QString who = given ? cli::attributeName(row)
+                                  : QCoreApplication::translate("KarvathSave", "%1 (%2 in the saved game)")
+                                        .arg(cli::attributeName(row))
+                                        .arg(int(savegame::readAttribute(m_doc, a)));
+        m_host.DoMessageBox(who + QStringLiteral(": ") + message, AppHost::Ok, AppHost::IDOK);
+    }
+    if (m_refused)
+        return 1;
+    for (int row = 0; row < savegame::kAttributeCount; ++row)
+        savegame::writeAttribute(m_doc, savegame::kAttributes[size_t(row)], uint8_t(values[size_t(row)]));
+    return 0;
+}

@@ -1,0 +1,401 @@
+#include "karvathsave.h"
+
+#include "attributenames.h"
+#include "commandlinehost.h"
+#include "commandlineview.h"
+#include "savegamefacts.h"
+
+#include "framework/fileresult.h"
+#include "res/resource.h"
+#include "res/strings.h"
+#include "savegame/karvatheditdoc.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+// The words of the help texts are wrapped by hand at this width.
+QString padded(const QString &text, qsizetype width)
+{
+    return text + QString(std::max<qsizetype>(width - text.size(), 0), QLatin1Char(' '));
+}
+
+QString rightAligned(const QString &text, qsizetype width)
+{
+    return QString(std::max<qsizetype>(width - text.size(), 0), QLatin1Char(' ')) + text;
+}
+
+QString copyText(const std::optional<uint8_t> &copy)
+{
+    return copy ? QString::number(*copy) : QStringLiteral("-");
+}
+
+} // namespace
+
+// Every subcommand, in the order --help lists them. A subcommand is added by
+// adding its row here.
+const KarvathSave::Command KarvathSave::kCommands[] = {
+    {"show", QT_TRANSLATE_NOOP("KarvathSave", "show [--json] FILE"),
+     QT_TRANSLATE_NOOP("KarvathSave", "print the character's name and attributes"),
+     QT_TRANSLATE_NOOP("KarvathSave",
+                       "Prints the character's name and eight attributes of the saved game FILE: for\n"
+                       "each attribute its value (its first copy, which the window shows), its four\n"
+                       "copies (two in the variables file, two in the tree file) and whether they\n"
+                       "agree; whether the tree file was found, and the lengths of both files.\n"
+                       "\n"
+                       "  --json   print one JSON object instead, for scripts (see karvath-save(1))\n"),
+     &KarvathSave::show},
+    {"set", QT_TRANSLATE_NOOP("KarvathSave", "set FILE ATTRIBUTE=VALUE..."),
+     QT_TRANSLATE_NOOP("KarvathSave", "set attributes and save, as the window's Save does"),
+     QT_TRANSLATE_NOOP("KarvathSave",
+                       "Sets attributes of the saved game FILE and saves it the way the window's Save\n"
+                       "does. ATTRIBUTE is an attribute's name as the window shows it, in any letter\n"
+                       "case, spaces optional: strength, \"Will Power\", willpower, end or endurance.\n"
+                       "VALUE is a whole number from 0 to 99, read by the same rules as the window's\n"
+                       "fields. Attributes not named keep their saved value. Every attribute is then\n"
+                       "written into all four of its copies.\n"
+                       "\n"
+                       "All values are checked before anything is written. Nothing is written when a\n"
+                       "value is refused, or when another program changed the files since they were\n"
+                       "read.\n"),
+     &KarvathSave::set},
+    {"check", QT_TRANSLATE_NOOP("KarvathSave", "check FILE..."),
+     QT_TRANSLATE_NOOP("KarvathSave", "check that saved games are sound"),
+     QT_TRANSLATE_NOOP("KarvathSave",
+                       "Checks each saved game FILE and prints one line for each problem: the tree\n"
+                       "file is missing, an attribute's copies disagree, a value is over 99. Nothing\n"
+                       "is printed for a sound saved game. The exit status is 0 when all are sound,\n"
+                       "1 when a problem was found, 2 when a file could not be read.\n"),
+     &KarvathSave::check},
+    {"help", QT_TRANSLATE_NOOP("KarvathSave", "help [COMMAND]"),
+     QT_TRANSLATE_NOOP("KarvathSave", "print help on a command"),
+     QT_TRANSLATE_NOOP("KarvathSave", "Prints what COMMAND does and takes; without COMMAND, the summary of all.\n"),
+     &KarvathSave::help},
+};
+
+KarvathSave::KarvathSave(Console &console)
+    : m_console(console)
+    , m_host(std::make_unique<CommandLineHost>(console))
+{
+}
+
+KarvathSave::~KarvathSave()
+{
+    if (m_doc)
+        m_doc->OnCloseDocument();
+}
+
+const KarvathSave::Command *KarvathSave::findCommand(const QString &name)
+{
+    for (const Command &c : kCommands)
+        if (name == QLatin1String(c.name))
+            return &c;
+    return nullptr;
+}
+
+int KarvathSave::run(const QStringList &arguments)
+{
+    if (arguments.isEmpty()) {
+        m_console.err(usageText());
+        return Usage;
+    }
+    const QString &first = arguments.first();
+    int status = Usage;
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        status = help({});
+    } else if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
+        m_console.out(QStringLiteral("karvath-save (%1) %2\n").arg(res::loadString(res::AFX_IDS_APP_TITLE),
+                                                                   QStringLiteral(KV_VERSION)));
+        status = Success;
+    } else if (const Command *command = findCommand(first)) {
+        const QStringList rest = arguments.mid(1);
+        const QStringList options = rest.mid(0, rest.indexOf(QLatin1String("--")));
+        if (command->run != &KarvathSave::help
+            && (options.contains(QLatin1String("--help")) || options.contains(QLatin1String("-h")))) {
+            printCommandHelp(*command);
+            status = Success;
+        } else {
+            status = (this->*command->run)(rest);
+        }
+    } else if (first.startsWith(QLatin1Char('-'))) {
+        status = usageError(nullptr, tr("unknown option '%1'").arg(first));
+    } else {
+        status = usageError(nullptr, tr("'%1' is not a karvath-save command").arg(first));
+    }
+
+    if (!m_console.flush()) {
+        m_host->report(fileErrorText(causeFromErrno(errno), tr("standard output")));
+        return FileError;
+    }
+    return status;
+}
+
+QString KarvathSave::usageText()
+{
+    qsizetype width = 0;
+    for (const Command &c : kCommands)
+        width = std::max(width, tr(c.synopsis).size());
+    QString text = tr("Usage: karvath-save COMMAND [ARGUMENTS]\n"
+                      "\n"
+                      "Looks at, checks and changes a Karvath saved game without the window. FILE is\n"
+                      "the saved game's variables file (savevars.dat); its tree file savetree.dat is\n"
+                      "found in the same folder.\n"
+                      "\n"
+                      "Commands:\n");
+    for (const Command &c : kCommands)
+        text += QStringLiteral("  ") + padded(tr(c.synopsis), width) + QStringLiteral("  ") + tr(c.summary) + QLatin1Char('\n');
+    text += tr("\n"
+               "Options:\n"
+               "  -h, --help       print this summary and exit\n"
+               "  -v, --version    print the name and version and exit\n"
+               "\n"
+               "Exit status: 0 success; 1 a check found problems or a value was refused;\n"
+               "2 a file could not be opened, read or written; 64 wrong usage.\n"
+               "See karvath-save(1) for more.\n");
+    return text;
+}
+
+void KarvathSave::printCommandHelp(const Command &command)
+{
+    m_console.out(tr("Usage: karvath-save %1\n").arg(tr(command.synopsis)) + QLatin1Char('\n') + tr(command.details));
+}
+
+int KarvathSave::usageError(const Command *command, const QString &message)
+{
+    m_host->report(message);
+    if (command)
+        m_console.err(tr("Usage: karvath-save %1\n").arg(tr(command->synopsis)));
+    else
+        m_console.err(tr("See 'karvath-save --help'.\n"));
+    return Usage;
+}
+
+bool KarvathSave::splitOptions(const Command &command, const QStringList &args, const QStringList &known,
+                               QStringList *options, QStringList *operands, int *status)
+{
+    bool optionsEnd = false;
+    for (const QString &arg : args) {
+        if (optionsEnd || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
+            operands->append(arg);
+        } else if (arg == QLatin1String("--")) {
+            optionsEnd = true;
+        } else if (known.contains(arg)) {
+            options->append(arg);
+        } else {
+            *status = usageError(&command, tr("%1: unknown option '%2'").arg(QLatin1String(command.name), arg));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool KarvathSave::openSaveGame(const QString &path)
+{
+    if (!m_doc) {
+        m_doc = std::make_unique<CKarvathEditDoc>(m_host.get());
+        m_view = std::make_unique<CommandLineView>(*m_doc, *m_host);
+    }
+    // Anything that must happen before a saved game is read belongs here,
+    // ahead of the open: every subcommand comes this way.
+    return m_doc->OpenDocumentFile(Document::FullPath(path)) != nullptr;
+}
+
+int KarvathSave::help(const QStringList &args)
+{
+    if (args.isEmpty()) {
+        m_console.out(usageText());
+        return Success;
+    }
+    const Command &self = *findCommand(QStringLiteral("help"));
+    if (args.size() > 1)
+        return usageError(&self, tr("help: only one COMMAND is taken"));
+    const Command *command = findCommand(args.first());
+    if (!command)
+        return usageError(&self, tr("'%1' is not a karvath-save command").arg(args.first()));
+    printCommandHelp(*command);
+    return Success;
+}
+
+int KarvathSave::show(const QStringList &args)
+{
+    const Command &self = *findCommand(QStringLiteral("show"));
+    QStringList options, files;
+    int status = Success;
+    if (!splitOptions(self, args, {QStringLiteral("--json")}, &options, &files, &status))
+        return status;
+    if (files.isEmpty())
+        return usageError(&self, tr("show: FILE is missing"));
+    if (files.size() > 1)
+        return usageError(&self, tr("show: only one FILE is taken"));
+    if (!openSaveGame(files.first()))
+        return FileError;
+
+    const SaveGameFacts f = gatherFacts(*m_doc);
+    if (options.contains(QLatin1String("--json"))) {
+        QJsonObject tree{{QStringLiteral("path"), f.treePath},
+                         {QStringLiteral("found"), f.tree != SaveGameFacts::Tree::NotFound}};
+        tree.insert(QStringLiteral("length"), f.tree == SaveGameFacts::Tree::Read ? QJsonValue(f.treeLength) : QJsonValue());
+        if (f.tree == SaveGameFacts::Tree::Unreadable)
+            tree.insert(QStringLiteral("error"), f.treeError);
+        QJsonObject attributes;
+        for (int row = 0; row < savegame::kAttributeCount; ++row) {
+            QJsonArray copies;
+            for (const std::optional<uint8_t> &copy : f.copies[size_t(row)])
+                copies.append(copy ? QJsonValue(int(*copy)) : QJsonValue());
+            attributes.insert(QLatin1String(cli::kAttributeNames[size_t(row)].key),
+                              QJsonObject{{QStringLiteral("value"), int(f.value(row))},
+                                          {QStringLiteral("copies"), copies},
+                                          {QStringLiteral("agree"), f.agree(row)}});
+        }
+        const QJsonObject all{{QStringLiteral("file"), f.path},
+                              {QStringLiteral("length"), f.length},
+                              {QStringLiteral("name"), f.name},
+                              {QStringLiteral("treeFile"), tree},
+                              {QStringLiteral("attributes"), attributes}};
+        m_console.out(QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Indented)));
+        return Success;
+    }
+
+    const QString bytes = tr("%1 (%2 bytes)");
+    QString treeLine;
+    switch (f.tree) {
+    case SaveGameFacts::Tree::Read:
+        treeLine = bytes.arg(f.treePath, QString::number(f.treeLength));
+        break;
+    case SaveGameFacts::Tree::NotFound:
+        treeLine = tr("not found (%1)").arg(f.treePath);
+        break;
+    case SaveGameFacts::Tree::Unreadable:
+        treeLine = f.treeError;
+        break;
+    }
+    const QString heads[] = {tr("File"), tr("Tree file"), tr("Name"), tr("Attribute")};
+    qsizetype nameWidth = 0;
+    for (const QString &h : heads)
+        nameWidth = std::max(nameWidth, h.size());
+    for (int row = 0; row < savegame::kAttributeCount; ++row)
+        nameWidth = std::max(nameWidth, cli::attributeName(row).size());
+    nameWidth += 2;
+
+    QString text = padded(heads[0], nameWidth) + bytes.arg(f.path, QString::number(f.length)) + QLatin1Char('\n');
+    text += padded(heads[1], nameWidth) + treeLine + QLatin1Char('\n');
+    text += padded(heads[2], nameWidth) + f.name + QLatin1Char('\n');
+    text += QLatin1Char('\n');
+
+    const QString value = tr("Value"), copiesHead = tr("Copies"), agreeHead = tr("Agree");
+    const qsizetype valueWidth = std::max<qsizetype>(value.size(), 3);
+    const qsizetype copiesWidth = std::max<qsizetype>(copiesHead.size(), 4 * 4 - 1);
+    text += padded(heads[3], nameWidth) + rightAligned(value, valueWidth) + QStringLiteral("  ")
+            + padded(copiesHead, copiesWidth) + QStringLiteral("  ") + agreeHead + QLatin1Char('\n');
+    for (int row = 0; row < savegame::kAttributeCount; ++row) {
+        QString copies;
+        for (const std::optional<uint8_t> &copy : f.copies[size_t(row)])
+            copies += (copies.isEmpty() ? QString() : QStringLiteral(" ")) + rightAligned(copyText(copy), 3);
+        text += padded(cli::attributeName(row), nameWidth) + rightAligned(QString::number(f.value(row)), valueWidth)
+                + QStringLiteral("  ") + padded(copies, copiesWidth) + QStringLiteral("  ")
+                + (f.agree(row) ? tr("yes") : tr("no")) + QLatin1Char('\n');
+    }
+    m_console.out(text);
+    return Success;
+}
+
+int KarvathSave::set(const QStringList &args)
+{
+    const Command &self = *findCommand(QStringLiteral("set"));
+    QStringList options, operands;
+    int status = Success;
+    if (!splitOptions(self, args, {}, &options, &operands, &status))
+        return status;
+    if (operands.isEmpty())
+        return usageError(&self, tr("set: FILE is missing"));
+    if (operands.size() == 1)
+        return usageError(&self, tr("set: no ATTRIBUTE=VALUE given"));
+
+    // Every word is understood before any file is opened.
+    std::array<std::optional<QString>, savegame::kAttributeCount> texts;
+    for (const QString &word : operands.mid(1)) {
+        const qsizetype eq = word.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            return usageError(&self, tr("set: '%1' is not ATTRIBUTE=VALUE").arg(word));
+        const int row = cli::findAttribute(QStringView(word).left(eq));
+        if (row < 0) {
+            QStringList names;
+            for (int r = 0; r < savegame::kAttributeCount; ++r)
+                names << cli::attributeName(r);
+            return usageError(&self, tr("set: '%1' is not an attribute; the attributes are %2")
+                                         .arg(word.left(eq), names.join(QStringLiteral(", "))));
+        }
+        if (texts[size_t(row)])
+            return usageError(&self, tr("set: %1 is given more than once").arg(cli::attributeName(row)));
+        texts[size_t(row)] = word.mid(eq + 1);
+    }
+
+    if (!openSaveGame(operands.first()))
+        return FileError;
+    if (!m_doc->m_bTreeOpen) {
+        // The window saves the variables file alone when its tree file is
+        // held elsewhere. A tool that is told to set a value must not leave
+        // the copies disagreeing: only a missing tree file is accepted.
+        SharedFile tree;
+        const FileResult r = tree.open(m_doc->m_strTreePath, SharedFile::ReadWriteExclusive);
+        if (r.cause != FileCause::FileNotFound) {
+            m_host->report(fileErrorText(r ? FileCause::SharingViolation : r.cause, m_doc->m_strTreePath));
+            return FileError;
+        }
+    }
+    for (int row = 0; row < savegame::kAttributeCount; ++row)
+        if (texts[size_t(row)])
+            m_view->setText(row, *texts[size_t(row)]);
+    if (beforeSave)
+        beforeSave();
+    if (m_doc->DoFileSave())
+        return Success;
+    return m_view->commitRefused() ? Problems : FileError;
+}
+
+int KarvathSave::check(const QStringList &args)
+{
+    const Command &self = *findCommand(QStringLiteral("check"));
+    QStringList options, files;
+    int status = Success;
+    if (!splitOptions(self, args, {}, &options, &files, &status))
+        return status;
+    if (files.isEmpty())
+        return usageError(&self, tr("check: FILE is missing"));
+
+    for (const QString &file : files) {
+        if (!openSaveGame(file)) {
+            status = FileError;
+            continue;
+        }
+        const SaveGameFacts f = gatherFacts(*m_doc);
+        QStringList problems;
+        if (f.tree == SaveGameFacts::Tree::NotFound)
+            problems << fileErrorText(FileCause::FileNotFound, f.treePath);
+        if (f.tree == SaveGameFacts::Tree::Unreadable) {
+            m_host->report(f.treeError);
+            status = FileError;
+        }
+        for (int row = 0; row < savegame::kAttributeCount; ++row) {
+            if (!f.agree(row)) {
+                QStringList copies;
+                for (const std::optional<uint8_t> &copy : f.copies[size_t(row)])
+                    copies << copyText(copy);
+                problems << tr("%1: the copies disagree (%2)").arg(cli::attributeName(row), copies.join(QLatin1Char(' ')));
+            }
+            if (f.value(row) > CommandLineView::kMaxValue)
+                problems << tr("%1: %2 is over %3").arg(cli::attributeName(row), QString::number(f.value(row)), QString::number(CommandLineView::kMaxValue));
+        }
+        for (const QString &problem : problems)
+            m_console.out(file + QStringLiteral(": ") + problem + QLatin1Char('\n'));
+        if (!problems.isEmpty() && status == Success)
+            status = Problems;
+    }
+    return status;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "console.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class CKarvathEditDoc;
+class CommandLineHost;
+class CommandLineView;
+
+// karvath-save: a saved game from the command line, with the window's own
+// guarantees.
+//
+// run() takes the words after the program's name, finds the subcommand in one
+// table (which --help and `help` print, row by row), checks its arguments and
+// runs it. Every saved game is opened through openSaveGame(), the one place
+// where a subcommand first touches the files: by the window's document,
+// CKarvathEditDoc, with the tool's own host (messages on standard error, no
+// questions) and view (the attribute texts of `set`). `set` then saves
+// through the document's Save, the same path as the window's: the variables
+// file replaced through a temporary file, the tree block after it, the check
+// for another program's change, the sharing locks.
+//
+// What was asked for goes to standard output; every message goes to standard
+// error. The tool never writes a file except through a `set`.
+class KarvathSave
+{
+    Q_DECLARE_TR_FUNCTIONS(KarvathSave)
+
+public:
+    // Exit statuses, as the man page lists them.
+    enum Status {
+        Success = 0,
+        Problems = 1,   // a check found problems, or a value was refused
+        FileError = 2,  // a file could not be opened, read or written
+        Usage = 64,     // wrong usage (EX_USAGE)
+    };
+
+    explicit KarvathSave(Console &console);
+    ~KarvathSave();
+
+    int run(const QStringList &arguments);
+
+    // Test seam: called by `set` once the saved game has been read, just
+    // before it is saved.
+    std::function<void()> beforeSave;
+
+private:
+    struct Command {
+        const char *name;
+        const char *synopsis;   // after "karvath-save "
+        const char *summary;    // one line for --help
+        const char *details;    // for `help NAME`
+        int (KarvathSave::*run)(const QStringList &);
+    };
+    static const Command kCommands[];
+    static const Command *findCommand(const QString &name);
+
+    int show(const QStringList &args);
+    int set(const QStringList &args);
+    int check(const QStringList &args);
+    int help(const QStringList &args);
+
+    // Opens the saved game whose variables file is `path` into m_doc. False
+    // when it could not be opened; the reason has been printed.
+    bool openSaveGame(const QString &path);
+
+    static QString usageText();
+    void printCommandHelp(const Command &command);
+    int usageError(const Command *command, const QString &message);
+    // Splits a subcommand's words into options (before "--") and operands.
+    // False, after a usage error has been printed, for an unknown option.
+    bool splitOptions(const Command &command, const QStringList &args, const QStringList &known,
+                      QStringList *options, QStringList *operands, int *status);
+
+    Console &m_console;
+    std::unique_ptr<CommandLineHost> m_host;
+    std::unique_ptr<CKarvathEditDoc> m_doc;
+    std::unique_ptr<CommandLineView> m_view;
+};

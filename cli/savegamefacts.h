@@ -1,0 +1,43 @@
+#pragma once
+
+#include "savegame/attributes.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class CKarvathEditDoc;
+
+// What `show` and `check` report of one loaded saved game, gathered once from
+// the document: the name, the lengths of both files, and every copy of every
+// attribute. A copy that lies past the end of its file, or in a tree file
+// that was not read, is absent.
+struct SaveGameFacts {
+    enum class Tree { Read, NotFound, Unreadable };
+
+    QString path;
+    qint64 length = 0;
+    QString name;
+
+    QString treePath;     // the tree file used, or the one looked for
+    Tree tree = Tree::NotFound;
+    qint64 treeLength = 0;
+    QString treeError;    // why a tree file that is there could not be read
+
+    // copies[row][0..3]: first and second copy in the variables file, third
+    // and fourth in the tree file.
+    std::array<std::array<std::optional<uint8_t>, 4>, savegame::kAttributeCount> copies{};
+
+    // The value the window shows and the tool reports: the first copy.
+    uint8_t value(int row) const { return copies[size_t(row)][0].value_or(0); }
+    // Whether every copy that the files should hold is there and equal. The
+    // tree file's copies count only when the tree file was read.
+    bool agree(int row) const;
+};
+
+// Gathers the facts of the saved game `doc` has loaded. A tree file the
+// document could not take (another program holds it) is read here without
+// writing, so that looking at a saved game works while the window has it.
+SaveGameFacts gatherFacts(const CKarvathEditDoc &doc);

@@ -1,0 +1,30 @@
+# The command-line tool karvath-save, driven as a person or a script drives it.
+kv_add_test(tst_karvathsave SOURCES cli/tst_karvathsave.cpp cli/clitest.h LIBS kvcli)
+target_compile_definitions(tst_karvathsave PRIVATE
+    KV_KARVATH_SAVE="$<TARGET_FILE:karvath-save>" KV_EXAMPLE_DIR="${CMAKE_SOURCE_DIR}/examples/hero")
+add_dependencies(tst_karvathsave karvath-save)
+
+# The same program built without the sanitizers, for runs under strace with a
+# failing system call injected: the sanitizers' runtime makes write() calls of
+# its own, and a failure injected there would break it rather than the save.
+file(GLOB KV_CLI_STACK CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/cli/*.cpp ${CMAKE_SOURCE_DIR}/framework/*.cpp ${CMAKE_SOURCE_DIR}/savegame/*.cpp
+    ${CMAKE_SOURCE_DIR}/res/strings.cpp)
+add_executable(kvkarvathsave_plain ${KV_CLI_STACK})
+target_include_directories(kvkarvathsave_plain PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(kvkarvathsave_plain PRIVATE Qt6::Core)
+target_compile_definitions(kvkarvathsave_plain PRIVATE KV_VERSION="${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
+if(KARVATH_SANITIZE)
+    target_compile_options(kvkarvathsave_plain PRIVATE -fno-sanitize=all)
+    target_link_options(kvkarvathsave_plain PRIVATE -fno-sanitize=all)
+endif()
+
+kv_add_test(tst_karvathsaveset SOURCES cli/tst_karvathsaveset.cpp cli/clitest.h LIBS kvcli)
+target_compile_definitions(tst_karvathsaveset PRIVATE
+    KV_KARVATH_SAVE="$<TARGET_FILE:karvath-save>" KV_KARVATH_SAVE_PLAIN="$<TARGET_FILE:kvkarvathsave_plain>"
+    KV_SAVETOOL="$<TARGET_FILE:kvsavetool>")
+add_dependencies(tst_karvathsaveset karvath-save kvkarvathsave_plain kvsavetool)
+
+add_test(NAME karvath_save_links_qt_core_only COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/cli/needed.sh $<TARGET_FILE:karvath-save>)
+add_test(NAME karvath_save_bash_completion
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/cli/completion.sh ${CMAKE_SOURCE_DIR}/dist/karvath-save.bash)

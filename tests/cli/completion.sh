@@ -1,0 +1,79 @@
+#!/bin/bash
+# The bash completion of karvath-save, asked as bash asks it when Tab is
+# pressed: COMP_WORDS split the way bash splits them (at '=' too), the
+# function called, COMPREPLY read.
+#   completion.sh <completion file>
+set -u
+. "$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+mkdir "$dir/my save"
+touch "$dir/my save/savevars.dat" "$dir/my save/savetree.dat"
+fail=0
+
+# expect "<expected words, sorted, one space apart>" word...  (the last word is the one completed)
+expect()
+{
+    local want=$1
+    shift
+    COMP_WORDS=("$@")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _karvath_save 2>/dev/null
+    local got
+    got=$(printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort | tr '\n' ' ' | sed 's/ $//')
+    if [ "$got" != "$want" ]; then
+        echo "${*}<Tab>: got '$got', want '$want'"
+        fail=1
+    fi
+}
+
+expect "--help --version check help set show" karvath-save ""
+expect "set show" karvath-save s
+expect "check help set show" karvath-save help ""
+expect "" karvath-save help show ""
+expect "--json" karvath-save show --j
+expect "-- --help --json" karvath-save show -
+expect "$dir/my save/savetree.dat $dir/my save/savevars.dat" karvath-save show "$dir/my save/sav"
+expect "$dir/my save/savevars.dat" karvath-save show --json "$dir/my save/savev"
+expect "" karvath-save show "$dir/my save/savevars.dat" ""
+expect "$dir/my save/savevars.dat" karvath-save set "$dir/my save/savev"
+expect "agility= endurance= integrity= luck= personality= speed= strength= willpower=" \
+    karvath-save set "$dir/my save/savevars.dat" ""
+expect "willpower=" karvath-save set "$dir/my save/savevars.dat" strength = 60 W
+expect "" karvath-save set "$dir/my save/savevars.dat" strength =
+expect "" karvath-save set "$dir/my save/savevars.dat" strength = 6
+expect "$dir/my save/savevars.dat" karvath-save check "$dir/my save/savevars.dat" "$dir/my save/savev"
+expect "$dir/my save/savevars.dat" karvath-save check -- "$dir/my save/savev"
+
+# The file is what bash-completion loads for the command.
+complete -p karvath-save | grep -q -- '-F _karvath_save karvath-save$' || { echo "not registered"; fail=1; }
+
+# The same with real keys: an interactive bash in a terminal (tmux), Tab typed.
+if ! command -v tmux >/dev/null 2>&1; then
+    echo "tmux is not installed: completion with real keys not tried"
+    exit $fail
+fi
+sock="$dir/tmux.sock"
+tmux -S "$sock" new-session -d -x 200 -y 10 "env -i HOME='$dir' TERM=xterm PATH='$PATH' bash --norc --noprofile"
+trap 'tmux -S "$sock" kill-server 2>/dev/null; rm -rf "$dir"' EXIT
+
+# typed "<keys before Tab>" "<the line wanted after Tab>"
+typed()
+{
+    tmux -S "$sock" send-keys C-u "$1" Tab
+    local i line
+    for i in $(seq 1 50); do
+        line=$(tmux -S "$sock" capture-pane -p -N | sed '/^$/d' | tail -n 1)
+        [ "$line" = "\$ $2" ] && return
+        sleep 0.1
+    done
+    echo "typed '$1' and Tab: the line reads '$line', want '\$ $2'"
+    fail=1
+}
+tmux -S "$sock" send-keys "PS1='\$ '; . '$1'; cd '$dir'; clear" Enter
+typed "karvath-save sh" "karvath-save show "
+typed "karvath-save show my" "karvath-save show my\ save/"
+typed "karvath-save set my\ save/savev" "karvath-save set my\ save/savevars.dat "
+typed "karvath-save set my\ save/savevars.dat WI" "karvath-save set my\ save/savevars.dat willpower="
+exit $fail

@@ -1,0 +1,455 @@
+// karvath-save as a person or a script meets it: show, check, help and the
+// exit statuses, each through a run of the real program.
+#include "clitest.h"
+
+#include "cli/karvathsave.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+using namespace clitest;
+
+namespace {
+
+const char *const kKeys[] = {"strength", "integrity", "willPower", "agility", "endurance", "personality", "speed", "luck"};
+
+// A copy of the shipped example saved game.
+QString copyExample(const QTemporaryDir &tmp)
+{
+    for (const char *name : {"savevars.dat", "savetree.dat"})
+        QFile::copy(QStringLiteral(KV_EXAMPLE_DIR "/") + QLatin1String(name), tmp.filePath(QLatin1String(name)));
+    return tmp.filePath(QStringLiteral("savevars.dat"));
+}
+
+QJsonObject showJson(const QString &vars)
+{
+    const Result r = run({QStringLiteral("show"), QStringLiteral("--json"), vars});
+    if (r.code != 0 || !r.err.isEmpty())
+        return {};
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
+    return error.error == QJsonParseError::NoError ? doc.object() : QJsonObject();
+}
+
+// A pseudo-translation: every line of every text comes back between « and ».
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        QStringList lines = QString::fromUtf8(sourceText).split(QLatin1Char('\n'));
+        for (QString &line : lines)
+            if (!line.isEmpty())
+                line = QStringLiteral("«%1»").arg(line);
+        return lines.join(QLatin1Char('\n'));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+QJsonArray copiesOf(const QJsonObject &shown, int row)
+{
+    return shown[QStringLiteral("attributes")][QLatin1String(kKeys[row])][QStringLiteral("copies")].toArray();
+}
+
+} // namespace
+
+class TestKarvathSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void showsTheExampleAlignedForAPerson();
+    void showsTheExampleAsJson();
+    void showsCopiesThatDisagree();
+    void showsASavedGameWithoutTreeFile();
+    void showsCopiesPastTheEndOfShortFiles();
+    void showReportsAFileThatCannotBeOpened();
+    void showReportsOutputThatCannotBeWritten();
+
+    void checkReportsEachProblem_data();
+    void checkReportsEachProblem();
+    void checkTakesSeveralSavedGames();
+
+    void usageErrors_data();
+    void usageErrors();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void helpListsEveryCommand();
+    void everyTextGoesThroughTheTranslator();
+};
+
+void TestKarvathSave::showsTheExampleAlignedForAPerson()
+{
+    QTemporaryDir tmp;
+    const QString vars = copyExample(tmp);
+    const Result r = run({QStringLiteral("show"), vars});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    const QString expected = QStringLiteral(
+                                 "File         %1 (4096 bytes)\n"
+                                 "Tree file    %2 (10000 bytes)\n"
+                                 "Name         Aldric Venn\n"
+                                 "\n"
+                                 "Attribute    Value  Copies           Agree\n"
+                                 "Strength        55   55  55  55  55  yes\n"
+                                 "Integrity       48   48  48  48  48  yes\n"
+                                 "Will Power      62   62  62  62  62  yes\n"
+                                 "Agility         51   51  51  51  51  yes\n"
+                                 "Endurance       58   58  58  58  58  yes\n"
+                                 "Personality     44   44  44  44  44  yes\n"
+                                 "Speed           60   60  60  60  60  yes\n"
+                                 "Luck            50   50  50  50  50  yes\n")
+                                 .arg(vars, tmp.filePath(QStringLiteral("savetree.dat")));
+    QCOMPARE(r.out, expected);
+}
+
+void TestKarvathSave::showsTheExampleAsJson()
+{
+    QTemporaryDir tmp;
+    const QString vars = copyExample(tmp);
+    const QJsonObject shown = showJson(vars);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown[QStringLiteral("file")].toString(), vars);
+    QCOMPARE(shown[QStringLiteral("length")].toInteger(), 4096);
+    QCOMPARE(shown[QStringLiteral("name")].toString(), QStringLiteral("Aldric Venn"));
+    const QJsonObject tree = shown[QStringLiteral("treeFile")].toObject();
+    QCOMPARE(tree[QStringLiteral("found")].toBool(), true);
+    QCOMPARE(tree[QStringLiteral("path")].toString(), tmp.filePath(QStringLiteral("savetree.dat")));
+    QCOMPARE(tree[QStringLiteral("length")].toInteger(), 10000);
+    QVERIFY(!tree.contains(QStringLiteral("error")));
+
+    const int values[] = {55, 48, 62, 51, 58, 44, 60, 50};
+    const QJsonObject attributes = shown[QStringLiteral("attributes")].toObject();
+    QCOMPARE(attributes.size(), savegame::kAttributeCount);
+    for (int row = 0; row < savegame::kAttributeCount; ++row) {
+        const QJsonObject a = attributes[QLatin1String(kKeys[row])].toObject();
+        QCOMPARE(a[QStringLiteral("value")].toInt(-1), values[row]);
+        QCOMPARE(a[QStringLiteral("agree")].toBool(), true);
+        QCOMPARE(copiesOf(shown, row), QJsonArray({values[row], values[row], values[row], values[row]}));
+    }
+}
+
+void TestKarvathSave::showsCopiesThatDisagree()
+{
+    QTemporaryDir tmp;
+    // Windows-1252 letters in the name come out as UTF-8.
+    Game game(tmp.path(), kValues, "J\xe9r\xf4me \x80");
+    setCopy(game.varsBytes, 0, 1, 11);
+    setCopy(game.treeBytes, 0, 2, 12);
+    setCopy(game.treeBytes, 0, 3, 13);
+    setCopy(game.treeBytes, 7, 3, 81);
+    fixture::write(game.vars, game.varsBytes);
+    fixture::write(game.tree, game.treeBytes);
+
+    const Result r = run({QStringLiteral("show"), game.vars});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.contains(QStringLiteral("\nStrength        10   10  11  12  13  no\n")), qPrintable(r.out));
+    QVERIFY2(r.out.contains(QStringLiteral("\nIntegrity       20   20  20  20  20  yes\n")), qPrintable(r.out));
+    QVERIFY2(r.out.contains(QStringLiteral("\nLuck            80   80  80  80  81  no\n")), qPrintable(r.out));
+    QVERIFY(r.out.contains(QStringLiteral("Name         J\u00e9r\u00f4me \u20ac\n")));
+
+    const QJsonObject shown = showJson(game.vars);
+    QCOMPARE(shown[QStringLiteral("name")].toString(), QStringLiteral("J\u00e9r\u00f4me \u20ac"));
+    QCOMPARE(copiesOf(shown, 0), QJsonArray({10, 11, 12, 13}));
+    QCOMPARE(shown[QStringLiteral("attributes")][QStringLiteral("strength")][QStringLiteral("agree")].toBool(), false);
+    QCOMPARE(shown[QStringLiteral("attributes")][QStringLiteral("strength")][QStringLiteral("value")].toInt(), 10);
+    QCOMPARE(shown[QStringLiteral("attributes")][QStringLiteral("integrity")][QStringLiteral("agree")].toBool(), true);
+    QVERIFY(game.untouched());
+}
+
+void TestKarvathSave::showsASavedGameWithoutTreeFile()
+{
+    QTemporaryDir tmp;
+    const Game game(tmp.path(), fixture::variables(3000, "Aldric", kValues), QByteArray());
+    const Result r = run({QStringLiteral("show"), game.vars});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.contains(QStringLiteral("Tree file    not found (%1)\n").arg(game.tree)), qPrintable(r.out));
+    QVERIFY2(r.out.contains(QStringLiteral("\nStrength        10   10  10   -   -  yes\n")), qPrintable(r.out));
+
+    const QJsonObject shown = showJson(game.vars);
+    const QJsonObject tree = shown[QStringLiteral("treeFile")].toObject();
+    QCOMPARE(tree[QStringLiteral("found")].toBool(), false);
+    QCOMPARE(tree[QStringLiteral("path")].toString(), game.tree);
+    QVERIFY(tree[QStringLiteral("length")].isNull());
+    QCOMPARE(copiesOf(shown, 3), QJsonArray({40, 40, QJsonValue(), QJsonValue()}));
+    QCOMPARE(shown[QStringLiteral("attributes")][QStringLiteral("agility")][QStringLiteral("agree")].toBool(), true);
+}
+
+void TestKarvathSave::showsCopiesPastTheEndOfShortFiles()
+{
+    // 80 bytes hold the second copies up to Agility (76); 150 tree bytes
+    // hold the fourth copies up to Endurance (149).
+    QTemporaryDir tmp;
+    const Game game(tmp.path(), fixture::variables(80, "Aldric", kValues), fixture::tree(150, kValues));
+    const QJsonObject shown = showJson(game.vars);
+    QCOMPARE(shown[QStringLiteral("length")].toInteger(), 80);
+    QCOMPARE(shown[QStringLiteral("treeFile")][QStringLiteral("length")].toInteger(), 150);
+    QCOMPARE(copiesOf(shown, 3), QJsonArray({40, 40, 40, 40}));
+    QCOMPARE(copiesOf(shown, 4), QJsonArray({50, QJsonValue(), 50, 50}));
+    QCOMPARE(copiesOf(shown, 5), QJsonArray({60, QJsonValue(), 60, QJsonValue()}));
+    QCOMPARE(shown[QStringLiteral("attributes")][QStringLiteral("endurance")][QStringLiteral("agree")].toBool(), false);
+    QVERIFY(game.untouched());
+}
+
+void TestKarvathSave::showReportsAFileThatCannotBeOpened()
+{
+    QTemporaryDir tmp;
+    const QString missing = tmp.filePath(QStringLiteral("savevars.dat"));
+    const Result r = run({QStringLiteral("show"), missing});
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, QStringLiteral("karvath-save: %1 was not found.\n").arg(missing));
+
+    // Too short to hold the attributes: the window refuses it the same way.
+    const Game tiny(tmp.path(), QByteArray(40, 'x'), QByteArray());
+    const Result s = run({QStringLiteral("show"), tiny.vars});
+    QCOMPARE(s.code, 2);
+    QCOMPARE(s.err, QStringLiteral("karvath-save: An attempt was made to access %1 past its end.\n").arg(tiny.vars));
+}
+
+void TestKarvathSave::showReportsOutputThatCannotBeWritten()
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    QTemporaryDir tmp;
+    const Game game(tmp.path());
+    const Result r = run({QStringLiteral("show"), game.vars}, QStringLiteral("/dev/full"));
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.err, QStringLiteral("karvath-save: Disk full while accessing standard output.\n"));
+}
+
+void TestKarvathSave::checkReportsEachProblem_data()
+{
+    QTest::addColumn<QByteArray>("vars");
+    QTest::addColumn<QByteArray>("tree");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("problems");  // "%1" is the tree file's path
+
+    const QByteArray vars = fixture::variables(3000, "Aldric", kValues);
+    const QByteArray tree = fixture::tree(10000, kValues);
+    QTest::newRow("sound") << vars << tree << 0 << QStringList();
+    QTest::newRow("a saved value of 99") << fixture::variables(3000, "A", {99, 0, 99, 0, 99, 0, 99, 0})
+                                         << fixture::tree(10000, {99, 0, 99, 0, 99, 0, 99, 0}) << 0 << QStringList();
+
+    QByteArray disagreeing = tree;
+    setCopy(disagreeing, 1, 3, 21);
+    QTest::newRow("copies disagree") << vars << disagreeing << 1
+                                     << QStringList{QStringLiteral("Integrity: the copies disagree (20 20 20 21)")};
+
+    QList<int> high = kValues;
+    high[7] = 120;
+    QTest::newRow("value over 99") << fixture::variables(3000, "Aldric", high) << fixture::tree(10000, high) << 1
+                                   << QStringList{QStringLiteral("Luck: 120 is over 99")};
+    high[0] = 255;
+    QTest::newRow("byte 255") << fixture::variables(3000, "Aldric", high) << fixture::tree(10000, high) << 1
+                              << QStringList{QStringLiteral("Strength: 255 is over 99"),
+                                             QStringLiteral("Luck: 120 is over 99")};
+
+    QTest::newRow("missing tree file") << vars << QByteArray() << 1
+                                       << QStringList{QStringLiteral("%1 was not found.")};
+    QTest::newRow("short tree file") << vars << fixture::tree(150, kValues) << 1
+                                     << QStringList{QStringLiteral("Personality: the copies disagree (60 60 60 -)"),
+                                                    QStringLiteral("Speed: the copies disagree (70 70 70 -)"),
+                                                    QStringLiteral("Luck: the copies disagree (80 80 80 -)")};
+}
+
+void TestKarvathSave::checkReportsEachProblem()
+{
+    QFETCH(QByteArray, vars);
+    QFETCH(QByteArray, tree);
+    QFETCH(int, code);
+    QFETCH(QStringList, problems);
+    QTemporaryDir tmp;
+    const Game game(tmp.path(), vars, tree);
+    const Result r = run({QStringLiteral("check"), game.vars});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, code);
+    QString expected;
+    for (const QString &problem : problems)
+        expected += game.vars + QStringLiteral(": ") + problem.arg(game.tree) + QLatin1Char('\n');
+    QCOMPARE(r.out, expected);
+    QVERIFY(game.untouched());
+}
+
+void TestKarvathSave::checkTakesSeveralSavedGames()
+{
+    QTemporaryDir tmp;
+    QDir(tmp.path()).mkpath(QStringLiteral("a"));
+    QDir(tmp.path()).mkpath(QStringLiteral("b"));
+    const Game sound(tmp.filePath(QStringLiteral("a")));
+    const Game noTree(tmp.filePath(QStringLiteral("b")), fixture::variables(3000, "B", kValues), QByteArray());
+    const QString missing = tmp.filePath(QStringLiteral("c/savevars.dat"));
+
+    Result r = run({QStringLiteral("check"), sound.vars, sound.vars});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QString());
+
+    r = run({QStringLiteral("check"), sound.vars, noTree.vars});
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.out, QStringLiteral("%1: %2 was not found.\n").arg(noTree.vars, noTree.tree));
+
+    // A saved game that cannot be read outweighs a problem found in another,
+    // and the others are still checked.
+    r = run({QStringLiteral("check"), missing, noTree.vars, sound.vars});
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.err, QStringLiteral("karvath-save: %1 was not found.\n").arg(missing));
+    QCOMPARE(r.out, QStringLiteral("%1: %2 was not found.\n").arg(noTree.vars, noTree.tree));
+}
+
+void TestKarvathSave::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("args");  // "FILE" stands for a saved game's variables file
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("usage");     // the second line on stderr
+
+    const QString seeHelp = QStringLiteral("See 'karvath-save --help'.");
+    QTest::newRow("unknown command") << QStringList{"frob"} << "'frob' is not a karvath-save command" << seeHelp;
+    QTest::newRow("unknown option") << QStringList{"--frob"} << "unknown option '--frob'" << seeHelp;
+    QTest::newRow("show without FILE") << QStringList{"show"} << "show: FILE is missing"
+                                       << "Usage: karvath-save show [--json] FILE";
+    QTest::newRow("show with two") << QStringList{"show", "FILE", "FILE"} << "show: only one FILE is taken"
+                                   << "Usage: karvath-save show [--json] FILE";
+    QTest::newRow("show unknown option") << QStringList{"show", "--xml", "FILE"} << "show: unknown option '--xml'"
+                                         << "Usage: karvath-save show [--json] FILE";
+    QTest::newRow("show option after --") << QStringList{"show", "--", "FILE", "--json"} << "show: only one FILE is taken"
+                                          << "Usage: karvath-save show [--json] FILE";
+    const QString setUsage = QStringLiteral("Usage: karvath-save set FILE ATTRIBUTE=VALUE...");
+    QTest::newRow("set without FILE") << QStringList{"set"} << "set: FILE is missing" << setUsage;
+    QTest::newRow("set without values") << QStringList{"set", "FILE"} << "set: no ATTRIBUTE=VALUE given" << setUsage;
+    QTest::newRow("set without =") << QStringList{"set", "FILE", "strength"} << "set: 'strength' is not ATTRIBUTE=VALUE"
+                                   << setUsage;
+    QTest::newRow("set unknown attribute")
+        << QStringList{"set", "FILE", "might=3"}
+        << "set: 'might' is not an attribute; the attributes are Strength, Integrity, Will Power, Agility, "
+           "Endurance, Personality, Speed, Luck"
+        << setUsage;
+    QTest::newRow("set empty attribute") << QStringList{"set", "FILE", "=3"}
+                                         << "set: '' is not an attribute; the attributes are Strength, Integrity, "
+                                            "Will Power, Agility, Endurance, Personality, Speed, Luck"
+                                         << setUsage;
+    QTest::newRow("set twice") << QStringList{"set", "FILE", "strength=3", "STRENGTH=3"}
+                               << "set: Strength is given more than once" << setUsage;
+    QTest::newRow("set twice, label and name") << QStringList{"set", "FILE", "end=3", "endurance=4"}
+                                               << "set: Endurance is given more than once" << setUsage;
+    QTest::newRow("set twice, spaced") << QStringList{"set", "FILE", "Will Power=40", "willpower=40"}
+                                       << "set: Will Power is given more than once" << setUsage;
+    QTest::newRow("check without FILE") << QStringList{"check"} << "check: FILE is missing"
+                                        << "Usage: karvath-save check FILE...";
+    QTest::newRow("help on unknown") << QStringList{"help", "frob"} << "'frob' is not a karvath-save command"
+                                     << "Usage: karvath-save help [COMMAND]";
+}
+
+void TestKarvathSave::usageErrors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    QFETCH(QString, usage);
+    QTemporaryDir tmp;
+    const Game game(tmp.path());
+    args.replaceInStrings(QStringLiteral("FILE"), game.vars);
+    const Result r = run(args);
+    QCOMPARE(r.code, 64);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, QStringLiteral("karvath-save: %1\n%2\n").arg(message, usage));
+    QVERIFY(game.untouched());
+}
+
+void TestKarvathSave::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::newRow("--version") << QStringList{"--version"} << "karvath-save (Karvath Editor) 1.0";
+    QTest::newRow("-v") << QStringList{"-v"} << "karvath-save (Karvath Editor) 1.0";
+    QTest::newRow("--help") << QStringList{"--help"} << "Usage: karvath-save COMMAND [ARGUMENTS]";
+    QTest::newRow("-h") << QStringList{"-h"} << "Usage: karvath-save COMMAND [ARGUMENTS]";
+    QTest::newRow("help") << QStringList{"help"} << "Usage: karvath-save COMMAND [ARGUMENTS]";
+    QTest::newRow("help show") << QStringList{"help", "show"} << "Usage: karvath-save show [--json] FILE";
+    QTest::newRow("help set") << QStringList{"help", "set"} << "Usage: karvath-save set FILE ATTRIBUTE=VALUE...";
+    QTest::newRow("help check") << QStringList{"help", "check"} << "Usage: karvath-save check FILE...";
+    QTest::newRow("help help") << QStringList{"help", "help"} << "Usage: karvath-save help [COMMAND]";
+    QTest::newRow("set --help") << QStringList{"set", "x", "--help"} << "Usage: karvath-save set FILE ATTRIBUTE=VALUE...";
+    QTest::newRow("check -h") << QStringList{"check", "-h"} << "Usage: karvath-save check FILE...";
+}
+
+void TestKarvathSave::helpAndVersion()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, firstLine);
+    const Result r = run(args);
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out.section(QLatin1Char('\n'), 0, 0), firstLine);
+    QVERIFY(r.out.endsWith(QLatin1Char('\n')));
+}
+
+void TestKarvathSave::helpListsEveryCommand()
+{
+    const Result r = run({QStringLiteral("--help")});
+    const QString commands = r.out.section(QStringLiteral("Commands:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
+    QCOMPARE(commands.split(QLatin1Char('\n')),
+             QStringList({QStringLiteral("  show [--json] FILE           print the character's name and attributes"),
+                          QStringLiteral("  set FILE ATTRIBUTE=VALUE...  set attributes and save, as the window's Save does"),
+                          QStringLiteral("  check FILE...                check that saved games are sound"),
+                          QStringLiteral("  help [COMMAND]               print help on a command")}));
+    // Without a command the summary is wrong usage, on standard error.
+    const Result bare = run({});
+    QCOMPARE(bare.code, 64);
+    QCOMPARE(bare.out, QString());
+    QCOMPARE(bare.err, r.out);
+}
+
+void TestKarvathSave::everyTextGoesThroughTheTranslator()
+{
+    QTemporaryDir tmp;
+    QDir(tmp.path()).mkpath(QStringLiteral("a"));
+    QDir(tmp.path()).mkpath(QStringLiteral("b"));
+    QList<int> high = kValues;
+    high[7] = 200;
+    Game game(tmp.filePath(QStringLiteral("a")), high);
+    setCopy(game.treeBytes, 0, 3, 13);
+    fixture::write(game.tree, game.treeBytes);
+    const Game noTree(tmp.filePath(QStringLiteral("b")), fixture::variables(3000, "Aldric", kValues), QByteArray());
+    const QString missing = tmp.filePath(QStringLiteral("c/savevars.dat"));
+    const QList<QStringList> runs = {
+        {"--help"}, {"help", "show"}, {"help", "set"}, {"help", "check"}, {"help", "help"}, {"--version"}, {},
+        {"show", game.vars}, {"show", noTree.vars}, {"show", missing}, {"check", game.vars, noTree.vars, missing},
+        {"set", game.vars, "strength=abc", "agility=100"}, {"frob"}, {"--frob"}, {"show"}, {"show", "--xml", "x"},
+        {"set", "x", "y"}, {"set", "x", "might=1"}, {"set", "x", "luck=1", "luck=2"}, {"help", "x", "y"},
+    };
+
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+    for (const QStringList &args : runs) {
+        CapturingConsole console;
+        KarvathSave tool(console);
+        tool.run(args);
+        // What is left once the translated texts and the data are taken out
+        // must hold no word.
+        QString rest = console.outText + console.errText;
+        for (const QRegularExpression marked(QStringLiteral("«[^«»]*»")); rest.contains(marked);)
+            rest.remove(marked);
+        for (const QString &data : {game.vars, game.tree, noTree.vars, noTree.tree, missing, tmp.path()})
+            rest.remove(data);
+        rest.remove(QStringLiteral("Aldric"));
+        rest.remove(QStringLiteral("karvath-save"));
+        rest.remove(QRegularExpression(QStringLiteral("'(frob|--frob|--xml|y|might)'")));
+        QVERIFY2(!rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),
+                 qPrintable(args.join(QLatin1Char(' ')) + QStringLiteral(":\n") + console.outText + console.errText));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestKarvathSave)
+#include "tst_karvathsave.moc"

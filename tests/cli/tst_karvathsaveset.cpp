@@ -1,0 +1,326 @@
+// `karvath-save set`: the form's rules for every value, nothing written
+// unless all pass, then the window's own save with its guarantees (another
+// program's change, sharing locks, failures that leave the files old or new).
+#include "clitest.h"
+
+#include "cli/attributenames.h"
+#include "cli/console.h"
+#include "cli/karvathsave.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace clitest;
+
+namespace {
+
+QList<int> with(QList<int> values, int row, int value)
+{
+    values[row] = value;
+    return values;
+}
+
+} // namespace
+
+class TestKarvathSaveSet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void setsValuesByTheFormsRules_data();
+    void setsValuesByTheFormsRules();
+    void setThenShowGivesTheValues();
+    void bringsDisagreeingCopiesIntoAgreement();
+    void savesWithoutTreeFile();
+    void refusesWhenAnotherProgramChangedTheFiles_data();
+    void refusesWhenAnotherProgramChangedTheFiles();
+    void refusesWhenTheTreeFileIsHeld();
+    void refusesAReadOnlyVariablesFile();
+    void failingSystemCallsLeaveFilesOldOrNew_data();
+    void failingSystemCallsLeaveFilesOldOrNew();
+};
+
+void TestKarvathSaveSet::setsValuesByTheFormsRules_data()
+{
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QList<int>>("after");  // empty: nothing may be written
+
+    const QString positive = QStringLiteral("Please enter a positive integer.");
+    const QString range = QStringLiteral("Please enter an integer between 0 and 99.");
+    const QList<int> v = kValues;
+    const QList<int> none;
+
+    QTest::newRow("one attribute") << v << QStringList{"strength=60"} << 0 << QStringList() << with(v, 0, 60);
+    QTest::newRow("all eight") << v
+                               << QStringList{"strength=1", "integrity=2", "will power=3", "agility=4",
+                                              "endurance=5", "personality=6", "speed=7", "luck=8"}
+                               << 0 << QStringList() << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+    QTest::newRow("names as the form shows them")
+        << v << QStringList{"Will Power=41", "End=7", "Speed=0"} << 0 << QStringList()
+        << QList<int>{10, 20, 41, 40, 7, 60, 0, 80};
+    QTest::newRow("any case, spaces optional") << v << QStringList{"WILLPOWER=42", "eNdUrAnCe=8", " luck =9"} << 0
+                                               << QStringList() << QList<int>{10, 20, 42, 40, 8, 60, 70, 9};
+    QTest::newRow("texts the form takes") << v << QStringList{"strength=+42", "integrity= 042 ", "agility=\t7\t", "speed=000"}
+                                          << 0 << QStringList() << QList<int>{42, 42, 30, 7, 50, 60, 0, 80};
+    QTest::newRow("only 31 characters count")
+        << v << QStringList{"luck=7" + QString(30, QLatin1Char(' ')) + "junk"} << 0 << QStringList() << with(v, 7, 7);
+    QTest::newRow("99 and 0") << v << QStringList{"strength=99", "luck=0"} << 0 << QStringList()
+                              << QList<int>{99, 20, 30, 40, 50, 60, 70, 0};
+
+    for (const char *text : {"", " ", "abc", "-1", "-0", "+0", "4 2", "42x", "0x2A"})
+        QTest::newRow(qPrintable(QStringLiteral("refused '%1'").arg(QLatin1String(text))))
+            << v << QStringList{QStringLiteral("strength=") + QLatin1String(text)} << 1
+            << QStringList{"Strength: " + positive} << none;
+    for (const char *text : {"100", "4294967295", "99999999999"})
+        QTest::newRow(qPrintable(QStringLiteral("out of range %1").arg(QLatin1String(text))))
+            << v << QStringList{QStringLiteral("speed=") + QLatin1String(text)} << 1 << QStringList{"Speed: " + range}
+            << none;
+    QTest::newRow("every refused value is told") << v << QStringList{"luck=100", "strength=abc", "agility=5"} << 1
+                                                 << QStringList{"Strength: " + positive, "Luck: " + range} << none;
+    QTest::newRow("a saved value over 99 must be set too")
+        << with(v, 7, 200) << QStringList{"strength=50"} << 1
+        << QStringList{"Luck (200 in the saved game): " + range} << none;
+    QTest::newRow("a saved value over 99 set") << with(v, 7, 200) << QStringList{"strength=50", "luck=5"} << 0
+                                               << QStringList() << QList<int>{50, 20, 30, 40, 50, 60, 70, 5};
+    QTest::newRow("unknown attribute") << v << QStringList{"strength=50", "might=3"} << 64
+                                       << QStringList{"set: 'might' is not an attribute; the attributes are Strength, "
+                                                      "Integrity, Will Power, Agility, Endurance, Personality, Speed, "
+                                                      "Luck"}
+                                       << none;
+    QTest::newRow("duplicate attribute") << v << QStringList{"strength=50", "Strength=50"} << 64
+                                         << QStringList{"set: Strength is given more than once"} << none;
+}
+
+void TestKarvathSaveSet::setsValuesByTheFormsRules()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QStringList, messages);
+    QFETCH(QList<int>, after);
+
+    QTemporaryDir tmp;
+    const Game game(tmp.path(), before);
+    const Result r = run(QStringList{QStringLiteral("set"), game.vars} + args);
+    QCOMPARE(r.code, code);
+    QCOMPARE(r.out, QString());
+    QStringList said = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (code == 64)
+        said.removeLast();  // the usage line
+    QStringList expected;
+    for (const QString &m : messages)
+        expected << QStringLiteral("karvath-save: ") + m;
+    QCOMPARE(said, expected);
+
+    if (after.isEmpty()) {
+        QVERIFY(game.untouched());
+        return;
+    }
+    // Every byte outside the attribute places is the same: the fixture's
+    // pattern with only the values changed.
+    QCOMPARE(fixture::read(game.vars), fixture::variables(3000, "Aldric", after));
+    QCOMPARE(fixture::read(game.tree), fixture::tree(10000, after));
+}
+
+void TestKarvathSaveSet::setThenShowGivesTheValues()
+{
+    QTemporaryDir tmp;
+    const Game game(tmp.path());
+    QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("will power=77"), QStringLiteral("end=3")}).code, 0);
+    const Result r = run({QStringLiteral("show"), QStringLiteral("--json"), game.vars});
+    QCOMPARE(r.code, 0);
+    const QJsonObject attributes = QJsonDocument::fromJson(r.out.toUtf8()).object()[QStringLiteral("attributes")].toObject();
+    QCOMPARE(attributes[QStringLiteral("willPower")][QStringLiteral("copies")].toArray(), QJsonArray({77, 77, 77, 77}));
+    QCOMPARE(attributes[QStringLiteral("endurance")][QStringLiteral("value")].toInt(), 3);
+    QCOMPARE(attributes[QStringLiteral("strength")][QStringLiteral("value")].toInt(), 10);
+    for (const QJsonValue &a : attributes)
+        QVERIFY(a[QStringLiteral("agree")].toBool());
+}
+
+void TestKarvathSaveSet::bringsDisagreeingCopiesIntoAgreement()
+{
+    // As the window's Save does: an attribute not set carries its first copy
+    // into the other three.
+    QTemporaryDir tmp;
+    Game game(tmp.path());
+    setCopy(game.varsBytes, 0, 1, 11);
+    setCopy(game.treeBytes, 0, 2, 12);
+    setCopy(game.treeBytes, 0, 3, 13);
+    fixture::write(game.vars, game.varsBytes);
+    fixture::write(game.tree, game.treeBytes);
+    QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("luck=1")}).code, 0);
+    QCOMPARE(fixture::read(game.vars), fixture::variables(3000, "Aldric", with(kValues, 7, 1)));
+    QCOMPARE(fixture::read(game.tree), fixture::tree(10000, with(kValues, 7, 1)));
+}
+
+void TestKarvathSaveSet::savesWithoutTreeFile()
+{
+    QTemporaryDir tmp;
+    const Game game(tmp.path(), fixture::variables(3000, "Aldric", kValues), QByteArray());
+    const Result r = run({QStringLiteral("set"), game.vars, QStringLiteral("luck=1")});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    QCOMPARE(fixture::read(game.vars), fixture::variables(3000, "Aldric", with(kValues, 7, 1)));
+    QVERIFY(!QFile::exists(game.tree));
+}
+
+void TestKarvathSaveSet::refusesWhenAnotherProgramChangedTheFiles_data()
+{
+    QTest::addColumn<bool>("treeFile");
+    QTest::newRow("variables file") << false;
+    QTest::newRow("tree file") << true;
+}
+
+void TestKarvathSaveSet::refusesWhenAnotherProgramChangedTheFiles()
+{
+    QFETCH(bool, treeFile);
+    QTemporaryDir tmp;
+    const Game game(tmp.path());
+    // The game writes its own values while the tool holds the saved game.
+    const QList<int> games = {1, 1, 1, 1, 1, 1, 1, 1};
+    const QString changed = treeFile ? game.tree : game.vars;
+    const QByteArray theirs = treeFile ? fixture::tree(10000, games) : fixture::variables(3000, "Aldric", games);
+
+    CapturingConsole console;
+    KarvathSave tool(console);
+    tool.beforeSave = [&] {
+        QFile f(changed);
+        QVERIFY(f.open(QIODevice::ReadWrite));  // in place: the tree file is open in the tool
+        QCOMPARE(f.write(theirs), theirs.size());
+    };
+    QCOMPARE(tool.run({QStringLiteral("set"), game.vars, QStringLiteral("strength=60")}), 2);
+    QCOMPARE(console.errText,
+             QStringLiteral("karvath-save: %1 has been changed by another program since it was opened.\n").arg(changed));
+    QCOMPARE(console.outText, QString());
+    QCOMPARE(fixture::read(changed), theirs);
+    QCOMPARE(fixture::read(treeFile ? game.vars : game.tree), treeFile ? game.varsBytes : game.treeBytes);
+}
+
+void TestKarvathSaveSet::refusesWhenTheTreeFileIsHeld()
+{
+    // Another instance (the window) has the saved game loaded and holds its
+    // tree file: the window would save the variables file alone, the tool
+    // saves nothing.
+    QTemporaryDir tmp;
+    const Game game(tmp.path());
+    QProcess other;
+    other.start(QStringLiteral(KV_SAVETOOL), {QStringLiteral("--hold"), game.tree});
+    QVERIFY(other.waitForReadyRead(30000));
+    QCOMPARE(other.readLine().trimmed(), QByteArray("held"));
+
+    const Result r = run({QStringLiteral("set"), game.vars, QStringLiteral("strength=60")});
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.err, QStringLiteral("karvath-save: A sharing violation occurred while accessing %1.\n").arg(game.tree));
+    QVERIFY(game.untouched());
+
+    // Looking at it still works, with the reason the tree file was not read.
+    const Result shown = run({QStringLiteral("show"), QStringLiteral("--json"), game.vars});
+    QCOMPARE(shown.code, 0);
+    const QJsonObject tree = QJsonDocument::fromJson(shown.out.toUtf8()).object()[QStringLiteral("treeFile")].toObject();
+    QCOMPARE(tree[QStringLiteral("found")].toBool(), true);
+    QCOMPARE(tree[QStringLiteral("error")].toString(),
+             QStringLiteral("A sharing violation occurred while accessing %1.").arg(game.tree));
+
+    other.closeWriteChannel();
+    QVERIFY(other.waitForFinished(30000));
+    QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("strength=60")}).code, 0);
+}
+
+void TestKarvathSaveSet::refusesAReadOnlyVariablesFile()
+{
+    QTemporaryDir tmp;
+    const Game game(tmp.path());
+    QVERIFY(QFile::setPermissions(game.vars, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const Result r = run({QStringLiteral("set"), game.vars, QStringLiteral("strength=60")});
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.err, QStringLiteral("karvath-save: Access to %1 was denied.\n").arg(game.vars));
+    QVERIFY(game.untouched());
+}
+
+void TestKarvathSaveSet::failingSystemCallsLeaveFilesOldOrNew_data()
+{
+    QTest::addColumn<QString>("syscall");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("write ENOSPC") << "write" << "ENOSPC";
+    QTest::newRow("fsync EIO") << "fsync" << "EIO";
+    QTest::newRow("rename EIO") << "rename" << "EIO";
+    QTest::newRow("pwrite64 ENOSPC") << "pwrite64" << "ENOSPC";
+}
+
+void TestKarvathSaveSet::failingSystemCallsLeaveFilesOldOrNew()
+{
+    QFETCH(QString, syscall);
+    QFETCH(QString, error);
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+    const QList<int> all(savegame::kAttributeCount, 42);
+    QStringList assignments;
+    for (const cli::AttributeName &a : cli::kAttributeNames)
+        assignments << QLatin1String(a.key) + QStringLiteral("=42");
+
+    // Count the calls of a clean save.
+    int count = 0;
+    {
+        QTemporaryDir tmp;
+        const Game game(tmp.path());
+        const QString log = QDir(tmp.path()).filePath(QStringLiteral("strace.log"));
+        QProcess p;
+        p.start(strace, QStringList{"-f", "-qq", "-o", log, "-e", "trace=" + syscall, KV_KARVATH_SAVE_PLAIN, "set", game.vars}
+                            + assignments);
+        QVERIFY(p.waitForFinished(60000));
+        if (p.exitCode() != 0 && !QFile::exists(log))
+            QSKIP("strace cannot trace here (ptrace not permitted)");
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(fixture::read(game.vars), fixture::variables(3000, "Aldric", all));
+        count = int(QString::fromLocal8Bit(fixture::read(log)).count(QRegularExpression(QStringLiteral("\\b%1\\(").arg(syscall))));
+        QVERIFY2(count > 0, qPrintable(syscall + QStringLiteral(" was never called by a save")));
+    }
+
+    for (int n = 1; n <= count; ++n) {
+        QTemporaryDir tmp;
+        const Game game(tmp.path());
+        QProcess p;
+        p.start(strace, QStringList{"-f", "-qq", "-o", "/dev/null", "-e", "trace=" + syscall, "-e",
+                                    QStringLiteral("inject=%1:error=%2:when=%3").arg(syscall, error).arg(n),
+                                    KV_KARVATH_SAVE_PLAIN, "set", game.vars}
+                            + assignments);
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray where = syscall.toUtf8() + " #" + QByteArray::number(n);
+        const QByteArray vars = fixture::read(game.vars);
+        const QByteArray tree = fixture::read(game.tree);
+        const bool oldFiles = vars == game.varsBytes && tree == game.treeBytes;
+        const bool newFiles = vars == fixture::variables(3000, "Aldric", all) && tree == fixture::tree(10000, all);
+        QVERIFY2(oldFiles || newFiles, where.constData());
+        QVERIFY2(QDir(game.dir).entryList({QStringLiteral("*.kvsave-*")}, QDir::Files | QDir::Hidden).isEmpty(),
+                 where.constData());
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit, where.constData());
+        const QString said = QString::fromUtf8(p.readAllStandardError());
+        if (p.exitCode() == 0) {
+            // A failure the save rode out (a retried call) must still have saved.
+            QVERIFY2(newFiles && said.isEmpty(), (where + ": " + said.toUtf8()).constData());
+            continue;
+        }
+        QVERIFY2(p.exitCode() == 2 && oldFiles, (where + ": exit " + QByteArray::number(p.exitCode())).constData());
+        QVERIFY2(said.startsWith(QStringLiteral("karvath-save: "))
+                     && (said.contains(game.vars) || said.contains(game.tree)),
+                 (where + ": " + said.toUtf8()).constData());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestKarvathSaveSet)
+#include "tst_karvathsaveset.moc"
