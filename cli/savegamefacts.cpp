@@ -20,7 +20,7 @@ SaveGameFacts gatherFacts(const CKarvathEditDoc &doc)
 {
     SaveGameFacts f;
     f.path = doc.GetPathName();
-    f.length = qint64(doc.m_nVarsLength) + doc.m_varsTail.size();
+    f.length = doc.VarsFileLength();
     f.name = savegame::readName(doc);
     f.treePath = doc.m_strTreePath;
 

@@ -53,6 +53,8 @@ public:
     quint32 m_nTreeLength = 0;
 
     void OnCloseDocument() override;
+    // The variables file's whole length when it was read or last saved.
+    qint64 VarsFileLength() const { return qint64(m_varsIdentity.size); }
 
     // How many backups of each saved game are kept; 0, the default, makes none.
     void SetBackupsKept(int count) { m_nBackupsKept = count; }

@@ -213,8 +213,7 @@ void TestKarvathSaveSet::refusesWhenAnotherProgramChangedTheFiles()
 void TestKarvathSaveSet::refusesWhenTheTreeFileIsHeld()
 {
     // Another instance (the window) has the saved game loaded and holds its
-    // tree file: the window would save the variables file alone, the tool
-    // saves nothing.
+    // tree file: the tool, like the window, refuses it and saves nothing.
     QTemporaryDir tmp;
     const Game game(tmp.path());
     QProcess other;
@@ -227,13 +226,11 @@ void TestKarvathSaveSet::refusesWhenTheTreeFileIsHeld()
     QCOMPARE(r.err, QStringLiteral("karvath-save: A sharing violation occurred while accessing %1.\n").arg(game.tree));
     QVERIFY(game.untouched());
 
-    // Looking at it still works, with the reason the tree file was not read.
+    // A saved game whose tree file is there but cannot be used is not opened
+    // at all, for looking either: the same rule as the window's open.
     const Result shown = run({QStringLiteral("show"), QStringLiteral("--json"), game.vars});
-    QCOMPARE(shown.code, 0);
-    const QJsonObject tree = QJsonDocument::fromJson(shown.out.toUtf8()).object()[QStringLiteral("treeFile")].toObject();
-    QCOMPARE(tree[QStringLiteral("found")].toBool(), true);
-    QCOMPARE(tree[QStringLiteral("error")].toString(),
-             QStringLiteral("A sharing violation occurred while accessing %1.").arg(game.tree));
+    QCOMPARE(shown.code, 2);
+    QCOMPARE(shown.err, QStringLiteral("karvath-save: A sharing violation occurred while accessing %1.\n").arg(game.tree));
 
     other.closeWriteChannel();
     QVERIFY(other.waitForFinished(30000));
