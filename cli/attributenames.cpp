@@ -35,6 +35,11 @@ QString attributeName(int row)
     return QCoreApplication::translate("KarvathSave", kAttributeNames[size_t(row)].name);
 }
 
+QString attributeAbbreviation(int row)
+{
+    return QCoreApplication::translate("KarvathSave", kAttributeNames[size_t(row)].abbreviation);
+}
+
 int findAttribute(QStringView typed)
 {
     const QString wanted = folded(typed);

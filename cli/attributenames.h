@@ -9,30 +9,33 @@
 #include <array>
 
 // The tool's own names for the eight attributes, in file order (the order of
-// savegame::kAttributes): the key of its JSON output, the name it prints, and
-// the label the window's form shows, so that a person can type what the
-// window shows them.
+// savegame::kAttributes): the key of its JSON output, the name it prints, the
+// label the window's form shows, so that a person can type what the window
+// shows them, and a short form for the head of a narrow column.
 namespace cli {
 
 struct AttributeName {
     const char *key;    // JSON field name, fixed for scripts
     const char *name;   // printed for a person, translated
     const char *label;  // as the form shows it, without the colon
+    const char *abbreviation;  // three letters, translated
 };
 
 inline constexpr std::array<AttributeName, savegame::kAttributeCount> kAttributeNames = {{
-    {"strength", QT_TRANSLATE_NOOP("KarvathSave", "Strength"), "Strength"},
-    {"integrity", QT_TRANSLATE_NOOP("KarvathSave", "Integrity"), "Integrity"},
-    {"willPower", QT_TRANSLATE_NOOP("KarvathSave", "Will Power"), "Will Power"},
-    {"agility", QT_TRANSLATE_NOOP("KarvathSave", "Agility"), "Agility"},
-    {"endurance", QT_TRANSLATE_NOOP("KarvathSave", "Endurance"), "End"},
-    {"personality", QT_TRANSLATE_NOOP("KarvathSave", "Personality"), "Personality"},
-    {"speed", QT_TRANSLATE_NOOP("KarvathSave", "Speed"), "Speed"},
-    {"luck", QT_TRANSLATE_NOOP("KarvathSave", "Luck"), "Luck"},
+    {"strength", QT_TRANSLATE_NOOP("KarvathSave", "Strength"), "Strength", QT_TRANSLATE_NOOP("KarvathSave", "Str")},
+    {"integrity", QT_TRANSLATE_NOOP("KarvathSave", "Integrity"), "Integrity", QT_TRANSLATE_NOOP("KarvathSave", "Int")},
+    {"willPower", QT_TRANSLATE_NOOP("KarvathSave", "Will Power"), "Will Power", QT_TRANSLATE_NOOP("KarvathSave", "Wil")},
+    {"agility", QT_TRANSLATE_NOOP("KarvathSave", "Agility"), "Agility", QT_TRANSLATE_NOOP("KarvathSave", "Agi")},
+    {"endurance", QT_TRANSLATE_NOOP("KarvathSave", "Endurance"), "End", QT_TRANSLATE_NOOP("KarvathSave", "End")},
+    {"personality", QT_TRANSLATE_NOOP("KarvathSave", "Personality"), "Personality", QT_TRANSLATE_NOOP("KarvathSave", "Per")},
+    {"speed", QT_TRANSLATE_NOOP("KarvathSave", "Speed"), "Speed", QT_TRANSLATE_NOOP("KarvathSave", "Spd")},
+    {"luck", QT_TRANSLATE_NOOP("KarvathSave", "Luck"), "Luck", QT_TRANSLATE_NOOP("KarvathSave", "Lck")},
 }};
 
 // The attribute's name as printed for a person, through the translator.
 QString attributeName(int row);
+// Its three-letter short form, through the translator.
+QString attributeAbbreviation(int row);
 
 // The row (index into savegame::kAttributes) that `typed` names, or -1. The
 // English name and the form's label are taken, as is the translated name; in

@@ -63,7 +63,8 @@ const KarvathSave::Command KarvathSave::kCommands[] = {
                        "\n"
                        "All values are checked before anything is written. Nothing is written when a\n"
                        "value is refused, or when another program changed the files since they were\n"
-                       "read.\n"),
+                       "read. Like the window's first save after a load, it backs up what the files\n"
+                       "hold before it writes them (see 'karvath-save help backups').\n"),
      &KarvathSave::set},
     {"check", QT_TRANSLATE_NOOP("KarvathSave", "check FILE..."),
      QT_TRANSLATE_NOOP("KarvathSave", "check that saved games are sound"),
@@ -73,6 +74,29 @@ const KarvathSave::Command KarvathSave::kCommands[] = {
                        "is printed for a sound saved game. The exit status is 0 when all are sound,\n"
                        "1 when a problem was found, 2 when a file could not be read.\n"),
      &KarvathSave::check},
+    {"backups", QT_TRANSLATE_NOOP("KarvathSave", "backups [--json] FILE"),
+     QT_TRANSLATE_NOOP("KarvathSave", "list the backups of a saved game, newest first"),
+     QT_TRANSLATE_NOOP("KarvathSave",
+                       "Lists the backups of the saved game FILE, newest first: for each its id, the\n"
+                       "time it was made, the eight values and the character's name. A backup holds\n"
+                       "the whole variables file and the tree file's first 512 bytes. One is made\n"
+                       "before the first save after each load, by the window and by set, and before\n"
+                       "a restore. The setting KeepBackups says how many of each saved game are kept:\n"
+                       "20 unless it is set, none when it is 0 (see karvath-save(1)).\n"
+                       "\n"
+                       "  --json   print one JSON object instead, for scripts (see karvath-save(1))\n"),
+     &KarvathSave::listBackups},
+    {"restore", QT_TRANSLATE_NOOP("KarvathSave", "restore FILE [ID]"),
+     QT_TRANSLATE_NOOP("KarvathSave", "put a backup back, the newest unless ID is given"),
+     QT_TRANSLATE_NOOP("KarvathSave",
+                       "Puts the backup ID of the saved game FILE back, the newest when ID is not\n"
+                       "given: the whole variables file and the tree file's first 512 bytes; the rest\n"
+                       "of the tree file stays as it is. What the files hold now is backed up first,\n"
+                       "so restoring the newest backup again undoes a restore. The files are written\n"
+                       "the way the window's Save writes them: nothing is written when another\n"
+                       "program changed them since they were read. The exit status is 1 when there\n"
+                       "is no such backup.\n"),
+     &KarvathSave::restoreBackup},
     {"help", QT_TRANSLATE_NOOP("KarvathSave", "help [COMMAND]"),
      QT_TRANSLATE_NOOP("KarvathSave", "print help on a command"),
      QT_TRANSLATE_NOOP("KarvathSave", "Prints what COMMAND does and takes; without COMMAND, the summary of all.\n"),
@@ -155,8 +179,9 @@ QString KarvathSave::usageText()
                "  -h, --help       print this summary and exit\n"
                "  -v, --version    print the name and version and exit\n"
                "\n"
-               "Exit status: 0 success; 1 a check found problems or a value was refused;\n"
-               "2 a file could not be opened, read or written; 64 wrong usage.\n"
+               "Exit status: 0 success; 1 a check found problems, a value was refused or there\n"
+               "is no such backup; 2 a file could not be opened, read or written; 64 wrong\n"
+               "usage.\n"
                "See karvath-save(1) for more.\n");
     return text;
 }
@@ -338,6 +363,7 @@ int KarvathSave::set(const QStringList &args)
 
     if (!openSaveGame(operands.first()))
         return FileError;
+    m_doc->SetBackupsKept(backupsKept());
     if (!m_doc->m_bTreeOpen) {
         // The window saves the variables file alone when its tree file is
         // held elsewhere. A tool that is told to set a value must not leave

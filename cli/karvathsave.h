@@ -22,12 +22,19 @@ class CommandLineView;
 // where a subcommand first touches the files: by the window's document,
 // CKarvathEditDoc, with the tool's own host (messages on standard error, no
 // questions) and view (the attribute texts of `set`). `set` then saves
-// through the document's Save, the same path as the window's: the variables
-// file replaced through a temporary file, the tree block after it, the check
-// for another program's change, the sharing locks.
+// through the document's Save, the same path as the window's: the backup
+// first, the variables file replaced through a temporary file, the tree block
+// after it, the check for another program's change, the sharing locks.
+// `restore` puts a backup back through the document's RestoreBackup, which
+// takes that same path. Both keep as many backups as the window's settings
+// say (backupsKept()), in the window's backup folders.
+//
+// `backups` lists the backups of a saved game without opening it: looking at
+// them works while the window holds the saved game.
 //
 // What was asked for goes to standard output; every message goes to standard
-// error. The tool never writes a file except through a `set`.
+// error. The tool writes the saved game's files only through `set` and
+// `restore`, and backups only before those write.
 class KarvathSave
 {
     Q_DECLARE_TR_FUNCTIONS(KarvathSave)
@@ -46,8 +53,8 @@ public:
 
     int run(const QStringList &arguments);
 
-    // Test seam: called by `set` once the saved game has been read, just
-    // before it is saved.
+    // Test seam: called by `set` and `restore` once the saved game has been
+    // read, just before it is saved.
     std::function<void()> beforeSave;
 
 private:
@@ -64,11 +71,15 @@ private:
     int show(const QStringList &args);
     int set(const QStringList &args);
     int check(const QStringList &args);
+    int listBackups(const QStringList &args);
+    int restoreBackup(const QStringList &args);
     int help(const QStringList &args);
 
     // Opens the saved game whose variables file is `path` into m_doc. False
     // when it could not be opened; the reason has been printed.
     bool openSaveGame(const QString &path);
+    // How many backups of each saved game the window's settings keep.
+    static int backupsKept();
 
     static QString usageText();
     void printCommandHelp(const Command &command);

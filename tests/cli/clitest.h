@@ -10,12 +10,24 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace clitest {
+
+// Points the settings store and the backups of this process, and of every
+// program it starts, into a temporary folder of the test's own: the tool
+// reads the window's settings and keeps backups where the window keeps them.
+inline void useOwnSettingsAndBackups()
+{
+    static QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("state"))));
+}
 
 const QList<int> kValues = {10, 20, 30, 40, 50, 60, 70, 80};
 

@@ -3,6 +3,7 @@
 #include "clitest.h"
 
 #include "cli/karvathsave.h"
+#include "savegame/backupstore.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -67,7 +68,11 @@ class TestKarvathSave : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        useOwnSettingsAndBackups();
+    }
 
     void showsTheExampleAlignedForAPerson();
     void showsTheExampleAsJson();
@@ -402,6 +407,8 @@ void TestKarvathSave::helpListsEveryCommand()
              QStringList({QStringLiteral("  show [--json] FILE           print the character's name and attributes"),
                           QStringLiteral("  set FILE ATTRIBUTE=VALUE...  set attributes and save, as the window's Save does"),
                           QStringLiteral("  check FILE...                check that saved games are sound"),
+                          QStringLiteral("  backups [--json] FILE        list the backups of a saved game, newest first"),
+                          QStringLiteral("  restore FILE [ID]            put a backup back, the newest unless ID is given"),
                           QStringLiteral("  help [COMMAND]               print help on a command")}));
     // Without a command the summary is wrong usage, on standard error.
     const Result bare = run({});
@@ -422,11 +429,15 @@ void TestKarvathSave::everyTextGoesThroughTheTranslator()
     fixture::write(game.tree, game.treeBytes);
     const Game noTree(tmp.filePath(QStringLiteral("b")), fixture::variables(3000, "Aldric", kValues), QByteArray());
     const QString missing = tmp.filePath(QStringLiteral("c/savevars.dat"));
+    QVERIFY(backups::Store().make(game.vars, game.tree, backups::kDefaultKept));
     const QList<QStringList> runs = {
         {"--help"}, {"help", "show"}, {"help", "set"}, {"help", "check"}, {"help", "help"}, {"--version"}, {},
         {"show", game.vars}, {"show", noTree.vars}, {"show", missing}, {"check", game.vars, noTree.vars, missing},
         {"set", game.vars, "strength=abc", "agility=100"}, {"frob"}, {"--frob"}, {"show"}, {"show", "--xml", "x"},
         {"set", "x", "y"}, {"set", "x", "might=1"}, {"set", "x", "luck=1", "luck=2"}, {"help", "x", "y"},
+        {"help", "backups"}, {"help", "restore"}, {"backups", game.vars}, {"backups", noTree.vars},
+        {"backups", missing}, {"backups"}, {"restore", game.vars, "7"}, {"restore", noTree.vars}, {"restore"},
+        {"restore", "x", "1", "2"},
     };
 
     MarkingTranslator marking;

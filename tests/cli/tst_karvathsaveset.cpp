@@ -36,7 +36,11 @@ class TestKarvathSaveSet : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        useOwnSettingsAndBackups();
+    }
 
     void setsValuesByTheFormsRules_data();
     void setsValuesByTheFormsRules();

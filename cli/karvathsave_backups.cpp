@@ -1,0 +1,165 @@
+// The backup commands of karvath-save: `backups` lists what the backup store
+// holds for a saved game, `restore` puts one back through the document.
+#include "karvathsave.h"
+
+#include "attributenames.h"
+#include "commandlinehost.h"
+
+#include "framework/fileresult.h"
+#include "framework/profile.h"
+#include "framework/sysio.h"
+#include "res/resource.h"
+#include "res/strings.h"
+#include "savegame/backupstore.h"
+#include "savegame/karvatheditdoc.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+QString padded(const QString &text, qsizetype width)
+{
+    return text + QString(std::max<qsizetype>(width - text.size(), 0), QLatin1Char(' '));
+}
+
+QString rightAligned(const QString &text, qsizetype width)
+{
+    return QString(std::max<qsizetype>(width - text.size(), 0), QLatin1Char(' ')) + text;
+}
+
+// A name kept in a backup, on one line of a table: the game's bytes may hold
+// line breaks and other control characters.
+QString printableName(const QByteArray &bytes)
+{
+    QString name = savegame::decodeName(bytes);
+    for (QChar &c : name)
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    return name;
+}
+
+} // namespace
+
+int KarvathSave::backupsKept()
+{
+    // The window's settings store, named by the program's title as the window names it.
+    const std::unique_ptr<QSettings> store =
+        profile::open(QLatin1String(profile::kRegistryKey), res::loadString(res::AFX_IDS_APP_TITLE));
+    return backups::keptFrom(*store);
+}
+
+int KarvathSave::listBackups(const QStringList &args)
+{
+    const Command &self = *findCommand(QStringLiteral("backups"));
+    QStringList options, files;
+    int status = Success;
+    if (!splitOptions(self, args, {QStringLiteral("--json")}, &options, &files, &status))
+        return status;
+    if (files.isEmpty())
+        return usageError(&self, tr("backups: FILE is missing"));
+    if (files.size() > 1)
+        return usageError(&self, tr("backups: only one FILE is taken"));
+
+    // The saved game is not opened: its backups can be looked at while the
+    // window holds it. A FILE that is not there is most likely mistyped.
+    const QString path = Document::FullPath(files.first());
+    struct stat st;
+    if (sysio::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        m_host->report(fileErrorText(causeFromErrno(errno), path));
+        return FileError;
+    }
+    QList<backups::Info> list;
+    if (const FileResult r = backups::Store().list(path, &list); !r) {
+        m_host->report(fileErrorText(r.cause, r.path));
+        return FileError;
+    }
+
+    if (options.contains(QLatin1String("--json"))) {
+        QJsonArray all;
+        for (const backups::Info &info : list) {
+            QJsonObject values;
+            for (int row = 0; row < savegame::kAttributeCount; ++row)
+                values.insert(QLatin1String(cli::kAttributeNames[size_t(row)].key), int(info.values[size_t(row)]));
+            all.append(QJsonObject{{QStringLiteral("id"), info.id.toLongLong()},
+                                   {QStringLiteral("time"), info.time.toString(Qt::ISODateWithMs)},
+                                   {QStringLiteral("name"), savegame::decodeName(info.name)},
+                                   {QStringLiteral("attributes"), values},
+                                   {QStringLiteral("length"), info.varsLength},
+                                   {QStringLiteral("treeLength"),
+                                    info.hasTree() ? QJsonValue(info.treeLength) : QJsonValue()}});
+        }
+        const QJsonObject top{{QStringLiteral("file"), path}, {QStringLiteral("backups"), all}};
+        m_console.out(QString::fromUtf8(QJsonDocument(top).toJson(QJsonDocument::Indented)));
+        return Success;
+    }
+
+    if (list.isEmpty()) {
+        // Said on standard error, so that a script reads an empty list.
+        m_host->report(tr("There are no backups of %1.").arg(path));
+        return Success;
+    }
+    const QString idHead = tr("Id"), timeHead = tr("Time"), nameHead = tr("Name");
+    qsizetype idWidth = idHead.size();
+    for (const backups::Info &info : list)
+        idWidth = std::max(idWidth, info.id.size());
+    const QString timeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    const qsizetype timeWidth = std::max<qsizetype>(timeHead.size(), timeFormat.size());
+    std::array<qsizetype, savegame::kAttributeCount> valueWidths;
+    QString text = rightAligned(idHead, idWidth) + QStringLiteral("  ") + padded(timeHead, timeWidth);
+    for (int row = 0; row < savegame::kAttributeCount; ++row) {
+        const QString head = cli::attributeAbbreviation(row);
+        valueWidths[size_t(row)] = std::max<qsizetype>(head.size(), 3);
+        text += QLatin1Char(' ') + rightAligned(head, valueWidths[size_t(row)]);
+    }
+    text += QStringLiteral("  ") + nameHead + QLatin1Char('\n');
+    for (const backups::Info &info : list) {
+        text += rightAligned(info.id, idWidth) + QStringLiteral("  ")
+                + padded(info.time.toLocalTime().toString(timeFormat), timeWidth);
+        for (int row = 0; row < savegame::kAttributeCount; ++row)
+            text += QLatin1Char(' ') + rightAligned(QString::number(info.values[size_t(row)]), valueWidths[size_t(row)]);
+        text += QStringLiteral("  ") + printableName(info.name) + QLatin1Char('\n');
+    }
+    m_console.out(text);
+    return Success;
+}
+
+int KarvathSave::restoreBackup(const QStringList &args)
+{
+    const Command &self = *findCommand(QStringLiteral("restore"));
+    QStringList options, operands;
+    int status = Success;
+    if (!splitOptions(self, args, {}, &options, &operands, &status))
+        return status;
+    if (operands.isEmpty())
+        return usageError(&self, tr("restore: FILE is missing"));
+    if (operands.size() > 2)
+        return usageError(&self, tr("restore: only one ID is taken"));
+    const QString id = operands.value(1);
+
+    if (!openSaveGame(operands.first()))
+        return FileError;
+    // The backup is read once before anything is written, so that a backup
+    // that is not there is told apart from one that cannot be read.
+    const QString path = m_doc->GetPathName();
+    backups::Backup backup;
+    if (const FileResult r = backups::Store().read(path, id, &backup); !r) {
+        if (r.cause != FileCause::FileNotFound) {
+            m_host->report(fileErrorText(r.cause, r.path));
+            return FileError;
+        }
+        m_host->report(id.isEmpty() ? tr("There are no backups of %1.").arg(path)
+                                    : tr("There is no backup %1 of %2.").arg(id, path));
+        return Problems;
+    }
+    m_doc->SetBackupsKept(backupsKept());
+    if (beforeSave)
+        beforeSave();
+    return m_doc->RestoreBackup(id) ? Success : FileError;
+}
