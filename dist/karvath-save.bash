@@ -1,10 +1,31 @@
 # bash completion for karvath-save(1): the commands, their options, files
-# where a saved game is named, and the attribute names of `set`.
+# where a saved game is named, the attribute names of `set`, and the ids of
+# `restore`, as `karvath-save backups` lists them.
+
+# The word `$1` as the shell passes it on, for the quoting a path is typed
+# with: backslashes, one pair of single or double quotes, a leading ~/.
+# Nothing in it is run.
+_karvath_save_unquote()
+{
+    local word=$1 out= i
+    case $word in
+        \'*\') out=${word:1:${#word}-2} ;;
+        \"*\") out=${word:1:${#word}-2} ;;
+        *)
+            for ((i = 0; i < ${#word}; i++)); do
+                [ "${word:i:1}" = \\ ] && ((i++))
+                out+=${word:i:1}
+            done
+            ;;
+    esac
+    [[ $out == "~/"* ]] && out=$HOME/${out:2}
+    printf '%s' "$out"
+}
 
 _karvath_save()
 {
     local cur=${COMP_WORDS[COMP_CWORD]}
-    local commands="show set check help"
+    local commands="show set check backups restore help"
     local attributes="strength= integrity= willpower= agility= endurance= personality= speed= luck="
 
     if [ "$COMP_CWORD" -eq 1 ]; then
@@ -14,13 +35,14 @@ _karvath_save()
 
     local command=${COMP_WORDS[1]}
     # The words after the command that are not options: the first is FILE.
-    local i operands=0 options_end=0
+    local i operands=0 options_end=0 file=
     for ((i = 2; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
             --) options_end=1 ;;
             -*) [ "$options_end" -eq 1 ] && operands=$((operands + 1)) ;;
             *) operands=$((operands + 1)) ;;
         esac
+        [ "$operands" -eq 1 ] && [ -z "$file" ] && file=${COMP_WORDS[i]}
     done
 
     case $command in
@@ -28,11 +50,18 @@ _karvath_save()
             [ "$COMP_CWORD" -eq 2 ] && COMPREPLY=($(compgen -W "$commands" -- "$cur"))
             return
             ;;
-        show | set | check)
+        show | set | check | backups | restore)
             if [ "$options_end" -eq 0 ] && [[ $cur == -* ]]; then
                 local options="--help --"
-                [ "$command" = show ] && options="--json $options"
+                [ "$command" = show ] || [ "$command" = backups ] && options="--json $options"
                 COMPREPLY=($(compgen -W "$options" -- "$cur"))
+                return
+            fi
+            if [ "$command" = restore ] && [ "$operands" -ge 1 ]; then
+                [ "$operands" -eq 1 ] || return
+                local ids
+                ids=$(karvath-save backups -- "$(_karvath_save_unquote "$file")" 2>/dev/null | awk 'NR > 1 { print $1 }')
+                COMPREPLY=($(compgen -W "$ids" -- "$cur"))
                 return
             fi
             if [ "$command" = set ] && [ "$operands" -ge 1 ]; then
@@ -42,7 +71,7 @@ _karvath_save()
                 COMPREPLY=($(compgen -W "$attributes" -- "${cur,,}"))
                 return
             fi
-            if [ "$command" = show ] && [ "$operands" -ge 1 ]; then
+            if { [ "$command" = show ] || [ "$command" = backups ]; } && [ "$operands" -ge 1 ]; then
                 return
             fi
             compopt -o filenames 2>/dev/null

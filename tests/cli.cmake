@@ -27,7 +27,9 @@ add_dependencies(tst_karvathsaveset karvath-save kvkarvathsave_plain kvsavetool)
 
 add_test(NAME karvath_save_links_qt_core_only COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/cli/needed.sh $<TARGET_FILE:karvath-save>)
 add_test(NAME karvath_save_bash_completion
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/cli/completion.sh ${CMAKE_SOURCE_DIR}/dist/karvath-save.bash)
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/cli/completion.sh ${CMAKE_SOURCE_DIR}/dist/karvath-save.bash
+            $<TARGET_FILE:karvath-save> ${CMAKE_SOURCE_DIR}/examples/hero)
+set_tests_properties(karvath_save_bash_completion PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 
 kv_add_test(tst_karvathsavebackups SOURCES cli/tst_karvathsavebackups.cpp cli/clitest.h LIBS kvcli)
 target_compile_definitions(tst_karvathsavebackups PRIVATE KV_KARVATH_SAVE="$<TARGET_FILE:karvath-save>")

@@ -1,14 +1,22 @@
 #!/bin/bash
 # The bash completion of karvath-save, asked as bash asks it when Tab is
 # pressed: COMP_WORDS split the way bash splits them (at '=' too), the
-# function called, COMPREPLY read.
-#   completion.sh <completion file>
+# function called, COMPREPLY read. The ids of restore come from the real
+# karvath-save, run on copies of the example saved game.
+#   completion.sh <completion file> <karvath-save> <example saved-game folder>
 set -u
 . "$1"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-mkdir "$dir/my save"
-touch "$dir/my save/savevars.dat" "$dir/my save/savetree.dat"
+mkdir "$dir/my save" "$dir/hero" "$dir/bin"
+cp "$3/savevars.dat" "$3/savetree.dat" "$dir/my save/"
+cp "$3/savevars.dat" "$3/savetree.dat" "$dir/hero/"
+ln -s "$2" "$dir/bin/karvath-save"
+export PATH="$dir/bin:$PATH" XDG_CONFIG_HOME="$dir/config" XDG_STATE_HOME="$dir/state"
+# Two backups of "my save", one of hero.
+karvath-save set "$dir/my save/savevars.dat" strength=1 &&
+    karvath-save set "$dir/my save/savevars.dat" strength=2 &&
+    karvath-save set "$dir/hero/savevars.dat" strength=1 || { echo "karvath-save set failed"; exit 1; }
 fail=0
 
 # expect "<expected words, sorted, one space apart>" word...  (the last word is the one completed)
@@ -28,9 +36,9 @@ expect()
     fi
 }
 
-expect "--help --version check help set show" karvath-save ""
+expect "--help --version backups check help restore set show" karvath-save ""
 expect "set show" karvath-save s
-expect "check help set show" karvath-save help ""
+expect "backups check help restore set show" karvath-save help ""
 expect "" karvath-save help show ""
 expect "--json" karvath-save show --j
 expect "-- --help --json" karvath-save show -
@@ -45,6 +53,18 @@ expect "" karvath-save set "$dir/my save/savevars.dat" strength =
 expect "" karvath-save set "$dir/my save/savevars.dat" strength = 6
 expect "$dir/my save/savevars.dat" karvath-save check "$dir/my save/savevars.dat" "$dir/my save/savev"
 expect "$dir/my save/savevars.dat" karvath-save check -- "$dir/my save/savev"
+expect "-- --help --json" karvath-save backups -
+expect "$dir/my save/savevars.dat" karvath-save backups --json "$dir/my save/savev"
+expect "" karvath-save backups "$dir/my save/savevars.dat" ""
+expect "-- --help" karvath-save restore -
+expect "$dir/my save/savevars.dat" karvath-save restore "$dir/my save/savev"
+expect "1 2" karvath-save restore "$dir/my\ save/savevars.dat" ""
+expect "1 2" karvath-save restore "'$dir/my save/savevars.dat'" ""
+expect "1 2" karvath-save restore -- "\"$dir/my save/savevars.dat\"" ""
+expect "2" karvath-save restore "$dir/my\ save/savevars.dat" 2
+expect "1" karvath-save restore "$dir/hero/savevars.dat" ""
+expect "" karvath-save restore "$dir/hero/savevars.dat" 1 ""
+expect "" karvath-save restore "$dir/nowhere/savevars.dat" ""
 
 # The file is what bash-completion loads for the command.
 complete -p karvath-save | grep -q -- '-F _karvath_save karvath-save$' || { echo "not registered"; fail=1; }
@@ -55,13 +75,15 @@ if ! command -v tmux >/dev/null 2>&1; then
     exit $fail
 fi
 sock="$dir/tmux.sock"
-tmux -S "$sock" new-session -d -x 200 -y 10 "env -i HOME='$dir' TERM=xterm PATH='$PATH' bash --norc --noprofile"
+tmux -S "$sock" new-session -d -x 200 -y 10 \
+    "env -i HOME='$dir' TERM=xterm PATH='$PATH' XDG_CONFIG_HOME='$XDG_CONFIG_HOME' XDG_STATE_HOME='$XDG_STATE_HOME' ASAN_OPTIONS=detect_leaks=0 bash --norc --noprofile"
 trap 'tmux -S "$sock" kill-server 2>/dev/null; rm -rf "$dir"' EXIT
 
 # typed "<keys before Tab>" "<the line wanted after Tab>"
 typed()
 {
-    tmux -S "$sock" send-keys C-u "$1" Tab
+    # C-l redraws the line afresh: a shorter line would keep blanks of the last.
+    tmux -S "$sock" send-keys C-u C-l "$1" Tab
     local i line
     for i in $(seq 1 50); do
         line=$(tmux -S "$sock" capture-pane -p -N | sed '/^$/d' | tail -n 1)
@@ -76,4 +98,7 @@ typed "karvath-save sh" "karvath-save show "
 typed "karvath-save show my" "karvath-save show my\ save/"
 typed "karvath-save set my\ save/savev" "karvath-save set my\ save/savevars.dat "
 typed "karvath-save set my\ save/savevars.dat WI" "karvath-save set my\ save/savevars.dat willpower="
+typed "karvath-save res" "karvath-save restore "
+typed "karvath-save restore hero/savevars.dat " "karvath-save restore hero/savevars.dat 1 "
+typed "karvath-save restore ~/my\ save/savevars.dat 2" "karvath-save restore ~/my\ save/savevars.dat 2 "
 exit $fail
