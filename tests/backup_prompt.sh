@@ -3,10 +3,13 @@
 # real key presses: Ctrl+S keeps a backup in the state folder; with the
 # setting at 0 it keeps none; when the backup cannot be made the question
 # comes up, Return (No, the default) writes nothing, and Alt+Y saves anyway.
-# Usage: backup_prompt.sh <karvath-edit> <saved-game folder>
+# Given karvath-save too, the tool follows the same setting and finds the
+# window's backups where the window keeps them.
+# Usage: backup_prompt.sh <karvath-edit> <saved-game folder> [<karvath-save>]
 set -eu
 program=$1
 example=$2
+tool=${3:-}
 title="savevars.dat - Karvath Editor"
 
 work=$(mktemp -d)
@@ -73,10 +76,15 @@ xdotool key ctrl+s
 wait_until '[ "$(inode)" != "$before" ]'
 [ ! -e "$XDG_STATE_HOME" ] || fail "backups are off, yet $XDG_STATE_HOME was made"
 stop_editor
+if [ -n "$tool" ]; then
+    "$tool" set "$vars" luck=1 || fail "karvath-save set failed"
+    [ ! -e "$XDG_STATE_HOME" ] || fail "backups are off, yet karvath-save made $XDG_STATE_HOME"
+fi
 echo "backups off: none made"
 
 # The default: one backup, kept outside the game's folder.
 rm -f "$settings"
+cp "$vars" "$work/default-before.dat"
 start_editor
 before=$(inode)
 xdotool key ctrl+s
@@ -85,6 +93,14 @@ wait_until '[ "$(inode)" != "$before" ]'
 [ "$(ls -A "$work/game" | wc -l)" -eq 2 ] || fail "something was left in the game's folder: $(ls -A "$work/game")"
 stop_editor
 echo "default: one backup made"
+if [ -n "$tool" ]; then
+    "$tool" set "$vars" luck=2 || fail "karvath-save set failed"
+    "$tool" backups "$vars" | awk 'NR > 1 { print $1 }' | grep -qx 1 ||
+        fail "karvath-save backups does not list the window's backup"
+    "$tool" restore "$vars" 1 || fail "karvath-save restore failed"
+    cmp -s "$vars" "$work/default-before.dat" || fail "karvath-save restore did not put the window's backup back"
+    echo "karvath-save: the window's backup listed and put back"
+fi
 
 # The backup cannot be made: a file stands where its folder belongs.
 rm -rf "$XDG_STATE_HOME"
