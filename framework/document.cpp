@@ -1,7 +1,6 @@
 #include "document.h"
 
-#include "res/resource.h"
-#include "res/strings.h"
+#include "strings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +27,7 @@ void Archive::Write(const void *buf, qint64 count)
 
 Document::Document(AppHost *host)
     : m_host(host)
-    , m_title(res::loadString(res::AFX_IDS_UNTITLED))
+    , m_title(framework::loadString(framework::AFX_IDS_UNTITLED))
 {
 }
 
@@ -102,7 +101,7 @@ Document *Document::OpenDocumentFile(const QString &path, bool *tried)
         // failure before that left the document exactly as it was.
         if (m_modified) {
             m_pathName.clear();
-            SetTitle(res::loadString(res::AFX_IDS_UNTITLED));
+            SetTitle(framework::loadString(framework::AFX_IDS_UNTITLED));
             OnNewDocument();
         } else {
             m_modified = wasModified;
@@ -165,7 +164,7 @@ bool Document::SaveModified()
     if (!m_modified)
         return true;
     const QString name = m_pathName.isEmpty() ? m_title : m_pathName;
-    const QString question = res::loadString(res::IDS_ASK_TO_SAVE).arg(name);
+    const QString question = framework::loadString(framework::IDS_ASK_TO_SAVE).arg(name);
     switch (m_host->DoMessageBox(question, AppHost::YesNoCancel, AppHost::IDYES)) {
     case AppHost::IDYES:
         return DoFileSave();
@@ -267,6 +266,6 @@ void Document::ReportSaveLoadException(const FileResult &error, bool saving, con
     if (!error.ok())
         text = fileErrorText(error.cause, error.path.isEmpty() ? path : error.path);
     else
-        text = res::loadString(saving ? res::IDS_FAILED_TO_SAVE_DOC : res::IDS_FAILED_TO_OPEN_DOC);
+        text = framework::loadString(saving ? framework::IDS_FAILED_TO_SAVE_DOC : framework::IDS_FAILED_TO_OPEN_DOC);
     m_host->DoMessageBox(text, AppHost::Ok, AppHost::IDOK);
 }

@@ -1,8 +1,8 @@
 #include "framework/gui/controltable.h"
 #include "framework/gui/formexchange.h"
+#include "framework/strings.h"
 #include "res/formtemplate.h"
 #include "res/resource.h"
-#include "res/strings.h"
 
 #include "testsupport.h"
 
@@ -39,7 +39,7 @@ void TestFormExchange::reportsOtherFailures_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("out of memory") << 0 << 0u << QStringLiteral("Out of memory.");
-    QTest::newRow("out of memory without its text") << 0 << unsigned(res::IDS_OUT_OF_MEMORY)
+    QTest::newRow("out of memory without its text") << 0 << unsigned(framework::IDS_OUT_OF_MEMORY)
                                                     << QStringLiteral("Internal application error.");
     QTest::newRow("any other error") << 1 << 0u << QStringLiteral("Internal application error.");
     QTest::newRow("field missing from the form") << 2 << 0u << QStringLiteral("Internal application error.");
@@ -63,8 +63,8 @@ void TestFormExchange::reportsOtherFailures()
     auto *strength = table.item<QLineEdit>(res::IDC_STRENGTH);
     strength->setText(QStringLiteral("7"));
 
-    res::setMissingStringForTest(missingString);
-    const auto restore = qScopeGuard([] { res::setMissingStringForTest(0); });
+    framework::setMissingStringForTest(missingString);
+    const auto restore = qScopeGuard([] { framework::setMissingStringForTest(0); });
     FakeHost host;
     quint32 value = 0;
     const bool ok = UpdateData(table, FormExchange::Take, &host, [&](FormExchange &dx) {

@@ -5,6 +5,7 @@
 #include "frame/csaveopen.h"
 #include "frame/karvathframe.h"
 #include "framework/fileresult.h"
+#include "framework/strings.h"
 #include "res/resource.h"
 #include "res/strings.h"
 #include "savegame/karvatheditdoc.h"
@@ -559,7 +560,7 @@ void TestKarvathEditApp::unsavedChangesQuestion()
     storeList({game(1), game(2)});
     QVERIFY(start({game(1)}));
     CommandRoute &route = g_app->GetMainWnd()->route();
-    const QString question = res::loadString(res::IDS_ASK_TO_SAVE).arg(game(1));
+    const QString question = framework::loadString(framework::IDS_ASK_TO_SAVE).arg(game(1));
     int answer = QMessageBox::Cancel;
     g_app->onModal = [&](QDialog &) { return answer; };
 
