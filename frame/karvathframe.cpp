@@ -82,10 +82,16 @@ void useOwnIconThemeAsFallback()
     }
 }
 
+// A command's prompt and tooltip: its string-table entry "prompt\ntooltip".
+CommandText commandTextOf(unsigned id)
+{
+    return CommandText::fromString(loadString(id));
+}
+
 } // namespace
 
 CKarvathFrame::CKarvathFrame(CKarvathEditDoc *doc, QWidget *parent)
-    : QMainWindow(parent), m_pDocument(doc), m_lockKeys(&lockkeys::readX11)
+    : QMainWindow(parent), m_pDocument(doc), m_route(&commandTextOf), m_lockKeys(&lockkeys::readX11)
 {
 }
 
@@ -204,7 +210,7 @@ bool CKarvathFrame::createToolBar()
         action->setIcon(QIcon::fromTheme(name));
         m_wndToolBar->addAction(action);
         if (QWidget *button = m_wndToolBar->widgetForAction(action)) {
-            const QString tooltip = commandText(item.id).tooltip;
+            const QString tooltip = m_route.text(item.id).tooltip;
             button->setAccessibleName(tooltip.isEmpty() ? tr(item.name) : tooltip);
         }
     }
@@ -315,7 +321,7 @@ void CKarvathFrame::OnIdle()
 
 void CKarvathFrame::SetMessageText(unsigned id)
 {
-    SetMessageText(id == 0 ? QString() : commandText(id).prompt);
+    SetMessageText(id == 0 ? QString() : m_route.text(id).prompt);
 }
 
 void CKarvathFrame::SetMessageText(const QString &text)

@@ -1,7 +1,6 @@
 #include "framework/gui/commandroute.h"
 
 #include "res/resource.h"
-#include "res/strings.h"
 
 #include <QAction>
 #include <QMenu>
@@ -18,7 +17,7 @@ private slots:
 
     void splitsCommandStrings_data();
     void splitsCommandStrings();
-    void missingStringGivesNoTexts();
+    void routeWithoutTextsGivesNone();
 
     void firstLevelOnTheRouteTakesTheCommand();
     void handlersOfOneLevelKeepTheirOrder();
@@ -37,35 +36,34 @@ private slots:
 
 void TestCommandRoute::splitsCommandStrings_data()
 {
-    QTest::addColumn<unsigned>("id");
+    QTest::addColumn<QString>("string");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("promptAndTip") << unsigned(ID_EDIT_COPY)
+    QTest::newRow("promptAndTip") << "Copy the selection and put it on the Clipboard\nCopy"
                                   << "Copy the selection and put it on the Clipboard" << "Copy";
-    QTest::newRow("promptOnly") << unsigned(ID_FILE_MRU_FILE1) << "Open this document" << "";
-    QTest::newRow("noString") << unsigned(ID_FILE_PRINT) << "" << "";
-    QTest::newRow("about") << unsigned(ID_APP_ABOUT)
-                           << "Display program information, version number and copyright"
-                           << "About Karvath Editor";
+    QTest::newRow("promptOnly") << "Open this document" << "Open this document" << "";
+    QTest::newRow("noString") << QString() << "" << "";
+    QTest::newRow("secondLineBreakEndsTheTooltip") << "Prompt\nTip\nmore" << "Prompt" << "Tip";
+    QTest::newRow("tooltipCutAt79") << "Prompt\n" + QString(100, u't') << "Prompt" << QString(79, u't');
+    QTest::newRow("stringCutAt255") << QString(250, u'p') + "\nTooltip" << QString(250, u'p') << "Tool";
 }
 
 void TestCommandRoute::splitsCommandStrings()
 {
-    QFETCH(unsigned, id);
+    QFETCH(QString, string);
     QFETCH(QString, prompt);
     QFETCH(QString, tooltip);
-    const CommandText text = commandText(id);
+    const CommandText text = CommandText::fromString(string);
     QCOMPARE(text.prompt, prompt);
     QCOMPARE(text.tooltip, tooltip);
 }
 
-void TestCommandRoute::missingStringGivesNoTexts()
+void TestCommandRoute::routeWithoutTextsGivesNone()
 {
-    setMissingStringForTest(ID_FILE_OPEN);
-    const CommandText text = commandText(ID_FILE_OPEN);
-    setMissingStringForTest(0);
-    QVERIFY(text.prompt.isEmpty());
-    QVERIFY(text.tooltip.isEmpty());
+    CommandRoute route;
+    QAction *open = route.action(ID_FILE_OPEN);
+    QVERIFY(open->statusTip().isEmpty());
+    QVERIFY(open->toolTip().isEmpty());
 }
 
 void TestCommandRoute::firstLevelOnTheRouteTakesTheCommand()
@@ -191,7 +189,11 @@ void TestCommandRoute::clearLevelDropsOnlyThatLevel()
 
 void TestCommandRoute::actionCarriesItsTextsAndRunsThroughTheRoute()
 {
-    CommandRoute route;
+    QList<unsigned> asked;
+    CommandRoute route([&](unsigned id) {
+        asked << id;
+        return CommandText{QStringLiteral("Open an existing document"), QStringLiteral("Open")};
+    });
     int runs = 0;
     route.add(CommandRoute::Application, ID_FILE_OPEN, {[&] { ++runs; }, {}});
     QAction *open = route.action(ID_FILE_OPEN);
@@ -199,6 +201,7 @@ void TestCommandRoute::actionCarriesItsTextsAndRunsThroughTheRoute()
     QCOMPARE(CommandRoute::commandId(open), unsigned(ID_FILE_OPEN));
     QCOMPARE(open->statusTip(), QString("Open an existing document"));
     QCOMPARE(open->toolTip(), QString("Open"));
+    QCOMPARE(asked, QList<unsigned>{ID_FILE_OPEN});
     open->trigger();
     QCOMPARE(runs, 1);
 

@@ -155,8 +155,12 @@ void TestKarvathFrame::menuMatchesTheResourceTable()
     QCOMPARE(items("&Edit"), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
     QCOMPARE(items("&View"), (QStringList{"&Toolbar", "&Status Bar"}));
     QCOMPARE(items("&Help"), (QStringList{"&About Karvath Editor..."}));
-    // Prompts come from the string table under each item's command id.
+    // Prompts and tooltips come from the string table under each command's id.
     QCOMPARE(w.menuItem(ID_APP_EXIT)->statusTip(), QString("Quit the application; prompts to save documents"));
+    QCOMPARE(w.frame->route().text(ID_APP_ABOUT).prompt,
+             QString("Display program information, version number and copyright"));
+    QCOMPARE(w.frame->route().text(ID_FILE_MRU_FILE1).prompt, QString("Open this document"));
+    QCOMPARE(w.frame->route().text(ID_FILE_MRU_FILE1).tooltip, QString());
 }
 
 void TestKarvathFrame::startsUntitledReadyWithBothBars()
