@@ -67,7 +67,6 @@ enum StringId : unsigned {
     AFX_IDS_HIDE = 61457,
     AFX_IDP_FAILED_TO_CREATE_DOC = 61700,
     IDS_UNREGISTER_DONE = 62003,
-    IDS_CHANGED_ON_DISK = 62004,
 };
 
 } // namespace res

@@ -54,7 +54,6 @@ constexpr Entry kStrings[] = {
     {AFX_IDS_HIDE, QT_TRANSLATE_NOOP("StringTable", "&Hide")},
     {AFX_IDP_FAILED_TO_CREATE_DOC, QT_TRANSLATE_NOOP("StringTable", "Failed to create empty document.")},
     {IDS_UNREGISTER_DONE, QT_TRANSLATE_NOOP("StringTable", "System registry entries have been removed and the INI file (if any) was deleted.")},
-    {IDS_CHANGED_ON_DISK, QT_TRANSLATE_NOOP("StringTable", "%1 has been changed by another program since it was opened.\nOverwrite it with the values shown here?")},
 };
 
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

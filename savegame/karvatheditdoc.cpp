@@ -2,9 +2,7 @@
 
 #include "messages.h"
 
-#include "res/resource.h"
-#include "res/strings.h"
-
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -165,7 +163,9 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
             return false;
         }
         if (!changed.isEmpty()) {
-            const QString question = res::loadString(res::IDS_CHANGED_ON_DISK).arg(changed);
+            const QString question = QCoreApplication::translate(
+                "CKarvathEditDoc", "%1 has been changed by another program since it was opened.\n"
+                                   "Overwrite it with the values shown here?").arg(changed);
             if (host()->DoMessageBox(question, AppHost::YesNo, AppHost::IDNO) != AppHost::IDYES)
                 return false;
         }

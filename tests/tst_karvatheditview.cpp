@@ -89,7 +89,6 @@ struct Harness {
     }
 
     QLineEdit *edit(int id) const { return qobject_cast<QLineEdit *>(view->GetDlgItem(id)); }
-    QLineEdit *edit(const Attribute &a) const { return edit(a.control); }
 
     void type(int id, const QString &text) const
     {
@@ -110,11 +109,6 @@ struct Harness {
         return QByteArray(reinterpret_cast<const char *>(doc.m_treeBlock), sizeof doc.m_treeBlock);
     }
 };
-
-const Attribute &row(int control)
-{
-    return *attributeForControl(control);
-}
 
 } // namespace
 
@@ -143,7 +137,7 @@ private slots:
     void showFieldsMessage();
     void nameFieldTakesNoFocusOrInput();
     void passesItsFocusToAField();
-    void labelsNameTheirFields();
+    void fieldsPairControlsLabelsAndFileOffsets();
 
     void fitsWindowToFormAfterEveryLoad_data();
     void fitsWindowToFormAfterEveryLoad();
@@ -201,8 +195,8 @@ void TestKarvathEditView::takesFieldText()
 
     Harness h;
     QVERIFY(h.open(h.save(QStringLiteral("a"), kValuesA).vars));
-    const Attribute &strength = row(res::IDC_STRENGTH);
-    h.edit(strength)->setText(text);
+    const Attribute &strength = kAttributes[Strength];
+    h.edit(res::IDC_STRENGTH)->setText(text);
     const QByteArray vars = h.varsBuffer();
     const QByteArray tree = h.treeBlock();
 
@@ -219,9 +213,9 @@ void TestKarvathEditView::takesFieldText()
     QCOMPARE(result, LRESULT(1));
     QCOMPARE(h.host.texts(), QStringList{message});
     QCOMPARE(h.host.boxes.first().buttons, AppHost::Ok);
-    QCOMPARE(h.window.focusWidget(), h.edit(strength));
-    QCOMPARE(h.edit(strength)->selectedText(), text);
-    QCOMPARE(h.edit(strength)->text(), text);
+    QCOMPARE(h.window.focusWidget(), h.edit(res::IDC_STRENGTH));
+    QCOMPARE(h.edit(res::IDC_STRENGTH)->selectedText(), text);
+    QCOMPARE(h.edit(res::IDC_STRENGTH)->text(), text);
     QCOMPARE(h.varsBuffer(), vars);
     QCOMPARE(h.treeBlock(), tree);
 }
@@ -292,13 +286,13 @@ void TestKarvathEditView::commitWritesEveryAttributeIntoAllFourCopies()
     // Four different copies of Strength: 10, 11 in the variables file, 12, 13 in the tree file.
     QByteArray vars = fixture::variables(300, "Brann", kValuesA);
     QByteArray tree = fixture::tree(10000, kValuesA);
-    const Attribute &strength = row(res::IDC_STRENGTH);
+    const Attribute &strength = kAttributes[Strength];
     vars[strength.secondCopy] = 11;
     tree[strength.thirdCopy] = 12;
     tree[strength.fourthCopy] = 13;
     const SaveGame game = h.save(QStringLiteral("a"), vars, tree);
     QVERIFY(h.open(game.vars));
-    QCOMPARE(h.edit(strength)->text(), QStringLiteral("10"));
+    QCOMPARE(h.edit(res::IDC_STRENGTH)->text(), QStringLiteral("10"));
 
     h.type(res::IDC_LUCK, QStringLiteral("99"));
     h.type(res::IDC_WILLPOWER, QStringLiteral("0"));
@@ -547,20 +541,39 @@ void TestKarvathEditView::passesItsFocusToAField()
     QCOMPARE(QApplication::focusWidget(), h.edit(res::IDC_SPEED));
 }
 
-void TestKarvathEditView::labelsNameTheirFields()
+void TestKarvathEditView::fieldsPairControlsLabelsAndFileOffsets()
 {
+    // The form's table in exchange order, against the values it must trace
+    // to: each edit's id, its label's text and its attribute's first copy
+    // in the variables file (-1: the name, which has none).
+    const struct {
+        int edit;
+        const char *label;
+        int firstCopy;
+    } expected[] = {
+        {1006, "Agility:", 44}, {1000, "Character Name:", -1}, {1002, "End:", 48},
+        {1004, "Integrity:", 36}, {1008, "Luck:", 60}, {1003, "Personality:", 52},
+        {1007, "Speed", 56}, {1001, "Strength:", 32}, {1005, "Will Power:", 40},
+    };
+    QCOMPARE(std::size(kCharacterFields), std::size(expected));
+
     Harness h;
-    auto *nameLabel = qobject_cast<QLabel *>(h.view->GetDlgItem(res::IDC_NAME_LABEL));
-    QCOMPARE(nameLabel->buddy(), h.edit(res::IDC_NAME));
-    QCOMPARE(nameLabel->text(), QStringLiteral("Character Name:"));
-    for (const Attribute &a : kAttributes) {
-        auto *label = qobject_cast<QLabel *>(h.view->GetDlgItem(a.labelControl));
-        QCOMPARE(label->buddy(), h.edit(a));
-        QCOMPARE(label->text(), QString::fromLatin1(a.label));
-        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(h.edit(a));
-        QVERIFY(field);
-        QCOMPARE(field->text(QAccessible::Name), QString::fromLatin1(a.label));
-        const QString description = field->text(QAccessible::Description);
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const CharacterField &field = kCharacterFields[i];
+        const QString label = QString::fromLatin1(expected[i].label);
+        QCOMPARE(int(field.edit), expected[i].edit);
+        QCOMPARE(field.attribute ? field.attribute->firstCopy : -1, expected[i].firstCopy);
+        // Each label names its field for screen readers.
+        auto *labelWidget = qobject_cast<QLabel *>(h.view->GetDlgItem(field.label));
+        QVERIFY2(labelWidget, qPrintable(label));
+        QCOMPARE(labelWidget->text(), label);
+        QCOMPARE(labelWidget->buddy(), h.edit(field.edit));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(h.edit(field.edit));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), label);
+        if (!field.attribute)
+            continue;
+        const QString description = accessible->text(QAccessible::Description);
         QVERIFY2(description.contains(QLatin1String("0")) && description.contains(QLatin1String("99")),
                  qPrintable(description));
     }
@@ -718,7 +731,7 @@ void TestKarvathEditView::asksBeforeReplacingOrClosing()
     QByteArray wantVars = varsBefore;
     QByteArray wantTree = treeBefore;
     if (saved) {
-        const Attribute &s = row(res::IDC_STRENGTH);
+        const Attribute &s = kAttributes[Strength];
         wantVars[s.firstCopy] = wantVars[s.secondCopy] = 55;
         wantTree[s.thirdCopy] = wantTree[s.fourthCopy] = 55;
     }

@@ -141,9 +141,6 @@ void TestSaveGameDoc::attributeTableMatchesFileLayout()
         QCOMPARE(a.thirdCopy, first[row] + 69);
         QCOMPARE(a.fourthCopy, first[row] + 101);
     }
-    QCOMPARE(int(kAttributes[0].control), 1001);
-    QCOMPARE(QString::fromLatin1(kAttributes[4].label), QStringLiteral("End:"));
-    QCOMPARE(QString::fromLatin1(kAttributes[6].label), QStringLiteral("Speed"));
 }
 
 void TestSaveGameDoc::showsFirstCopyAndUnifiesAllFourOnSave()
