@@ -1,12 +1,29 @@
 #include "framework/gui/commandroute.h"
 
-#include "res/resource.h"
-
 #include <QAction>
 #include <QMenu>
 #include <QtTest>
 
-using namespace res;
+namespace {
+
+// Command ids of this test's own: the route knows no program's commands.
+enum Command : unsigned {
+    kOpen = 1,
+    kSave,
+    kCut,
+    kCopy,
+    kPaste,
+    kAbout,
+    kExit,
+    kNextPane,
+    kToggleToolBar,
+    kCapsLockPane,
+    kNumLockPane,
+    kFirstRecent = 100,
+    kLastRecent = 115,
+};
+
+} // namespace
 
 class TestCommandRoute : public QObject
 {
@@ -61,7 +78,7 @@ void TestCommandRoute::splitsCommandStrings()
 void TestCommandRoute::routeWithoutTextsGivesNone()
 {
     CommandRoute route;
-    QAction *open = route.action(ID_FILE_OPEN);
+    QAction *open = route.action(kOpen);
     QVERIFY(open->statusTip().isEmpty());
     QVERIFY(open->toolTip().isEmpty());
 }
@@ -71,10 +88,10 @@ void TestCommandRoute::firstLevelOnTheRouteTakesTheCommand()
     CommandRoute route;
     QStringList ran;
     // Added out of route order on purpose: the level decides, not the order.
-    route.add(CommandRoute::Application, ID_FILE_SAVE, {[&] { ran << "app"; }, {}});
-    route.add(CommandRoute::Frame, ID_FILE_SAVE, {[&] { ran << "frame"; }, {}});
-    route.add(CommandRoute::Document, ID_FILE_SAVE, {[&] { ran << "doc"; }, {}});
-    QVERIFY(route.execute(ID_FILE_SAVE));
+    route.add(CommandRoute::Application, kSave, {[&] { ran << "app"; }, {}});
+    route.add(CommandRoute::Frame, kSave, {[&] { ran << "frame"; }, {}});
+    route.add(CommandRoute::Document, kSave, {[&] { ran << "doc"; }, {}});
+    QVERIFY(route.execute(kSave));
     QCOMPARE(ran, QStringList{"doc"});
 }
 
@@ -82,9 +99,9 @@ void TestCommandRoute::handlersOfOneLevelKeepTheirOrder()
 {
     CommandRoute route;
     QStringList ran;
-    route.add(CommandRoute::Frame, ID_APP_ABOUT, {[&] { ran << "own"; }, {}});
-    route.add(CommandRoute::Frame, ID_APP_ABOUT, {[&] { ran << "base"; }, {}});
-    route.execute(ID_APP_ABOUT);
+    route.add(CommandRoute::Frame, kAbout, {[&] { ran << "own"; }, {}});
+    route.add(CommandRoute::Frame, kAbout, {[&] { ran << "base"; }, {}});
+    route.execute(kAbout);
     QCOMPARE(ran, QStringList{"own"});
 }
 
@@ -116,12 +133,12 @@ void TestCommandRoute::availabilityHandlerDecides()
                 ui.Enable(updateSays == 1);
         };
     }
-    route.add(CommandRoute::View, ID_NEXT_PANE, h);
-    CmdUI ui(ID_NEXT_PANE);
+    route.add(CommandRoute::View, kNextPane, h);
+    CmdUI ui(kNextPane);
     route.update(ui);
     QCOMPARE(ui.isEnabled(), enabled);
     // execute() needs something to carry the command out as well.
-    QCOMPARE(route.isEnabled(ID_NEXT_PANE), enabled && hasRun);
+    QCOMPARE(route.isEnabled(kNextPane), enabled && hasRun);
 }
 
 void TestCommandRoute::disabledCommandIsDropped()
@@ -129,35 +146,35 @@ void TestCommandRoute::disabledCommandIsDropped()
     CommandRoute route;
     int runs = 0;
     bool available = false;
-    route.add(CommandRoute::View, ID_NEXT_PANE,
+    route.add(CommandRoute::View, kNextPane,
               {[&] { ++runs; }, [&](CmdUI &ui) { ui.Enable(available); }});
     // A later level's handler must not take a command the view disabled.
-    route.add(CommandRoute::Application, ID_NEXT_PANE, {[&] { runs += 100; }, {}});
-    QVERIFY(!route.execute(ID_NEXT_PANE));
+    route.add(CommandRoute::Application, kNextPane, {[&] { runs += 100; }, {}});
+    QVERIFY(!route.execute(kNextPane));
     QCOMPARE(runs, 0);
     available = true;
-    QVERIFY(route.execute(ID_NEXT_PANE));
+    QVERIFY(route.execute(kNextPane));
     QCOMPARE(runs, 1);
 }
 
 void TestCommandRoute::commandWithoutHandlerDoesNothing()
 {
     CommandRoute route;
-    route.add(CommandRoute::Frame, ID_EDIT_COPY, {{}, [](CmdUI &ui) { ui.Enable(true); }});
-    QVERIFY(!route.execute(ID_EDIT_COPY));
-    QVERIFY(!route.execute(ID_EDIT_PASTE));
-    QVERIFY(!route.hasHandler(ID_EDIT_COPY));
+    route.add(CommandRoute::Frame, kCopy, {{}, [](CmdUI &ui) { ui.Enable(true); }});
+    QVERIFY(!route.execute(kCopy));
+    QVERIFY(!route.execute(kPaste));
+    QVERIFY(!route.hasHandler(kCopy));
 }
 
 void TestCommandRoute::paneIsNotDisabledForWantOfAHandler()
 {
     CommandRoute route;
-    CmdUI bare(ID_INDICATOR_NUM);
+    CmdUI bare(kNumLockPane);
     route.update(bare, false);
     QVERIFY(bare.isEnabled());
 
-    route.add(CommandRoute::Frame, ID_INDICATOR_CAPS, {{}, [](CmdUI &ui) { ui.Enable(false); }});
-    CmdUI caps(ID_INDICATOR_CAPS);
+    route.add(CommandRoute::Frame, kCapsLockPane, {{}, [](CmdUI &ui) { ui.Enable(false); }});
+    CmdUI caps(kCapsLockPane);
     route.update(caps, false);
     QVERIFY(!caps.isEnabled());
 }
@@ -166,24 +183,24 @@ void TestCommandRoute::rangeTellsRunWhichId()
 {
     CommandRoute route;
     QList<unsigned> ran;
-    route.addRange(CommandRoute::Application, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16,
+    route.addRange(CommandRoute::Application, kFirstRecent, kLastRecent,
                    [&](unsigned id) { ran << id; });
-    route.execute(ID_FILE_MRU_FILE1 + 2);
-    route.execute(ID_FILE_MRU_FILE16);
-    QVERIFY(!route.execute(ID_FILE_MRU_FILE16 + 1));
-    QCOMPARE(ran, (QList<unsigned>{ID_FILE_MRU_FILE1 + 2, ID_FILE_MRU_FILE16}));
+    route.execute(kFirstRecent + 2);
+    route.execute(kLastRecent);
+    QVERIFY(!route.execute(kLastRecent + 1));
+    QCOMPARE(ran, (QList<unsigned>{kFirstRecent + 2, kLastRecent}));
 }
 
 void TestCommandRoute::clearLevelDropsOnlyThatLevel()
 {
     CommandRoute route;
     QStringList ran;
-    route.add(CommandRoute::View, ID_FILE_SAVE, {[&] { ran << "view"; }, {}});
-    route.add(CommandRoute::Document, ID_FILE_SAVE, {[&] { ran << "doc"; }, {}});
-    route.add(CommandRoute::View, ID_NEXT_PANE, {[&] { ran << "pane"; }, {}});
+    route.add(CommandRoute::View, kSave, {[&] { ran << "view"; }, {}});
+    route.add(CommandRoute::Document, kSave, {[&] { ran << "doc"; }, {}});
+    route.add(CommandRoute::View, kNextPane, {[&] { ran << "pane"; }, {}});
     route.clearLevel(CommandRoute::View);
-    route.execute(ID_FILE_SAVE);
-    QVERIFY(!route.execute(ID_NEXT_PANE));
+    route.execute(kSave);
+    QVERIFY(!route.execute(kNextPane));
     QCOMPARE(ran, QStringList{"doc"});
 }
 
@@ -195,19 +212,19 @@ void TestCommandRoute::actionCarriesItsTextsAndRunsThroughTheRoute()
         return CommandText{QStringLiteral("Open an existing document"), QStringLiteral("Open")};
     });
     int runs = 0;
-    route.add(CommandRoute::Application, ID_FILE_OPEN, {[&] { ++runs; }, {}});
-    QAction *open = route.action(ID_FILE_OPEN);
-    QCOMPARE(route.action(ID_FILE_OPEN), open);
-    QCOMPARE(CommandRoute::commandId(open), unsigned(ID_FILE_OPEN));
+    route.add(CommandRoute::Application, kOpen, {[&] { ++runs; }, {}});
+    QAction *open = route.action(kOpen);
+    QCOMPARE(route.action(kOpen), open);
+    QCOMPARE(CommandRoute::commandId(open), unsigned(kOpen));
     QCOMPARE(open->statusTip(), QString("Open an existing document"));
     QCOMPARE(open->toolTip(), QString("Open"));
-    QCOMPARE(asked, QList<unsigned>{ID_FILE_OPEN});
+    QCOMPARE(asked, QList<unsigned>{kOpen});
     open->trigger();
     QCOMPARE(runs, 1);
 
     // An action whose command is unavailable by now does nothing, even if
     // it was still shown enabled.
-    QAction *copy = route.action(ID_EDIT_COPY);
+    QAction *copy = route.action(kCopy);
     QVERIFY(copy->isEnabled());
     copy->trigger();
     QCOMPARE(CommandRoute::commandId(nullptr), 0u);
@@ -217,13 +234,13 @@ void TestCommandRoute::refreshSetsEnabledCheckedAndText()
 {
     CommandRoute route;
     bool visible = true;
-    route.add(CommandRoute::Frame, ID_VIEW_TOOLBAR,
+    route.add(CommandRoute::Frame, kToggleToolBar,
               {[&] { visible = !visible; }, [&](CmdUI &ui) { ui.SetCheck(visible); }});
-    route.add(CommandRoute::Application, ID_FILE_MRU_FILE1,
+    route.add(CommandRoute::Application, kFirstRecent,
               {[] {}, [](CmdUI &ui) { ui.SetText("Recent File"); ui.Enable(false); }});
-    QAction *toolbar = route.action(ID_VIEW_TOOLBAR);
-    QAction *cut = route.action(ID_EDIT_CUT);
-    QAction *recent = route.action(ID_FILE_MRU_FILE1);
+    QAction *toolbar = route.action(kToggleToolBar);
+    QAction *cut = route.action(kCut);
+    QAction *recent = route.action(kFirstRecent);
     route.refresh();
     QVERIFY(toolbar->isEnabled());
     QVERIFY(toolbar->isChecked());
@@ -241,19 +258,19 @@ void TestCommandRoute::menuRefreshCoversItemsInsertedByAHandler()
 {
     CommandRoute route;
     QMenu file;
-    QAction *placeholder = route.action(ID_FILE_MRU_FILE1);
+    QAction *placeholder = route.action(kFirstRecent);
     file.addAction(placeholder);
-    QAction *exit = route.action(ID_APP_EXIT);
+    QAction *exit = route.action(kExit);
     file.addAction(exit);
-    route.addRange(CommandRoute::Application, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, [](unsigned) {});
+    route.addRange(CommandRoute::Application, kFirstRecent, kLastRecent, [](unsigned) {});
     // The recent-file update: entry 1 takes the placeholder's place, entry 2
     // goes right after it.
     QMenu *seenMenu = nullptr;
-    route.add(CommandRoute::Application, ID_FILE_MRU_FILE1, {{}, [&](CmdUI &ui) {
+    route.add(CommandRoute::Application, kFirstRecent, {{}, [&](CmdUI &ui) {
         seenMenu = ui.menu();
         QVERIFY(ui.action() == placeholder);
         ui.SetText("&1 first");
-        QAction *second = route.action(ID_FILE_MRU_FILE1 + 1);
+        QAction *second = route.action(kFirstRecent + 1);
         second->setEnabled(false);
         ui.menu()->insertAction(exit, second);
     }});
