@@ -1,0 +1,62 @@
+#!/bin/sh
+# The layer check fails on each kind of breach, and passes a tree without
+# one: a check that could not fail would prove nothing.
+#
+#   layers_breaches.sh <checklayers.sh> <Qt Core include folders>
+set -u
+check=$1
+qtcore=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failed=0
+
+# A clean tree of one framework and one save-game file.
+clean()
+{
+    rm -rf "$tmp/src"
+    mkdir -p "$tmp/src/framework/gui" "$tmp/src/savegame"
+    printf '#include "sharedfile.h"\n#include <QString>\n#include <sys/stat.h>\n' > "$tmp/src/framework/document.cpp"
+    printf '#include "attributes.h"\n#include "framework/document.h"\n#include <QByteArray>\n#include <cstring>\n' \
+        > "$tmp/src/savegame/doc.cpp"
+}
+
+# expect <ok|breach> <what> [<target>:<libraries>]...
+expect()
+{
+    want=$1
+    what=$2
+    shift 2
+    if sh "$check" "$tmp/src" "$qtcore" "$@" > "$tmp/out" 2>&1; then got=ok; else got=breach; fi
+    if [ "$got" != "$want" ]; then
+        echo "FAIL: $what: expected $want, got $got"
+        cat "$tmp/out"
+        failed=1
+    fi
+}
+
+clean
+expect ok "clean tree" "kvframework:Qt6::Core" "kvframework_gui:kvframework Qt6::Widgets" "kvsavegame:kvframework Qt6::Core"
+
+for folder in res savegame form frame app cli; do
+    clean
+    printf '#include "%s/x.h"\n' "$folder" >> "$tmp/src/framework/gui/route.cpp"
+    expect breach "framework/ includes $folder/"
+done
+
+clean
+printf '#include "form/karvatheditview.h"\n' >> "$tmp/src/savegame/doc.cpp"
+expect breach "savegame/ includes form/"
+clean
+printf '#include <QWidget>\n' >> "$tmp/src/savegame/doc.cpp"
+expect breach "savegame/ includes a Qt Widgets header"
+clean
+printf '#include <QtGui/QImage>\n' >> "$tmp/src/savegame/doc.cpp"
+expect breach "savegame/ includes a Qt Gui header by its module"
+
+clean
+expect breach "kvframework links res" "kvframework:Qt6::Core kvres"
+expect breach "kvframework_gui links the frame" "kvframework_gui:kvframework kvframe Qt6::Widgets"
+expect breach "kvsavegame links Qt Widgets" "kvsavegame:kvframework Qt6::Widgets"
+expect breach "kvsavegame links res" "kvsavegame:kvframework kvres Qt6::Core"
+
+exit $failed
