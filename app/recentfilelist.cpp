@@ -1,5 +1,7 @@
 #include "recentfilelist.h"
 
+#include "framework/paths.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -13,19 +15,6 @@ const QString kSection = QStringLiteral("Recent File List");
 QString entryName(int n)
 {
     return QStringLiteral("File%1").arg(n);
-}
-
-QString fullPath(const QString &path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-// A path with links and "." or ".." resolved; a path that does not exist
-// (any more) is only made absolute and clean.
-QString resolved(const QString &path)
-{
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? fullPath(path) : canonical;
 }
 
 } // namespace
@@ -60,19 +49,15 @@ void CRecentFileList::WriteList(QSettings &store) const
     store.endGroup();
 }
 
-bool CRecentFileList::SameEntry(const QString &a, const QString &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    return resolved(a) == resolved(b);
-}
-
 void CRecentFileList::Add(const QString &path)
 {
-    const QString full = fullPath(path);
+    const QString full = paths::fullPath(path);
+    // Entries compare with their links resolved; one whose file is gone
+    // compares by its full path.
+    const QString wanted = paths::resolved(full);
     int from = kSize - 1;
     for (int i = 0; i < kSize; ++i) {
-        if (SameEntry(m_names[i], full)) {
+        if (!m_names[i].isEmpty() && paths::resolved(m_names[i]) == wanted) {
             from = i;
             break;
         }
@@ -95,7 +80,7 @@ QString CRecentFileList::GetDisplayName(int n, const QString &currentFolder) con
     const QString entry = (*this)[n];
     if (entry.isEmpty())
         return QString();
-    const QFileInfo info(fullPath(entry));
+    const QFileInfo info(paths::fullPath(entry));
     if (info.absolutePath() == QDir::cleanPath(currentFolder))
         return info.fileName();
     return AbbreviateName(info.absoluteFilePath(), kMaxDisplayLength);

@@ -35,7 +35,8 @@ public:
     void WriteList(QSettings &store) const;
 
     // Puts `path` (made a full path) at position 1. An entry naming the same
-    // file moves up from where it was; otherwise the oldest entry drops out.
+    // file (their paths equal with links resolved, letter case counting)
+    // moves up from where it was; otherwise the oldest entry drops out.
     void Add(const QString &path);
     // Empties position `n`; the entries after it move up one position.
     void Remove(int n);
@@ -51,10 +52,6 @@ public:
     // placeholder shows its text, disabled, and no entries are shown.
     void UpdateMenu(QMenu *menu, QAction *placeholder, const std::function<QAction *(int)> &entryAction,
                     const QString &currentFolder);
-
-    // Whether two entries name the same file: their resolved paths are
-    // equal, letter case counting.
-    static bool SameEntry(const QString &a, const QString &b);
 
 private:
     QString m_placeholderText;

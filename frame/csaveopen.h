@@ -41,9 +41,6 @@ public:
     // "text|pattern|text|pattern||" as Qt's "text (pattern)" name filters;
     // a text that already ends with its pattern in brackets is kept as it is.
     static QStringList NameFilters(const QString &filter);
-    // `path` when it exists; otherwise the file in its folder whose name
-    // differs only in letter case, or `path` when there is none.
-    static QString FindExisting(const QString &path);
 
 public slots:
     void accept() override;

@@ -1,8 +1,8 @@
 #include "document.h"
 
+#include "paths.h"
 #include "strings.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -43,7 +43,7 @@ void Document::SetTitle(const QString &title)
 
 void Document::SetPathName(const QString &path, bool addToRecent)
 {
-    m_pathName = FullPath(path);
+    m_pathName = paths::fullPath(path);
     SetTitle(QFileInfo(m_pathName).fileName());
     if (addToRecent)
         m_host->AddToRecentFileList(m_pathName);
@@ -55,36 +55,12 @@ void Document::UpdateAllViews()
         m_view->OnUpdate();
 }
 
-QString Document::FullPath(const QString &path, bool unquote)
-{
-    QString text = path;
-    if (unquote && text.startsWith(QLatin1Char('"'))) {
-        text.remove(0, 1);
-        const qsizetype lastQuote = text.lastIndexOf(QLatin1Char('"'));
-        if (lastQuote >= 0)
-            text.truncate(lastQuote);
-    }
-    if (text.isEmpty())
-        return text;
-    return QDir::cleanPath(QDir::current().absoluteFilePath(text));
-}
-
-bool Document::SameFile(const QString &a, const QString &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    if (a == b)
-        return QFileInfo::exists(a);
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
-
 Document *Document::OpenDocumentFile(const QString &path, bool *tried)
 {
     if (tried)
         *tried = false;
-    const QString full = FullPath(path, true);
-    if (SameFile(full, m_pathName)) {
+    const QString full = paths::fullPath(paths::unquoted(path));
+    if (paths::sameFile(full, m_pathName)) {
         m_host->ActivateMainWindow();
         return this;
     }
@@ -205,7 +181,7 @@ bool Document::DoSave(const QString &path, bool replace)
             return false;
     }
     WaitCursor busy(m_host);
-    target = FullPath(target);
+    target = paths::fullPath(target);
     if (!OnSaveDocument(target))
         return false;
     if (replace)

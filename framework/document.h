@@ -83,13 +83,6 @@ public:
     bool OnNewDocument();
     virtual void OnCloseDocument();
 
-    // A path made absolute and clean. With `unquote`, a path given in
-    // command-line style ("...") loses its quotes first.
-    static QString FullPath(const QString &path, bool unquote = false);
-    // Whether two paths resolve to the same existing file or folder: their
-    // canonical paths (links resolved, letter case counting) are equal.
-    static bool SameFile(const QString &a, const QString &b);
-
 protected:
     virtual bool OnOpenDocument(const QString &path);
     virtual bool OnSaveDocument(const QString &path);

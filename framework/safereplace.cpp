@@ -1,5 +1,6 @@
 #include "safereplace.h"
 
+#include "paths.h"
 #include "sysio.h"
 
 #include <QFileInfo>
@@ -20,15 +21,6 @@ mode_t currentUmask()
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return mask;
-}
-
-// Follows symbolic links, also to a target that does not exist yet.
-QString resolveLinks(const QString &path)
-{
-    QFileInfo info(path);
-    for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
-        info = QFileInfo(info.symLinkTarget());
-    return info.absoluteFilePath();
 }
 
 } // namespace
@@ -58,7 +50,7 @@ FileResult SafeReplace::open(const QString &path)
     m_path = path;
     m_committed = false;
     m_previous.clear();
-    const QString target = resolveLinks(path);
+    const QString target = paths::followLinks(path);
     m_target = QFile::encodeName(target);
     m_folder = QFile::encodeName(QFileInfo(target).absolutePath());
 

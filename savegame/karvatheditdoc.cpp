@@ -2,6 +2,8 @@
 
 #include "messages.h"
 
+#include "framework/paths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,30 +14,12 @@
 
 using namespace savegame;
 
-namespace {
-
-// The folder a file really lies in: a link's target's folder, not the link's.
-QString realFolderOf(const QString &path)
-{
-    const QString real = QFileInfo(path).canonicalFilePath();
-    return QFileInfo(real.isEmpty() ? path : real).absolutePath();
-}
-
-} // namespace
-
 QString treeFilePathFor(const QString &varsPath)
 {
-    const QDir folder(realFolderOf(varsPath));
-    const QString exact = folder.filePath(QLatin1String(kTreeFileName));
-    if (QFileInfo::exists(exact))
-        return exact;
     // Older games write the name in capitals; on a case-sensitive file
     // system that is still the tree file.
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names)
-        if (name.compare(QLatin1String(kTreeFileName), Qt::CaseInsensitive) == 0)
-            return folder.filePath(name);
-    return exact;
+    const QDir folder(paths::realFolderOf(varsPath));
+    return paths::existingInAnyCase(folder.filePath(QLatin1String(kTreeFileName)));
 }
 
 CKarvathEditDoc::CKarvathEditDoc(AppHost *host)
@@ -155,7 +139,7 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
     if (SendMessage(GetView(), WM_COMMIT_FIELDS, 0, 0) != 0)
         return false;  // the view has told the user which field is wrong
 
-    const bool toLoadedFile = SameFile(path, GetPathName());
+    const bool toLoadedFile = paths::sameFile(path, GetPathName());
     if (toLoadedFile) {
         QString changed;
         if (const FileResult r = ChangedOnDisk(&changed); !r) {
@@ -172,7 +156,8 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
     }
     // The tree block belongs beside the variables file it was loaded with; a
     // copy saved elsewhere must not change the original's tree file.
-    m_writeTreeOnSave = m_bTreeOpen && SameFile(realFolderOf(path), QFileInfo(m_strTreePath).absolutePath());
+    m_writeTreeOnSave =
+        m_bTreeOpen && paths::sameFile(paths::realFolderOf(path), QFileInfo(m_strTreePath).absolutePath());
 
     const bool saved = Document::OnSaveDocument(path);
     // A failed save may have put the old bytes back under a new inode; that
