@@ -2,6 +2,7 @@
 
 #include "paths.h"
 #include "strings.h"
+#include "sysio.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -159,8 +160,8 @@ bool Document::DoFileSave()
         const QByteArray native = QFile::encodeName(m_pathName);
         // Read-only: no write permission bit for anyone, or the system
         // refuses writing (an immutable file or a read-only mount).
-        saveAs = ::stat(native.constData(), &st) != 0 || (st.st_mode & 0222) == 0
-                 || ::access(native.constData(), W_OK) != 0;
+        saveAs = sysio::stat(native.constData(), &st) != 0 || (st.st_mode & 0222) == 0
+                 || sysio::access(native.constData(), W_OK) != 0;
     }
     return DoSave(saveAs ? QString() : m_pathName);
 }

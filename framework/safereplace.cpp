@@ -16,6 +16,8 @@
 
 namespace {
 
+// The process's file-creation mask is no file on disk: nothing a test could
+// make fail, so it is read beside the seam.
 mode_t currentUmask()
 {
     const mode_t mask = ::umask(0);
@@ -91,9 +93,11 @@ FileResult SafeReplace::createTemp()
         // The lock marks the file as in use, so another save in this folder
         // does not take it for a leftover.
         sysio::lockWhole(fd, F_WRLCK);
-        // Keeping the owner only works for root; anyone else owns what they write.
+        // Keeping the owner only works for root; anyone else owns what they
+        // write. The process's own ids are asked beside the seam: asking
+        // cannot fail.
         if (m_existed && (m_uid != ::geteuid() || m_gid != ::getegid()))
-            (void)!::fchown(fd, m_uid, m_gid);
+            (void)!sysio::fchown(fd, m_uid, m_gid);
         if (sysio::fchmod(fd, m_mode) != 0) {
             const FileResult r = FileResult::fromErrno(errno, m_path);
             abort();
@@ -108,7 +112,9 @@ void SafeReplace::removeStaleTemps() const
 {
     // A leftover comes from a save that crashed, so from an earlier run:
     // looking once per folder and run finds them all, and keeps the folder
-    // scan out of every later save.
+    // scan out of every later save. The scan goes beside the seam: it is no
+    // step of this save, and whatever fails in it only leaves a leftover for
+    // the next run to find.
     static QSet<QByteArray> looked;
     if (looked.contains(m_folder))
         return;
@@ -180,6 +186,9 @@ void SafeReplace::abort()
         m_tempFd = -1;
     }
     if (!m_tempPath.isEmpty()) {
+        // Beside the seam: removing our own temporary file is the clean-up of
+        // a failure, not a step that may fail in turn; should the system
+        // refuse it, the next save in this folder removes the leftover.
         ::unlink(m_tempPath.constData());
         m_tempPath.clear();
     }

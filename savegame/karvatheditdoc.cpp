@@ -3,6 +3,7 @@
 #include "messages.h"
 
 #include "framework/paths.h"
+#include "framework/sysio.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -116,7 +117,7 @@ FileResult CKarvathEditDoc::ChangedOnDisk(QString *changed)
     changed->clear();
     struct stat st;
     const QByteArray native = QFile::encodeName(GetPathName());
-    if (::stat(native.constData(), &st) == 0 && !(identityOf(st) == m_varsIdentity)) {
+    if (sysio::stat(native.constData(), &st) == 0 && !(identityOf(st) == m_varsIdentity)) {
         *changed = GetPathName();
         return FileResult::success();
     }
@@ -165,7 +166,7 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
     if (saved || toLoadedFile) {
         struct stat st;
         const QByteArray native = QFile::encodeName(path);
-        if (::stat(native.constData(), &st) == 0)
+        if (sysio::stat(native.constData(), &st) == 0)
             m_varsIdentity = identityOf(st);
     }
     if (saved && m_bTreeOpen && !m_writeTreeOnSave)

@@ -138,6 +138,13 @@ void TestSaveFaults::everyFailingCallKeepsFilesConsistent()
         if (saved)
             continue;
         ++failures;
+        if (!editor.host.saveAsProposals.isEmpty()) {
+            // Whether the file may be written in place could not be told:
+            // the user is asked for a name instead, and cancels here.
+            QCOMPARE(editor.host.saveAsProposals, QStringList{game.vars});
+            QVERIFY2(editor.host.boxes.isEmpty(), where.constData());
+            continue;
+        }
         QVERIFY2(editor.host.boxes.size() == 1, where.constData());
         const FakeHost::Box box = editor.host.boxes.first();
         QCOMPARE(box.buttons, AppHost::Ok);
