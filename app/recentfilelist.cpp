@@ -1,5 +1,6 @@
 #include "recentfilelist.h"
 
+#include "framework/gui/commandroute.h"
 #include "framework/paths.h"
 
 #include <QAction>
@@ -86,9 +87,11 @@ QString CRecentFileList::GetDisplayName(int n, const QString &currentFolder) con
     return AbbreviateName(info.absoluteFilePath(), kMaxDisplayLength);
 }
 
-void CRecentFileList::UpdateMenu(QMenu *menu, QAction *placeholder,
-                                 const std::function<QAction *(int)> &entryAction, const QString &currentFolder)
+void CRecentFileList::UpdateMenu(CmdUI &ui, const std::function<QAction *(int)> &entryAction,
+                                 const QString &currentFolder)
 {
+    QMenu *menu = ui.menu();
+    QAction *placeholder = ui.action();
     if (m_placeholderText.isNull())
         m_placeholderText = placeholder->text();
 
@@ -97,8 +100,8 @@ void CRecentFileList::UpdateMenu(QMenu *menu, QAction *placeholder,
         menu->removeAction(entryAction(n));
 
     if (m_names[0].isEmpty()) {
-        placeholder->setText(m_placeholderText);
-        placeholder->setEnabled(false);
+        ui.SetText(m_placeholderText);
+        ui.Enable(false);
         return;
     }
 
@@ -108,12 +111,17 @@ void CRecentFileList::UpdateMenu(QMenu *menu, QAction *placeholder,
     for (int n = 1; n <= kSize && !m_names[n - 1].isEmpty(); ++n) {
         QString name = GetDisplayName(n, currentFolder);
         name.replace(QLatin1Char('&'), QLatin1String("&&"));
-        QAction *item = n == 1 ? placeholder : entryAction(n);
-        item->setText(QStringLiteral("&%1 ").arg(n % 10) + name);
-        item->setEnabled(true);
-        if (n > 1)
-            menu->insertAction(before, item);
+        const QString text = QStringLiteral("&%1 ").arg(n % 10) + name;
+        if (n == 1) {
+            ui.SetText(text);
+            continue;
+        }
+        // The route brings each inserted entry up to date in turn.
+        QAction *item = entryAction(n);
+        item->setText(text);
+        menu->insertAction(before, item);
     }
+    ui.Enable(true);
 }
 
 QString AbbreviateName(const QString &path, int maxLength)

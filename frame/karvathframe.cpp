@@ -162,7 +162,6 @@ bool CKarvathFrame::createMenu()
         case MenuItem::Item: {
             QAction *action = m_route.action(item.id);
             action->setText(tr(item.text));
-            action->setEnabled(!item.disabled);
             popup->addAction(action);
             break;
         }
