@@ -83,9 +83,6 @@ bool CKarvathEditApp::InitInstance(const QStringList &arguments)
     m_bActivated = false;
     m_nExitCode = 0;
 
-    // Dialogs and controls have their three-dimensional look already, and
-    // the settings store is fixed by profile::open: the first two steps of
-    // a start-up have nothing left to do here.
     LoadStdProfileSettings();
 
     CCommandLineInfo cmdInfo;

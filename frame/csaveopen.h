@@ -32,9 +32,6 @@ public:
     CSaveOpen(bool openFileDialog, const QString &defaultExtension, const QString &fileName, quint32 flags,
               const QString &filter, QWidget *parent = nullptr);
 
-    quint32 flags() const { return m_flags; }
-    // Runs the dialog; QDialog::Accepted when a file was confirmed.
-    int DoModal() { return exec(); }
     // The confirmed file's full path.
     QString GetPathName() const;
 

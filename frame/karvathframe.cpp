@@ -20,10 +20,8 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStatusBar>
-#include <QThread>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 
 using namespace res;
 
@@ -60,8 +58,8 @@ public:
 constexpr Qt::KeyboardModifiers kAcceleratorModifiers =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
-// Pane widths: the text in the bar's font plus 6 pixels, as the panes have
-// always been measured, plus the label's frame.
+// Pane widths: the text in the bar's font plus a 6-pixel margin, plus the
+// label's frame.
 int paneWidth(const QLabel *pane, const QString &text)
 {
     return pane->fontMetrics().horizontalAdvance(text) + 6 + 2 * pane->frameWidth();
@@ -124,10 +122,11 @@ bool CKarvathFrame::LoadFrame()
     m_barStyle = new FrameBarStyle;
     m_barStyle->setParent(this);
 
+    // The creation steps, in order; the first that fails ends creation.
     if (!createMenu())
         return false;
-    // The creation steps, in order; the first that fails ends creation.
-    if (!createView() || !createToolBar() || !createStatusBar())
+    createView();
+    if (!createToolBar() || !createStatusBar())
         return false;
     loadAccelerators();
     registerHandlers();
@@ -170,12 +169,11 @@ bool CKarvathFrame::createMenu()
     return true;
 }
 
-bool CKarvathFrame::createView()
+void CKarvathFrame::createView()
 {
     m_view = new CKarvathEditView(m_pDocument, this);
     setCentralWidget(m_view);
     setFocusProxy(m_view);
-    return true;
 }
 
 bool CKarvathFrame::createToolBar()

@@ -26,7 +26,6 @@ public:
     explicit Archive(SafeReplace &storeTo) : m_out(&storeTo) {}
 
     bool IsLoading() const { return m_in != nullptr; }
-    bool IsStoring() const { return m_out != nullptr; }
 
     // Reads up to `count` bytes; fewer only at the end of the file.
     qint64 Read(void *buf, qint64 count);

@@ -41,7 +41,6 @@ public:
 
     FileResult open(const QString &path, Mode mode);
     void close();
-    bool isOpen() const { return m_fd >= 0; }
     const QString &path() const { return m_path; }
     int handle() const { return m_fd; }
 

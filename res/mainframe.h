@@ -5,8 +5,6 @@
 #include <QtCore/qglobal.h>
 #include <QtCore/qnamespace.h>
 
-#include <cstddef>
-
 // The main window's resources under IDR_MAINFRAME: its menu, its
 // accelerator table and its toolbar. Data only; the frame builds its bars by
 // walking these tables.
@@ -114,7 +112,6 @@ inline constexpr unsigned kIndicators[] = {
 inline constexpr const char *kIconTheme = "karvath-edit";
 inline constexpr const char *kIconThemeSearchPath = ":/icons";
 inline constexpr const char *kIconThemeImagePattern = ":/icons/karvath-edit/%1x%1/actions/%2.png";
-inline constexpr int kIconThemeSizes[] = {16, 32};
 inline constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 inline constexpr const char *kAppIconPattern = ":/appicon/%1.png";
 

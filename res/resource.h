@@ -8,7 +8,6 @@ namespace res {
 enum ResourceId : unsigned {
     IDD_ABOUTBOX = 100,
     IDR_MAINFRAME = 128,
-    IDR_DOCUMENT_ICON = 129,
     IDD_CHARACTER_FORM = 130,
 };
 
@@ -64,7 +63,6 @@ enum StringId : unsigned {
     IDS_DOCUMENT_STRING = IDR_MAINFRAME,
     AFX_IDS_APP_TITLE = 57344,
     AFX_IDS_IDLEMESSAGE = 57345,
-    AFX_IDS_HIDE = 61457,
     AFX_IDP_FAILED_TO_CREATE_DOC = 61700,
     IDS_UNREGISTER_DONE = 62003,
 };

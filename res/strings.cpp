@@ -51,7 +51,6 @@ constexpr Entry kStrings[] = {
     {ID_INDICATOR_SCRL, QT_TRANSLATE_NOOP("StringTable", "SCRL")},
     {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("StringTable", "Show or hide the toolbar\nToggle ToolBar")},
     {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("StringTable", "Show or hide the status bar\nToggle StatusBar")},
-    {AFX_IDS_HIDE, QT_TRANSLATE_NOOP("StringTable", "&Hide")},
     {AFX_IDP_FAILED_TO_CREATE_DOC, QT_TRANSLATE_NOOP("StringTable", "Failed to create empty document.")},
     {IDS_UNREGISTER_DONE, QT_TRANSLATE_NOOP("StringTable", "System registry entries have been removed and the INI file (if any) was deleted.")},
 };

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 
