@@ -224,9 +224,18 @@ void TestCommandRoute::actionCarriesItsTextsAndRunsThroughTheRoute()
 
     // An action whose command is unavailable by now does nothing, even if
     // it was still shown enabled.
+    int copies = 0;
+    bool canCopy = true;
+    route.add(CommandRoute::View, kCopy, {[&] { ++copies; }, [&](CmdUI &ui) { ui.Enable(canCopy); }});
     QAction *copy = route.action(kCopy);
+    route.refresh({copy});
     QVERIFY(copy->isEnabled());
+    canCopy = false;
     copy->trigger();
+    QCOMPARE(copies, 0);
+    canCopy = true;
+    copy->trigger();
+    QCOMPARE(copies, 1);
     QCOMPARE(CommandRoute::commandId(nullptr), 0u);
 }
 
@@ -266,9 +275,10 @@ void TestCommandRoute::menuRefreshCoversItemsInsertedByAHandler()
     // The recent-file update: entry 1 takes the placeholder's place, entry 2
     // goes right after it.
     QMenu *seenMenu = nullptr;
+    QAction *seenAction = nullptr;
     route.add(CommandRoute::Application, kFirstRecent, {{}, [&](CmdUI &ui) {
         seenMenu = ui.menu();
-        QVERIFY(ui.action() == placeholder);
+        seenAction = ui.action();
         ui.SetText("&1 first");
         QAction *second = route.action(kFirstRecent + 1);
         second->setEnabled(false);
@@ -277,11 +287,12 @@ void TestCommandRoute::menuRefreshCoversItemsInsertedByAHandler()
     route.watchMenu(&file);
     QMetaObject::invokeMethod(&file, "aboutToShow");
     QCOMPARE(seenMenu, &file);
+    QCOMPARE(seenAction, placeholder);
     QCOMPARE(file.actions().size(), 3);
     QCOMPARE(placeholder->text(), QString("&1 first"));
     QVERIFY(placeholder->isEnabled());
     QVERIFY(file.actions().at(1)->isEnabled());
-    QVERIFY(exit->isEnabled() == false);
+    QVERIFY(!exit->isEnabled());
 }
 
 QTEST_MAIN(TestCommandRoute)

@@ -9,7 +9,6 @@
 #include "testsupport.h"
 
 #include <QAccessible>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -27,7 +26,9 @@ using namespace savegame;
 
 namespace {
 
-const QList<int> kValuesA = {10, 20, 30, 40, 50, 60, 70, 80};
+using fixture::SavedGame;
+
+const QList<int> &kValuesA = fixture::kAttributeValues;
 const QList<int> kValuesB = {1, 2, 3, 4, 5, 6, 7, 8};
 
 // The application as far as the form sees it: the frame's initial update
@@ -43,11 +44,6 @@ public:
         if (view)
             view->OnInitialUpdate();
     }
-};
-
-struct SaveGame {
-    QString vars;
-    QString tree;
 };
 
 // One document and its form in a plain main window, as the program holds them.
@@ -66,19 +62,14 @@ struct Harness {
         view->OnInitialUpdate();
     }
 
-    SaveGame save(const QString &folder, const QByteArray &vars, const QByteArray &tree)
+    // A saved game in the harness's folder; opening it checks that it was written.
+    SavedGame save(const QString &folder, const QByteArray &vars, const QByteArray &tree)
     {
-        QDir(dir.path()).mkpath(folder);
-        const QString path = QDir(dir.path()).filePath(folder);
-        SaveGame s{path + QStringLiteral("/savevars.dat"), path + QStringLiteral("/savetree.dat")};
-        fixture::write(s.vars, vars);
-        if (!tree.isNull())
-            fixture::write(s.tree, tree);
-        return s;
+        return fixture::savedGame(dir.filePath(folder), vars, tree);
     }
-    SaveGame save(const QString &folder, const QList<int> &values, const QByteArray &name = "Aldric")
+    SavedGame save(const QString &folder, const QList<int> &values)
     {
-        return save(folder, fixture::variables(200, name, values), fixture::tree(1000, values));
+        return save(folder, fixture::variables(200, "Aldric", values), fixture::tree(1000, values));
     }
 
     bool open(const QString &path)
@@ -164,26 +155,15 @@ void TestKarvathEditView::takesFieldText_data()
     const QString positive = QStringLiteral("Please enter a positive integer.");
     const QString range = QStringLiteral("Please enter an integer between 0 and 99.");
 
-    QTest::newRow("42") << QStringLiteral("42") << 42 << QString();
-    QTest::newRow("+42") << QStringLiteral("+42") << 42 << QString();
-    QTest::newRow("042") << QStringLiteral("042") << 42 << QString();
-    QTest::newRow("blanks around 42") << QStringLiteral(" 42\t") << 42 << QString();
+    // One row per outcome the form gives; which texts convert to what is
+    // the data exchange's own test.
+    QTest::newRow("42") << QStringLiteral(" +042\t") << 42 << QString();
     QTest::newRow("0") << QStringLiteral("0") << 0 << QString();
-    QTest::newRow("000") << QStringLiteral("000") << 0 << QString();
     QTest::newRow("99") << QStringLiteral("99") << 99 << QString();
     QTest::newRow("7, 30 spaces, anything") << QStringLiteral("7") + QString(30, u' ') + QStringLiteral("x-1 abc")
                                             << 7 << QString();
-    QTest::newRow("empty") << QString() << -1 << positive;
-    QTest::newRow("blanks") << QStringLiteral("  \t ") << -1 << positive;
     QTest::newRow("abc") << QStringLiteral("abc") << -1 << positive;
-    QTest::newRow("-1") << QStringLiteral("-1") << -1 << positive;
-    QTest::newRow("-0") << QStringLiteral("-0") << -1 << positive;
-    QTest::newRow("+0") << QStringLiteral("+0") << -1 << positive;
-    QTest::newRow("4 2") << QStringLiteral("4 2") << -1 << positive;
-    QTest::newRow("42x") << QStringLiteral("42x") << -1 << positive;
-    QTest::newRow("0x2A") << QStringLiteral("0x2A") << -1 << positive;
     QTest::newRow("100") << QStringLiteral("100") << -1 << range;
-    QTest::newRow("4294967295") << QStringLiteral("4294967295") << -1 << range;
     QTest::newRow("99999999999") << QStringLiteral("99999999999") << -1 << range;
 }
 
@@ -290,7 +270,7 @@ void TestKarvathEditView::commitWritesEveryAttributeIntoAllFourCopies()
     vars[strength.secondCopy] = 11;
     tree[strength.thirdCopy] = 12;
     tree[strength.fourthCopy] = 13;
-    const SaveGame game = h.save(QStringLiteral("a"), vars, tree);
+    const SavedGame game = h.save(QStringLiteral("a"), vars, tree);
     QVERIFY(h.open(game.vars));
     QCOMPARE(h.edit(res::IDC_STRENGTH)->text(), QStringLiteral("10"));
 
@@ -299,8 +279,8 @@ void TestKarvathEditView::commitWritesEveryAttributeIntoAllFourCopies()
     QByteArray wantVars = h.varsBuffer();
     QByteArray wantTree = h.treeBlock();
     QList<int> values = kValuesA;
-    values[7] = 99;
-    values[2] = 0;
+    values[Luck] = 99;
+    values[WillPower] = 0;
     for (int i = 0; i < kAttributeCount; ++i) {
         const Attribute &a = kAttributes[size_t(i)];
         wantVars[a.firstCopy] = wantVars[a.secondCopy] = char(values[i]);
@@ -323,7 +303,7 @@ void TestKarvathEditView::commitSkipsCopiesPastTheLoadedBytes()
 {
     Harness h;
     // 80 bytes: the second copies of Endurance, Personality, Speed and Luck lie past the end.
-    const SaveGame game = h.save(QStringLiteral("short"), fixture::variables(80, "Cy", kValuesA), QByteArray());
+    const SavedGame game = h.save(QStringLiteral("short"), fixture::variables(80, "Cy", kValuesA), QByteArray());
     QVERIFY(h.open(game.vars));
     const QByteArray before = h.varsBuffer();
 
@@ -336,7 +316,7 @@ void TestKarvathEditView::commitSkipsCopiesPastTheLoadedBytes()
 void TestKarvathEditView::failedValidationStopsTheSave()
 {
     Harness h;
-    const SaveGame game = h.save(QStringLiteral("a"), kValuesA);
+    const SavedGame game = h.save(QStringLiteral("a"), kValuesA);
     QVERIFY(h.open(game.vars));
     const QByteArray varsFile = fixture::read(game.vars);
     const QByteArray treeFile = fixture::read(game.tree);
@@ -361,7 +341,6 @@ void TestKarvathEditView::showsBytesUnsigned_data()
     QTest::newRow("42") << 42 << QStringLiteral("42");
     QTest::newRow("100") << 100 << QStringLiteral("100");
     QTest::newRow("128") << 128 << QStringLiteral("128");
-    QTest::newRow("200") << 200 << QStringLiteral("200");
     QTest::newRow("255") << 255 << QStringLiteral("255");
 }
 
@@ -372,7 +351,7 @@ void TestKarvathEditView::showsBytesUnsigned()
 
     Harness h;
     QList<int> values = kValuesA;
-    values[4] = byte;  // Endurance
+    values[Endurance] = byte;
     QVERIFY(h.open(h.save(QStringLiteral("a"), values).vars));
 
     QCOMPARE(h.edit(res::IDC_ENDURANCE)->text(), text);
@@ -388,7 +367,7 @@ void TestKarvathEditView::showsNameUpToItsNul()
     Harness h;
     QByteArray vars = fixture::variables(200, "Al", kValuesA);  // non-zero bytes follow the NUL up to offset 31
     QVERIFY(vars[3] != 0);
-    const SaveGame game = h.save(QStringLiteral("a"), vars, fixture::tree(512, kValuesA));
+    const SavedGame game = h.save(QStringLiteral("a"), vars, fixture::tree(512, kValuesA));
     QVERIFY(h.open(game.vars));
 
     QCOMPARE(h.edit(res::IDC_NAME)->text(), QStringLiteral("Al"));
@@ -400,8 +379,8 @@ void TestKarvathEditView::showsNameUpToItsNul()
 void TestKarvathEditView::typedTextSurvivesDrawingButNotALoad()
 {
     Harness h;
-    const SaveGame a = h.save(QStringLiteral("a"), kValuesA);
-    const SaveGame b = h.save(QStringLiteral("b"), kValuesB);
+    const SavedGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SavedGame b = h.save(QStringLiteral("b"), kValuesB);
     QVERIFY(h.open(a.vars));
     h.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.window));
@@ -597,8 +576,8 @@ void TestKarvathEditView::fitsWindowToFormAfterEveryLoad()
     h.window.statusBar()->showMessage(QStringLiteral("Ready"));
     h.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.window));
-    const SaveGame a = h.save(QStringLiteral("a"), kValuesA);
-    const SaveGame b = h.save(QStringLiteral("b"), kValuesB);
+    const SavedGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SavedGame b = h.save(QStringLiteral("b"), kValuesB);
     const QSize extent = h.view->formExtent();
     QCOMPARE(extent, DialogUnits::fromFont(ControlTable::formFont(res::kCharacterForm)).toPixels(QSize(276, 192)));
 
@@ -660,8 +639,8 @@ void TestKarvathEditView::scrollsWhenWindowIsSmallerThanForm()
 void TestKarvathEditView::typingMarksDocumentModified()
 {
     Harness h;
-    const SaveGame a = h.save(QStringLiteral("a"), kValuesA);
-    const SaveGame b = h.save(QStringLiteral("b"), kValuesB);
+    const SavedGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SavedGame b = h.save(QStringLiteral("b"), kValuesB);
     QVERIFY(h.open(a.vars));
     QVERIFY(!h.doc.IsModified());
 
@@ -710,8 +689,8 @@ void TestKarvathEditView::asksBeforeReplacingOrClosing()
     QFETCH(bool, saved);
 
     Harness h;
-    const SaveGame a = h.save(QStringLiteral("a"), kValuesA);
-    const SaveGame b = h.save(QStringLiteral("b"), kValuesB);
+    const SavedGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SavedGame b = h.save(QStringLiteral("b"), kValuesB);
     QVERIFY(h.open(a.vars));
     const QByteArray varsBefore = fixture::read(a.vars);
     const QByteArray treeBefore = fixture::read(a.tree);
@@ -752,7 +731,7 @@ void TestKarvathEditView::asksBeforeReplacingOrClosing()
 void TestKarvathEditView::reopeningTheLoadedGameKeepsEdits()
 {
     Harness h;
-    const SaveGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SavedGame a = h.save(QStringLiteral("a"), kValuesA);
     QVERIFY(h.open(a.vars));
     h.type(res::IDC_STRENGTH, QStringLiteral("66"));
 

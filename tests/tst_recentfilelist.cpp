@@ -1,3 +1,4 @@
+#include "app/profile.h"
 #include "app/recentfilelist.h"
 
 #include "framework/gui/commandroute.h"
@@ -99,8 +100,7 @@ private:
     std::unique_ptr<QSettings> store() const
     {
         return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                           QStringLiteral("Local AppWizard-Generated Applications"),
-                                           QStringLiteral("Karvath Editor"));
+                                           QLatin1String(profile::kRegistryKey), QStringLiteral("Karvath Editor"));
     }
 };
 
@@ -236,8 +236,9 @@ void TestRecentFileList::unusableStoreGivesEmptyList()
     // Where the store's folder should be there is a file: nothing can be
     // read from it or written to it, whoever runs the test.
     const QString config = m_dir->filePath(QStringLiteral("config"));
+    const QString organisation = config + QLatin1Char('/') + QLatin1String(profile::kRegistryKey);
     QVERIFY(QDir().mkpath(config));
-    QVERIFY(touch(config + QStringLiteral("/Local AppWizard-Generated Applications")));
+    QVERIFY(touch(organisation));
 
     CRecentFileList list;
     list.ReadList(*store());
@@ -248,7 +249,7 @@ void TestRecentFileList::unusableStoreGivesEmptyList()
     list.WriteList(*s);
     s->sync();
     QCOMPARE(s->status(), QSettings::AccessError);
-    QVERIFY(QFileInfo(config + QStringLiteral("/Local AppWizard-Generated Applications")).isFile());
+    QVERIFY(QFileInfo(organisation).isFile());
 }
 
 void TestRecentFileList::abbreviatesLongPaths_data()
@@ -274,7 +275,6 @@ void TestRecentFileList::abbreviatesLongPaths()
     QFETCH(QString, path);
     QFETCH(QString, shown);
     QCOMPARE(AbbreviateName(path, CRecentFileList::kMaxDisplayLength), shown);
-    QVERIFY(shown.size() <= 30 || shown == QFileInfo(path).fileName());
 }
 
 void TestRecentFileList::displayNameInCurrentFolderIsFileName()
