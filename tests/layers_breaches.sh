@@ -14,7 +14,8 @@ failed=0
 clean()
 {
     rm -rf "$tmp/src"
-    mkdir -p "$tmp/src/framework/gui" "$tmp/src/savegame"
+    mkdir -p "$tmp/src/framework/gui" "$tmp/src/savegame" "$tmp/src/res"
+    printf '#include "resource.h"\n#include "framework/dialogtemplate.h"\n' > "$tmp/src/res/formtemplate.h"
     printf '#include "sharedfile.h"\n#include <QString>\n#include <sys/stat.h>\n' > "$tmp/src/framework/document.cpp"
     printf '#include "attributes.h"\n#include "framework/document.h"\n#include <QByteArray>\n#include <cstring>\n' \
         > "$tmp/src/savegame/doc.cpp"
@@ -35,7 +36,8 @@ expect()
 }
 
 clean
-expect ok "clean tree" "kvframework:Qt6::Core" "kvframework_gui:kvframework Qt6::Widgets" "kvsavegame:kvframework Qt6::Core"
+expect ok "clean tree" "kvframework:Qt6::Core" "kvframework_gui:kvframework Qt6::Widgets" \
+    "kvres:kvframework Qt6::Core" "kvsavegame:kvframework Qt6::Core"
 
 for folder in res savegame form frame app cli; do
     clean
@@ -54,7 +56,12 @@ printf '#include <QtGui/QImage>\n' >> "$tmp/src/savegame/doc.cpp"
 expect breach "savegame/ includes a Qt Gui header by its module"
 
 clean
+printf '#include "form/karvatheditview.h"\n' >> "$tmp/src/res/formtemplate.h"
+expect breach "res/ includes form/"
+
+clean
 expect breach "kvframework links res" "kvframework:Qt6::Core kvres"
+expect breach "kvres links the save-game library" "kvres:kvframework kvsavegame"
 expect breach "kvframework_gui links the frame" "kvframework_gui:kvframework kvframe Qt6::Widgets"
 expect breach "kvsavegame links Qt Widgets" "kvsavegame:kvframework Qt6::Widgets"
 expect breach "kvsavegame links res" "kvsavegame:kvframework kvres Qt6::Core"

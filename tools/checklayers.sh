@@ -1,14 +1,15 @@
 #!/bin/sh
 # Checks that the layers point one way: framework/ includes and links nothing
-# of the program (res/, savegame/, form/, frame/, app/, cli/), and savegame/
-# includes and links nothing but framework/ and Qt Core.
+# of the program (res/, savegame/, form/, frame/, app/, cli/), savegame/
+# includes and links nothing but framework/ and Qt Core, and res/ uses the
+# framework only.
 #
 #   checklayers.sh <source folder> <Qt Core include folders, ':'-separated>
 #                  [<target>:<its link libraries, blank-separated>]...
 #
 # A target named kvframework... may link no kv... library but the framework's
-# own; kvsavegame only kvframework and Qt6::Core. Prints every breach and
-# exits 1 when there is one.
+# own; kvres none but kvframework; kvsavegame only kvframework and Qt6::Core.
+# Prints every breach and exits 1 when there is one.
 set -u
 src=$1
 qtcore=$2
@@ -56,6 +57,13 @@ for line in $(includes "$src/framework"); do
     esac
 done
 
+for line in $(includes "$src/res"); do
+    header=${line##*:}
+    if echo "$header" | grep -qE "^[\"<](\.\./)*(savegame|form|frame|app|cli)/"; then
+        breach "res/ includes more than the framework: ${line#"$src/"}"
+    fi
+done
+
 for line in $(includes "$src/savegame"); do
     header=${line##*:}
     name=$(echo "$header" | sed -E 's/^["<](.*)[">]$/\1/')
@@ -93,6 +101,12 @@ for entry in "$@"; do
             case $lib in
             kvframework*) ;;
             kv*) breach "$target links the program: $lib" ;;
+            esac
+            ;;
+        kvres)
+            case $lib in
+            kvframework) ;;
+            kv*) breach "$target links more than the framework: $lib" ;;
             esac
             ;;
         kvsavegame)
