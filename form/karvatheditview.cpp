@@ -27,7 +27,8 @@ constexpr std::array<int, 2 * kFieldCount> showOrder()
 {
     std::array<CharacterField, kFieldCount> fields{};
     std::copy(std::begin(kCharacterFields), std::end(kCharacterFields), fields.begin());
-    std::sort(fields.begin(), fields.end(), [](const CharacterField &a, const CharacterField &b) { return a.label < b.label; });
+    std::sort(fields.begin(), fields.end(),
+              [](const CharacterField &a, const CharacterField &b) { return a.label < b.label; });
     std::array<int, 2 * kFieldCount> order{};
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         order[i] = fields[i].edit;
@@ -89,7 +90,7 @@ LRESULT CKarvathEditView::WindowProc(unsigned message, WPARAM wParam, LPARAM lPa
 void CKarvathEditView::DoDataExchange(FormExchange &dx)
 {
     for (const CharacterField &field : kCharacterFields) {
-        if (field.text) {
+        if (!field.attribute) {
             dx.text(field.edit, this->*field.text);
             continue;
         }

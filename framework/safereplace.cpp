@@ -188,7 +188,8 @@ void SafeReplace::abort()
     if (!m_tempPath.isEmpty()) {
         // Beside the seam: removing our own temporary file is the clean-up of
         // a failure, not a step that may fail in turn; should the system
-        // refuse it, the next save in this folder removes the leftover.
+        // refuse it, the first save in this folder of a later run removes
+        // the leftover.
         ::unlink(m_tempPath.constData());
         m_tempPath.clear();
     }
