@@ -11,24 +11,25 @@
 // The tool's own names for the eight attributes, in file order (the order of
 // savegame::kAttributes): the key of its JSON output, the name it prints, and
 // the label the window's form shows, so that a person can type what the
-// window shows them.
+// window shows them. The tool knows no form: these are its own copies.
 namespace cli {
 
 struct AttributeName {
+    savegame::AttributeIndex index;  // the row's attribute, to keep the order checked
     const char *key;    // JSON field name, fixed for scripts
     const char *name;   // printed for a person, translated
     const char *label;  // as the form shows it, without the colon
 };
 
 inline constexpr std::array<AttributeName, savegame::kAttributeCount> kAttributeNames = {{
-    {"strength", QT_TRANSLATE_NOOP("KarvathSave", "Strength"), "Strength"},
-    {"integrity", QT_TRANSLATE_NOOP("KarvathSave", "Integrity"), "Integrity"},
-    {"willPower", QT_TRANSLATE_NOOP("KarvathSave", "Will Power"), "Will Power"},
-    {"agility", QT_TRANSLATE_NOOP("KarvathSave", "Agility"), "Agility"},
-    {"endurance", QT_TRANSLATE_NOOP("KarvathSave", "Endurance"), "End"},
-    {"personality", QT_TRANSLATE_NOOP("KarvathSave", "Personality"), "Personality"},
-    {"speed", QT_TRANSLATE_NOOP("KarvathSave", "Speed"), "Speed"},
-    {"luck", QT_TRANSLATE_NOOP("KarvathSave", "Luck"), "Luck"},
+    {savegame::Strength, "strength", QT_TRANSLATE_NOOP("KarvathSave", "Strength"), "Strength"},
+    {savegame::Integrity, "integrity", QT_TRANSLATE_NOOP("KarvathSave", "Integrity"), "Integrity"},
+    {savegame::WillPower, "willPower", QT_TRANSLATE_NOOP("KarvathSave", "Will Power"), "Will Power"},
+    {savegame::Agility, "agility", QT_TRANSLATE_NOOP("KarvathSave", "Agility"), "Agility"},
+    {savegame::Endurance, "endurance", QT_TRANSLATE_NOOP("KarvathSave", "Endurance"), "End"},
+    {savegame::Personality, "personality", QT_TRANSLATE_NOOP("KarvathSave", "Personality"), "Personality"},
+    {savegame::Speed, "speed", QT_TRANSLATE_NOOP("KarvathSave", "Speed"), "Speed"},
+    {savegame::Luck, "luck", QT_TRANSLATE_NOOP("KarvathSave", "Luck"), "Luck"},
 }};
 
 // The attribute's name as printed for a person, through the translator.
