@@ -62,8 +62,6 @@ void CCommandLineInfo::ParseParamFlag(const QString &flag)
         m_nShellCommand = FileDDE;
     else if (matches(flag, "Embedding"))
         m_bRunEmbedded = true;
-    else if (matches(flag, "Automation"))
-        m_bRunAutomated = true;
 }
 
 void CCommandLineInfo::ParseParamNotFlag(const QString &param)

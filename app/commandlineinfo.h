@@ -11,8 +11,9 @@
 // this system every absolute path begins with "/" and file managers pass
 // such paths. The flag words: "pt", "p" and "dde" in exact letter case;
 // "Unregister", "Unregserver", "Embedding" and "Automation" in any letter
-// case. Unknown flags are ignored. The first argument that is not a flag is
-// the file name; later ones fill the print-to names, or are ignored.
+// case. "Automation" is taken and changes nothing; unknown flags are
+// ignored. The first argument that is not a flag is the file name; later
+// ones fill the print-to names, or are ignored.
 class CCommandLineInfo
 {
 public:
@@ -24,7 +25,6 @@ public:
     QString m_strDriverName;
     QString m_strPortName;
     bool m_bRunEmbedded = false;
-    bool m_bRunAutomated = false;
 
     // Takes one argument; `isFlag` says that `param` is the text after the
     // leading "-" or "/", `isLast` that no argument follows.

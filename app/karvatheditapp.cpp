@@ -84,9 +84,6 @@ bool CKarvathEditApp::InitInstance(const QStringList &arguments)
     m_bActivated = false;
     m_nExitCode = 0;
 
-    // Dialogs and controls have their three-dimensional look already, and
-    // the settings store is fixed by profile::open: the first two steps of
-    // a start-up have nothing left to do here.
     LoadStdProfileSettings();
 
     CCommandLineInfo cmdInfo;
@@ -266,14 +263,13 @@ void CKarvathEditApp::OnOpenRecentFile(unsigned id)
 
 void CKarvathEditApp::OnUpdateRecentFileMenu(CmdUI &ui)
 {
-    const bool any = !m_recentFileList[1].isEmpty();
     if (ui.menu() && ui.action() && m_pMainWnd) {
         CommandRoute &route = m_pMainWnd->route();
         m_recentFileList.UpdateMenu(
-            ui.menu(), ui.action(), [&route](int n) { return route.action(res::ID_FILE_MRU_FILE1 + unsigned(n) - 1); },
-            QDir::currentPath());
+            ui, [&route](int n) { return route.action(res::ID_FILE_MRU_FILE1 + unsigned(n) - 1); }, QDir::currentPath());
+        return;
     }
-    ui.Enable(any);
+    ui.Enable(!m_recentFileList[1].isEmpty());
 }
 
 int CKarvathEditApp::DoModal(QDialog &dialog)

@@ -60,12 +60,8 @@ public:
     // document, or nullptr after a failure the user has been told about.
     Document *OpenDocumentFile(const QString &path, bool *tried = nullptr);
 
-    // The application title: the caption of every message box and the
-    // settings store's application name.
-    QString appTitle() const { return m_strAppTitle; }
     CKarvathEditDoc *GetDocument() const { return m_pDocument.get(); }
     CKarvathFrame *GetMainWnd() const { return m_pMainWnd; }
-    const CRecentFileList &GetRecentFileList() const { return m_recentFileList; }
 
     // Command handlers, on the main window's route at the application level.
     void OnFileOpen();
@@ -102,6 +98,7 @@ private:
     void SaveStdProfileSettings();
     QWidget *ModalParent() const;
 
+    // The caption of every message box and the settings store's application name.
     QString m_strAppTitle;
     std::unique_ptr<CKarvathEditDoc> m_pDocument;
     QPointer<CKarvathFrame> m_pMainWnd;

@@ -1,5 +1,8 @@
 #include "recentfilelist.h"
 
+#include "framework/gui/commandroute.h"
+#include "framework/paths.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -13,19 +16,6 @@ const QString kSection = QStringLiteral("Recent File List");
 QString entryName(int n)
 {
     return QStringLiteral("File%1").arg(n);
-}
-
-QString fullPath(const QString &path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-// A path with links and "." or ".." resolved; a path that does not exist
-// (any more) is only made absolute and clean.
-QString resolved(const QString &path)
-{
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? fullPath(path) : canonical;
 }
 
 } // namespace
@@ -60,19 +50,15 @@ void CRecentFileList::WriteList(QSettings &store) const
     store.endGroup();
 }
 
-bool CRecentFileList::SameEntry(const QString &a, const QString &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    return resolved(a) == resolved(b);
-}
-
 void CRecentFileList::Add(const QString &path)
 {
-    const QString full = fullPath(path);
+    const QString full = paths::fullPath(path);
+    // Entries compare with their links resolved; one whose file is gone
+    // compares by its full path.
+    const QString wanted = paths::resolved(full);
     int from = kSize - 1;
     for (int i = 0; i < kSize; ++i) {
-        if (SameEntry(m_names[i], full)) {
+        if (!m_names[i].isEmpty() && paths::resolved(m_names[i]) == wanted) {
             from = i;
             break;
         }
@@ -95,15 +81,17 @@ QString CRecentFileList::GetDisplayName(int n, const QString &currentFolder) con
     const QString entry = (*this)[n];
     if (entry.isEmpty())
         return QString();
-    const QFileInfo info(fullPath(entry));
+    const QFileInfo info(paths::fullPath(entry));
     if (info.absolutePath() == QDir::cleanPath(currentFolder))
         return info.fileName();
     return AbbreviateName(info.absoluteFilePath(), kMaxDisplayLength);
 }
 
-void CRecentFileList::UpdateMenu(QMenu *menu, QAction *placeholder,
-                                 const std::function<QAction *(int)> &entryAction, const QString &currentFolder)
+void CRecentFileList::UpdateMenu(CmdUI &ui, const std::function<QAction *(int)> &entryAction,
+                                 const QString &currentFolder)
 {
+    QMenu *menu = ui.menu();
+    QAction *placeholder = ui.action();
     if (m_placeholderText.isNull())
         m_placeholderText = placeholder->text();
 
@@ -112,8 +100,8 @@ void CRecentFileList::UpdateMenu(QMenu *menu, QAction *placeholder,
         menu->removeAction(entryAction(n));
 
     if (m_names[0].isEmpty()) {
-        placeholder->setText(m_placeholderText);
-        placeholder->setEnabled(false);
+        ui.SetText(m_placeholderText);
+        ui.Enable(false);
         return;
     }
 
@@ -123,12 +111,17 @@ void CRecentFileList::UpdateMenu(QMenu *menu, QAction *placeholder,
     for (int n = 1; n <= kSize && !m_names[n - 1].isEmpty(); ++n) {
         QString name = GetDisplayName(n, currentFolder);
         name.replace(QLatin1Char('&'), QLatin1String("&&"));
-        QAction *item = n == 1 ? placeholder : entryAction(n);
-        item->setText(QStringLiteral("&%1 ").arg(n % 10) + name);
-        item->setEnabled(true);
-        if (n > 1)
-            menu->insertAction(before, item);
+        const QString text = QStringLiteral("&%1 ").arg(n % 10) + name;
+        if (n == 1) {
+            ui.SetText(text);
+            continue;
+        }
+        // The route brings each inserted entry up to date in turn.
+        QAction *item = entryAction(n);
+        item->setText(text);
+        menu->insertAction(before, item);
     }
+    ui.Enable(true);
 }
 
 QString AbbreviateName(const QString &path, int maxLength)

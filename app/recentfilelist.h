@@ -5,8 +5,8 @@
 
 #include <functional>
 
+class CmdUI;
 class QAction;
-class QMenu;
 class QSettings;
 
 // The list of the most recently opened saved games, newest first.
@@ -35,7 +35,8 @@ public:
     void WriteList(QSettings &store) const;
 
     // Puts `path` (made a full path) at position 1. An entry naming the same
-    // file moves up from where it was; otherwise the oldest entry drops out.
+    // file (their paths equal with links resolved, letter case counting)
+    // moves up from where it was; otherwise the oldest entry drops out.
     void Add(const QString &path);
     // Empties position `n`; the entries after it move up one position.
     void Remove(int n);
@@ -45,16 +46,13 @@ public:
     // to at most kMaxDisplayLength characters.
     QString GetDisplayName(int n, const QString &currentFolder) const;
 
-    // Renders the list into `menu` at `placeholder`, the item of position 1
-    // (whose first text is remembered as the placeholder text). `entryAction`
-    // gives the item of each position. While position 1 is empty the
-    // placeholder shows its text, disabled, and no entries are shown.
-    void UpdateMenu(QMenu *menu, QAction *placeholder, const std::function<QAction *(int)> &entryAction,
-                    const QString &currentFolder);
-
-    // Whether two entries name the same file: their resolved paths are
-    // equal, letter case counting.
-    static bool SameEntry(const QString &a, const QString &b);
+    // The availability of the placeholder item of position 1, `ui`, as the
+    // command route brings its menu up to date: renders the list into
+    // `ui.menu()` at that item (whose first text is remembered as the
+    // placeholder text). `entryAction` gives the item of each later
+    // position. While position 1 is empty the placeholder shows its text,
+    // disabled, and no entries are shown. The route sets what `ui` says.
+    void UpdateMenu(CmdUI &ui, const std::function<QAction *(int)> &entryAction, const QString &currentFolder);
 
 private:
     QString m_placeholderText;

@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <string_view>
-
 namespace cli {
 namespace {
 
@@ -12,7 +10,7 @@ namespace {
 constexpr bool sameOrder()
 {
     for (size_t i = 0; i < kAttributeNames.size(); ++i)
-        if (std::string_view(kAttributeNames[i].name) != std::string_view(savegame::kAttributes[i].name))
+        if (size_t(kAttributeNames[i].index) != i)
             return false;
     return true;
 }

@@ -3,8 +3,7 @@
 #include "attributenames.h"
 
 #include "framework/dataexchange.h"
-#include "res/resource.h"
-#include "res/strings.h"
+#include "framework/strings.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/messages.h"
 
@@ -41,9 +40,9 @@ LRESULT CommandLineView::OnCommitFields()
         const std::optional<quint32> taken = dataexchange::takeUnsigned(given ? *given : QString::number(shown));
         QString message;
         if (!taken)
-            message = res::loadString(res::IDS_PARSE_UINT);
+            message = framework::loadString(framework::IDS_PARSE_UINT);
         else if (*taken > kMaxValue)  // unsigned: only the upper bound can fail
-            message = res::loadString(res::IDS_PARSE_UINT_RANGE).arg(kMinValue).arg(kMaxValue);
+            message = framework::loadString(framework::IDS_PARSE_UINT_RANGE).arg(kMinValue).arg(kMaxValue);
         if (message.isEmpty()) {
             values[size_t(row)] = *taken;
             continue;

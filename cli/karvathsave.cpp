@@ -6,6 +6,7 @@
 #include "savegamefacts.h"
 
 #include "framework/fileresult.h"
+#include "framework/paths.h"
 #include "res/resource.h"
 #include "res/strings.h"
 #include "savegame/karvatheditdoc.h"
@@ -228,7 +229,7 @@ bool KarvathSave::openSaveGame(const QString &path)
     }
     // Anything that must happen before a saved game is read belongs here,
     // ahead of the open: every subcommand comes this way.
-    return m_doc->OpenDocumentFile(Document::FullPath(path)) != nullptr;
+    return m_doc->OpenDocumentFile(paths::fullPath(path)) != nullptr;
 }
 
 int KarvathSave::help(const QStringList &args)

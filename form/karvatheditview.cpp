@@ -2,8 +2,6 @@
 
 #include "framework/gui/formexchange.h"
 #include "res/formtemplate.h"
-#include "res/resource.h"
-#include "savegame/attributes.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/messages.h"
 
@@ -12,22 +10,33 @@
 #include <QLayout>
 #include <QLineEdit>
 
-#include <stdexcept>
+#include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace {
 
 constexpr quint32 kMinAttribute = 0;
 constexpr quint32 kMaxAttribute = 99;
 
-// Shown or hidden together: the nine edits from top to bottom, then the
-// nine labels by id, which is also top to bottom.
-constexpr int kShowOrder[] = {
-    res::IDC_NAME, res::IDC_STRENGTH, res::IDC_INTEGRITY, res::IDC_WILLPOWER, res::IDC_AGILITY,
-    res::IDC_ENDURANCE, res::IDC_PERSONALITY, res::IDC_SPEED, res::IDC_LUCK,
-    res::IDC_NAME_LABEL, res::IDC_STRENGTH_LABEL, res::IDC_INTEGRITY_LABEL, res::IDC_WILLPOWER_LABEL,
-    res::IDC_AGILITY_LABEL, res::IDC_ENDURANCE_LABEL, res::IDC_PERSONALITY_LABEL, res::IDC_SPEED_LABEL,
-    res::IDC_LUCK_LABEL,
-};
+constexpr std::size_t kFieldCount = std::size(kCharacterFields);
+
+// Shown or hidden together: the nine edits from top to bottom, then the nine
+// labels. The label ids run from top to bottom, so they give the order.
+constexpr std::array<int, 2 * kFieldCount> showOrder()
+{
+    std::array<CharacterField, kFieldCount> fields{};
+    std::copy(std::begin(kCharacterFields), std::end(kCharacterFields), fields.begin());
+    std::sort(fields.begin(), fields.end(),
+              [](const CharacterField &a, const CharacterField &b) { return a.label < b.label; });
+    std::array<int, 2 * kFieldCount> order{};
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        order[i] = fields[i].edit;
+        order[kFieldCount + i] = fields[i].label;
+    }
+    return order;
+}
+constexpr std::array<int, 2 * kFieldCount> kShowOrder = showOrder();
 
 } // namespace
 
@@ -44,12 +53,13 @@ CKarvathEditView::CKarvathEditView(CKarvathEditDoc *doc, QWidget *parent)
     m_controls.create(res::kCharacterForm, m_form);
     setWidget(m_form);
 
-    // Each label names its field for screen readers.
-    m_controls.item<QLabel>(res::IDC_NAME_LABEL)->setBuddy(GetDlgItem(res::IDC_NAME));
     const QString range = tr("A whole number from %1 to %2").arg(kMinAttribute).arg(kMaxAttribute);
-    for (const savegame::Attribute &a : savegame::kAttributes) {
-        auto *edit = m_controls.item<QLineEdit>(a.control);
-        m_controls.item<QLabel>(a.labelControl)->setBuddy(edit);
+    for (const CharacterField &field : kCharacterFields) {
+        auto *edit = m_controls.item<QLineEdit>(field.edit);
+        // Each label names its field for screen readers.
+        m_controls.item<QLabel>(field.label)->setBuddy(edit);
+        if (!field.attribute)
+            continue;
         edit->setAccessibleDescription(range);
         // Only the user's own changes count: filling the fields from the
         // document uses setText, which does not emit textEdited.
@@ -77,48 +87,16 @@ LRESULT CKarvathEditView::WindowProc(unsigned message, WPARAM wParam, LPARAM lPa
     }
 }
 
-quint32 &CKarvathEditView::member(int controlId)
-{
-    switch (controlId) {
-    case res::IDC_AGILITY:
-        return m_nAgility;
-    case res::IDC_ENDURANCE:
-        return m_nEndurance;
-    case res::IDC_INTEGRITY:
-        return m_nIntegrity;
-    case res::IDC_LUCK:
-        return m_nLuck;
-    case res::IDC_PERSONALITY:
-        return m_nPersonality;
-    case res::IDC_SPEED:
-        return m_nSpeed;
-    case res::IDC_STRENGTH:
-        return m_nStrength;
-    case res::IDC_WILLPOWER:
-        return m_nWillPower;
-    }
-    throw std::logic_error("no attribute member for this control");
-}
-
 void CKarvathEditView::DoDataExchange(FormExchange &dx)
 {
-    dx.text(res::IDC_AGILITY, m_nAgility);
-    dx.minMaxUInt(m_nAgility, kMinAttribute, kMaxAttribute);
-    dx.text(res::IDC_NAME, m_strName);
-    dx.text(res::IDC_ENDURANCE, m_nEndurance);
-    dx.minMaxUInt(m_nEndurance, kMinAttribute, kMaxAttribute);
-    dx.text(res::IDC_INTEGRITY, m_nIntegrity);
-    dx.minMaxUInt(m_nIntegrity, kMinAttribute, kMaxAttribute);
-    dx.text(res::IDC_LUCK, m_nLuck);
-    dx.minMaxUInt(m_nLuck, kMinAttribute, kMaxAttribute);
-    dx.text(res::IDC_PERSONALITY, m_nPersonality);
-    dx.minMaxUInt(m_nPersonality, kMinAttribute, kMaxAttribute);
-    dx.text(res::IDC_SPEED, m_nSpeed);
-    dx.minMaxUInt(m_nSpeed, kMinAttribute, kMaxAttribute);
-    dx.text(res::IDC_STRENGTH, m_nStrength);
-    dx.minMaxUInt(m_nStrength, kMinAttribute, kMaxAttribute);
-    dx.text(res::IDC_WILLPOWER, m_nWillPower);
-    dx.minMaxUInt(m_nWillPower, kMinAttribute, kMaxAttribute);
+    for (const CharacterField &field : kCharacterFields) {
+        if (!field.attribute) {
+            dx.text(field.edit, this->*field.text);
+            continue;
+        }
+        dx.text(field.edit, this->*field.number);
+        dx.minMaxUInt(this->*field.number, kMinAttribute, kMaxAttribute);
+    }
 }
 
 bool CKarvathEditView::UpdateData(bool saveAndValidate)
@@ -141,9 +119,12 @@ LRESULT CKarvathEditView::OnShowFields(WPARAM wParam, LPARAM)
 
 void CKarvathEditView::OnUpdate()
 {
-    m_strName = savegame::readName(*m_pDocument);
-    for (const savegame::Attribute &a : savegame::kAttributes)
-        member(a.control) = savegame::readAttribute(*m_pDocument, a);
+    for (const CharacterField &field : kCharacterFields) {
+        if (field.attribute)
+            this->*field.number = savegame::readAttribute(*m_pDocument, *field.attribute);
+        else
+            this->*field.text = savegame::readName(*m_pDocument);
+    }
     UpdateData(false);
 }
 
@@ -151,8 +132,10 @@ LRESULT CKarvathEditView::OnCommitFields(WPARAM, LPARAM)
 {
     if (!UpdateData(true))
         return 1;
-    for (const savegame::Attribute &a : savegame::kAttributes)
-        savegame::writeAttribute(*m_pDocument, a, uint8_t(member(a.control)));
+    for (const CharacterField &field : kCharacterFields) {
+        if (field.attribute)
+            savegame::writeAttribute(*m_pDocument, *field.attribute, uint8_t(this->*field.number));
+    }
     return 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include "framework/document.h"
 #include "framework/gui/controltable.h"
+#include "res/resource.h"
+#include "savegame/attributes.h"
 
 #include <QScrollArea>
 #include <QString>
@@ -77,7 +79,6 @@ protected:
     bool UpdateData(bool saveAndValidate);
 
 private:
-    quint32 &member(int controlId);
     // Grows or shrinks the top-level window so that the view's size becomes
     // the form's extent; with `shrinkOnly`, only in the dimensions where the
     // view is larger than the form.
@@ -86,4 +87,35 @@ private:
     CKarvathEditDoc *m_pDocument;
     QWidget *m_form;
     ControlTable m_controls;
+};
+
+// One field of the character form: its edit and its label, the view's member
+// behind it and, for an attribute, where the attribute lies in the files.
+struct CharacterField {
+    res::ControlId edit;
+    res::ControlId label;
+    quint32 CKarvathEditView::*number;      // an attribute's member, or null
+    QString CKarvathEditView::*text;        // the name's member, or null
+    const savegame::Attribute *attribute;   // null for the name
+};
+
+// The form's fields in exchange order, which is the members' order and not
+// the screen's: the one table the exchange, the refresh from the document,
+// the commit into it and the showing of the fields walk.
+inline constexpr CharacterField kCharacterFields[] = {
+    {res::IDC_AGILITY, res::IDC_AGILITY_LABEL, &CKarvathEditView::m_nAgility, nullptr,
+     &savegame::kAttributes[savegame::Agility]},
+    {res::IDC_NAME, res::IDC_NAME_LABEL, nullptr, &CKarvathEditView::m_strName, nullptr},
+    {res::IDC_ENDURANCE, res::IDC_ENDURANCE_LABEL, &CKarvathEditView::m_nEndurance, nullptr,
+     &savegame::kAttributes[savegame::Endurance]},
+    {res::IDC_INTEGRITY, res::IDC_INTEGRITY_LABEL, &CKarvathEditView::m_nIntegrity, nullptr,
+     &savegame::kAttributes[savegame::Integrity]},
+    {res::IDC_LUCK, res::IDC_LUCK_LABEL, &CKarvathEditView::m_nLuck, nullptr, &savegame::kAttributes[savegame::Luck]},
+    {res::IDC_PERSONALITY, res::IDC_PERSONALITY_LABEL, &CKarvathEditView::m_nPersonality, nullptr,
+     &savegame::kAttributes[savegame::Personality]},
+    {res::IDC_SPEED, res::IDC_SPEED_LABEL, &CKarvathEditView::m_nSpeed, nullptr, &savegame::kAttributes[savegame::Speed]},
+    {res::IDC_STRENGTH, res::IDC_STRENGTH_LABEL, &CKarvathEditView::m_nStrength, nullptr,
+     &savegame::kAttributes[savegame::Strength]},
+    {res::IDC_WILLPOWER, res::IDC_WILLPOWER_LABEL, &CKarvathEditView::m_nWillPower, nullptr,
+     &savegame::kAttributes[savegame::WillPower]},
 };

@@ -13,6 +13,4 @@ class CAboutDlg : public QDialog
 
 public:
     explicit CAboutDlg(QWidget *parent = nullptr);
-
-    int DoModal() { return exec(); }
 };

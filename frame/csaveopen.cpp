@@ -1,5 +1,7 @@
 #include "csaveopen.h"
 
+#include "framework/paths.h"
+
 #include <QChildEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -55,27 +57,13 @@ QStringList CSaveOpen::NameFilters(const QString &filter)
     return out;
 }
 
-QString CSaveOpen::FindExisting(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.exists())
-        return path;
-    const QDir folder = info.absoluteDir();
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return folder.filePath(name);
-    }
-    return path;
-}
-
 void CSaveOpen::accept()
 {
     const QString chosen = GetPathName();
     if (!chosen.isEmpty() && !QFileInfo(chosen).isDir()) {
         // Older games wrote "SAVEVARS.DAT": a typed "savevars" finds it.
         if (fileMode() == QFileDialog::ExistingFile) {
-            const QString existing = FindExisting(chosen);
+            const QString existing = paths::existingInAnyCase(chosen);
             if (existing != chosen)
                 selectFile(existing);
         } else if ((m_flags & OFN_PATHMUSTEXIST) && !QFileInfo(chosen).absoluteDir().exists()) {

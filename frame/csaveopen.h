@@ -33,18 +33,12 @@ public:
     CSaveOpen(bool openFileDialog, const QString &defaultExtension, const QString &fileName, quint32 flags,
               const QString &filter, QWidget *parent = nullptr);
 
-    quint32 flags() const { return m_flags; }
-    // Runs the dialog; QDialog::Accepted when a file was confirmed.
-    int DoModal() { return exec(); }
     // The confirmed file's full path.
     QString GetPathName() const;
 
     // "text|pattern|text|pattern||" as Qt's "text (pattern)" name filters;
     // a text that already ends with its pattern in brackets is kept as it is.
     static QStringList NameFilters(const QString &filter);
-    // `path` when it exists; otherwise the file in its folder whose name
-    // differs only in letter case, or `path` when there is none.
-    static QString FindExisting(const QString &path);
 
 public slots:
     void accept() override;

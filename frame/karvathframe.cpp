@@ -20,10 +20,8 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStatusBar>
-#include <QThread>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 
 using namespace res;
 
@@ -60,8 +58,8 @@ public:
 constexpr Qt::KeyboardModifiers kAcceleratorModifiers =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
-// Pane widths: the text in the bar's font plus 6 pixels, as the panes have
-// always been measured, plus the label's frame.
+// Pane widths: the text in the bar's font plus a 6-pixel margin, plus the
+// label's frame.
 int paneWidth(const QLabel *pane, const QString &text)
 {
     return pane->fontMetrics().horizontalAdvance(text) + 6 + 2 * pane->frameWidth();
@@ -82,10 +80,16 @@ void useOwnIconThemeAsFallback()
     }
 }
 
+// A command's prompt and tooltip: its string-table entry "prompt\ntooltip".
+CommandText commandTextOf(unsigned id)
+{
+    return CommandText::fromString(loadString(id));
+}
+
 } // namespace
 
 CKarvathFrame::CKarvathFrame(CKarvathEditDoc *doc, QWidget *parent)
-    : QMainWindow(parent), m_pDocument(doc), m_lockKeys(&lockkeys::readX11)
+    : QMainWindow(parent), m_pDocument(doc), m_route(&commandTextOf), m_lockKeys(&lockkeys::readX11)
 {
 }
 
@@ -118,10 +122,11 @@ bool CKarvathFrame::LoadFrame()
     m_barStyle = new FrameBarStyle;
     m_barStyle->setParent(this);
 
+    // The creation steps, in order; the first that fails ends creation.
     if (!createMenu())
         return false;
-    // The creation steps, in order; the first that fails ends creation.
-    if (!createView() || !createToolBar() || !createStatusBar())
+    createView();
+    if (!createToolBar() || !createStatusBar())
         return false;
     loadAccelerators();
     registerHandlers();
@@ -156,7 +161,6 @@ bool CKarvathFrame::createMenu()
         case MenuItem::Item: {
             QAction *action = m_route.action(item.id);
             action->setText(tr(item.text));
-            action->setEnabled(!item.disabled);
             popup->addAction(action);
             break;
         }
@@ -165,12 +169,11 @@ bool CKarvathFrame::createMenu()
     return true;
 }
 
-bool CKarvathFrame::createView()
+void CKarvathFrame::createView()
 {
     m_view = new CKarvathEditView(m_pDocument, this);
     setCentralWidget(m_view);
     setFocusProxy(m_view);
-    return true;
 }
 
 bool CKarvathFrame::createToolBar()
@@ -204,7 +207,7 @@ bool CKarvathFrame::createToolBar()
         action->setIcon(QIcon::fromTheme(name));
         m_wndToolBar->addAction(action);
         if (QWidget *button = m_wndToolBar->widgetForAction(action)) {
-            const QString tooltip = commandText(item.id).tooltip;
+            const QString tooltip = m_route.text(item.id).tooltip;
             button->setAccessibleName(tooltip.isEmpty() ? tr(item.name) : tooltip);
         }
     }
@@ -315,7 +318,7 @@ void CKarvathFrame::OnIdle()
 
 void CKarvathFrame::SetMessageText(unsigned id)
 {
-    SetMessageText(id == 0 ? QString() : commandText(id).prompt);
+    SetMessageText(id == 0 ? QString() : m_route.text(id).prompt);
 }
 
 void CKarvathFrame::SetMessageText(const QString &text)

@@ -81,7 +81,7 @@ protected:
 
 private:
     bool createMenu();
-    bool createView();
+    void createView();
     bool createToolBar();
     bool createStatusBar();
     void loadAccelerators();

@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QToolBar>
 #include <QToolButton>
 

@@ -31,8 +31,6 @@ public:
 
     // Watches the toolbar's current buttons; call after they were added.
     void watchButtons();
-    // Whether a prompt of this toolbar is showing.
-    bool isShowing() const { return m_showing; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,9 +1,9 @@
 #include "document.h"
 
-#include "res/resource.h"
-#include "res/strings.h"
+#include "paths.h"
+#include "strings.h"
+#include "sysio.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -34,7 +34,7 @@ void Archive::WriteFrom(SharedFile &source, qint64 offset)
 
 Document::Document(AppHost *host)
     : m_host(host)
-    , m_title(res::loadString(res::AFX_IDS_UNTITLED))
+    , m_title(framework::loadString(framework::AFX_IDS_UNTITLED))
 {
 }
 
@@ -50,7 +50,7 @@ void Document::SetTitle(const QString &title)
 
 void Document::SetPathName(const QString &path, bool addToRecent)
 {
-    m_pathName = FullPath(path);
+    m_pathName = paths::fullPath(path);
     SetTitle(QFileInfo(m_pathName).fileName());
     if (addToRecent)
         m_host->AddToRecentFileList(m_pathName);
@@ -62,36 +62,12 @@ void Document::UpdateAllViews()
         m_view->OnUpdate();
 }
 
-QString Document::FullPath(const QString &path, bool unquote)
-{
-    QString text = path;
-    if (unquote && text.startsWith(QLatin1Char('"'))) {
-        text.remove(0, 1);
-        const qsizetype lastQuote = text.lastIndexOf(QLatin1Char('"'));
-        if (lastQuote >= 0)
-            text.truncate(lastQuote);
-    }
-    if (text.isEmpty())
-        return text;
-    return QDir::cleanPath(QDir::current().absoluteFilePath(text));
-}
-
-bool Document::SameFile(const QString &a, const QString &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    if (a == b)
-        return QFileInfo::exists(a);
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
-
 Document *Document::OpenDocumentFile(const QString &path, bool *tried)
 {
     if (tried)
         *tried = false;
-    const QString full = FullPath(path, true);
-    if (SameFile(full, m_pathName)) {
+    const QString full = paths::fullPath(paths::unquoted(path));
+    if (paths::sameFile(full, m_pathName)) {
         m_host->ActivateMainWindow();
         return this;
     }
@@ -108,7 +84,7 @@ Document *Document::OpenDocumentFile(const QString &path, bool *tried)
         // failure before that left the document exactly as it was.
         if (m_modified) {
             m_pathName.clear();
-            SetTitle(res::loadString(res::AFX_IDS_UNTITLED));
+            SetTitle(framework::loadString(framework::AFX_IDS_UNTITLED));
             OnNewDocument();
         } else {
             m_modified = wasModified;
@@ -177,7 +153,7 @@ bool Document::SaveModified()
     if (!m_modified)
         return true;
     const QString name = m_pathName.isEmpty() ? m_title : m_pathName;
-    const QString question = res::loadString(res::IDS_ASK_TO_SAVE).arg(name);
+    const QString question = framework::loadString(framework::IDS_ASK_TO_SAVE).arg(name);
     switch (m_host->DoMessageBox(question, AppHost::YesNoCancel, AppHost::IDYES)) {
     case AppHost::IDYES:
         return DoFileSave();
@@ -196,8 +172,8 @@ bool Document::DoFileSave()
         const QByteArray native = QFile::encodeName(m_pathName);
         // Read-only: no write permission bit for anyone, or the system
         // refuses writing (an immutable file or a read-only mount).
-        saveAs = ::stat(native.constData(), &st) != 0 || (st.st_mode & 0222) == 0
-                 || ::access(native.constData(), W_OK) != 0;
+        saveAs = sysio::stat(native.constData(), &st) != 0 || (st.st_mode & 0222) == 0
+                 || sysio::access(native.constData(), W_OK) != 0;
     }
     return DoSave(saveAs ? QString() : m_pathName);
 }
@@ -218,7 +194,7 @@ bool Document::DoSave(const QString &path, bool replace)
             return false;
     }
     WaitCursor busy(m_host);
-    target = FullPath(target);
+    target = paths::fullPath(target);
     if (!OnSaveDocument(target))
         return false;
     if (replace)
@@ -280,6 +256,6 @@ void Document::ReportSaveLoadException(const FileResult &error, bool saving, con
     if (!error.ok())
         text = fileErrorText(error.cause, error.path.isEmpty() ? path : error.path);
     else
-        text = res::loadString(saving ? res::IDS_FAILED_TO_SAVE_DOC : res::IDS_FAILED_TO_OPEN_DOC);
+        text = framework::loadString(saving ? framework::IDS_FAILED_TO_SAVE_DOC : framework::IDS_FAILED_TO_OPEN_DOC);
     m_host->DoMessageBox(text, AppHost::Ok, AppHost::IDOK);
 }

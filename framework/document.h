@@ -26,7 +26,6 @@ public:
     explicit Archive(SafeReplace &storeTo) : m_out(&storeTo) {}
 
     bool IsLoading() const { return m_in != nullptr; }
-    bool IsStoring() const { return m_out != nullptr; }
 
     // Reads up to `count` bytes; fewer only at the end of the file.
     qint64 Read(void *buf, qint64 count);
@@ -88,13 +87,6 @@ public:
     // Makes the document untitled and empty, as at start-up.
     bool OnNewDocument();
     virtual void OnCloseDocument();
-
-    // A path made absolute and clean. With `unquote`, a path given in
-    // command-line style ("...") loses its quotes first.
-    static QString FullPath(const QString &path, bool unquote = false);
-    // Whether two paths resolve to the same existing file or folder: their
-    // canonical paths (links resolved, letter case counting) are equal.
-    static bool SameFile(const QString &a, const QString &b);
 
 protected:
     virtual bool OnOpenDocument(const QString &path);

@@ -1,7 +1,6 @@
 #include "fileresult.h"
 
-#include "res/resource.h"
-#include "res/strings.h"
+#include "strings.h"
 
 #include <cerrno>
 
@@ -46,5 +45,5 @@ FileCause causeFromErrno(int err)
 
 QString fileErrorText(FileCause cause, const QString &path)
 {
-    return res::loadString(res::IDS_FILE_ERROR_BASE + static_cast<unsigned>(cause)).arg(path);
+    return framework::loadString(framework::IDS_FILE_ERROR_BASE + static_cast<unsigned>(cause)).arg(path);
 }

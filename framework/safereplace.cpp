@@ -1,6 +1,7 @@
 #include "safereplace.h"
 
 #include "filecopy.h"
+#include "paths.h"
 #include "sysio.h"
 
 #include <QFileInfo>
@@ -16,20 +17,13 @@
 
 namespace {
 
+// The process's file-creation mask is no file on disk: nothing a test could
+// make fail, so it is read beside the seam.
 mode_t currentUmask()
 {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return mask;
-}
-
-// Follows symbolic links, also to a target that does not exist yet.
-QString resolveLinks(const QString &path)
-{
-    QFileInfo info(path);
-    for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
-        info = QFileInfo(info.symLinkTarget());
-    return info.absoluteFilePath();
 }
 
 } // namespace
@@ -76,7 +70,7 @@ FileResult SafeReplace::open(SharedFile &held)
 
 FileResult SafeReplace::start()
 {
-    const QString target = resolveLinks(m_path);
+    const QString target = paths::followLinks(m_path);
     m_target = QFile::encodeName(target);
     m_folder = QFile::encodeName(QFileInfo(target).absolutePath());
     if (m_existed) {
@@ -116,9 +110,11 @@ FileResult SafeReplace::createTemp()
         // The lock marks the file as in use, so another save in this folder
         // does not take it for a leftover.
         sysio::lockWhole(fd, F_WRLCK);
-        // Keeping the owner only works for root; anyone else owns what they write.
+        // Keeping the owner only works for root; anyone else owns what they
+        // write. The process's own ids are asked beside the seam: asking
+        // cannot fail.
         if (m_existed && (m_uid != ::geteuid() || m_gid != ::getegid()))
-            (void)!::fchown(fd, m_uid, m_gid);
+            (void)!sysio::fchown(fd, m_uid, m_gid);
         // After the owner, which would clear some attributes, and before the
         // mode, which the access ACL's mask follows.
         mode_t mode = m_mode;
@@ -138,7 +134,9 @@ void SafeReplace::removeStaleTemps() const
 {
     // A leftover comes from a save that crashed, so from an earlier run:
     // looking once per folder and run finds them all, and keeps the folder
-    // scan out of every later save.
+    // scan out of every later save. The scan goes beside the seam: it is no
+    // step of this save, and whatever fails in it only leaves a leftover for
+    // the next run to find.
     static QSet<QByteArray> looked;
     if (looked.contains(m_folder))
         return;
@@ -240,6 +238,10 @@ void SafeReplace::dropTemp()
         m_tempFd = -1;
     }
     if (!m_tempPath.isEmpty()) {
+        // Beside the seam: removing our own temporary file is the clean-up of
+        // a failure, not a step that may fail in turn; should the system
+        // refuse it, the first save in this folder of a later run removes
+        // the leftover.
         ::unlink(m_tempPath.constData());
         m_tempPath.clear();
     }

@@ -16,16 +16,20 @@ Injector &injector()
     return current;
 }
 
-// Returns the injected errno (or ShortWrite) for this call, 0 to run it.
-int injected(Op op, const char *path = nullptr)
-{
-    const Injector &inject = injector();
-    return inject ? inject(op, path) : 0;
-}
-
+// The one form every wrapper takes: the injector's answer first, then the
+// call itself, run again as long as a signal interrupts it.
 template <typename Call>
-auto retryOnInterrupt(Call call)
+auto guarded(Op op, const char *path, Call call) -> decltype(call())
 {
+    if (const Injector &inject = injector()) {
+        const int err = inject(op, path);
+        if (err == ShortWrite && (op == Op::Write || op == Op::CopyRange))
+            return 0;
+        if (err > 0) {
+            errno = err;
+            return -1;
+        }
+    }
     decltype(call()) result;
     do {
         result = call();
@@ -45,8 +49,10 @@ const char *opName(Op op)
     case Op::Rename: return "rename";
     case Op::Unlink: return "unlink";
     case Op::Fchmod: return "fchmod";
+    case Op::Fchown: return "fchown";
     case Op::Lock: return "lock";
     case Op::Stat: return "stat";
+    case Op::Access: return "access";
     case Op::Mkdir: return "mkdir";
     case Op::Link: return "link";
     case Op::CopyRange: return "copy_file_range";
@@ -70,203 +76,121 @@ int open(const char *path, int flags, mode_t mode)
 
 int openat(int dirfd, const char *path, int flags, mode_t mode)
 {
-    if (int err = injected(Op::Open, path); err > 0) {
-        errno = err;
-        return -1;
-    }
-    return retryOnInterrupt([&] { return ::openat(dirfd, path, flags | O_CLOEXEC, mode); });
+    return guarded(Op::Open, path, [&] { return ::openat(dirfd, path, flags | O_CLOEXEC, mode); });
 }
 
 ssize_t read(int fd, void *buf, size_t count)
 {
-    if (int err = injected(Op::Read); err > 0) {
-        errno = err;
-        return -1;
-    }
-    return retryOnInterrupt([&] { return ::read(fd, buf, count); });
+    return guarded(Op::Read, nullptr, [&] { return ::read(fd, buf, count); });
 }
 
 ssize_t pread(int fd, void *buf, size_t count, off_t offset)
 {
-    if (int err = injected(Op::Read); err > 0) {
-        errno = err;
-        return -1;
-    }
-    return retryOnInterrupt([&] { return ::pread(fd, buf, count, offset); });
+    return guarded(Op::Read, nullptr, [&] { return ::pread(fd, buf, count, offset); });
 }
 
 ssize_t write(int fd, const void *buf, size_t count)
 {
-    if (int err = injected(Op::Write); err != 0) {
-        if (err == ShortWrite)
-            return 0;
-        errno = err;
-        return -1;
-    }
-    return retryOnInterrupt([&] { return ::write(fd, buf, count); });
+    return guarded(Op::Write, nullptr, [&] { return ::write(fd, buf, count); });
 }
 
 ssize_t pwrite(int fd, const void *buf, size_t count, off_t offset)
 {
-    if (int err = injected(Op::Write); err != 0) {
-        if (err == ShortWrite)
-            return 0;
-        errno = err;
-        return -1;
-    }
-    return retryOnInterrupt([&] { return ::pwrite(fd, buf, count, offset); });
+    return guarded(Op::Write, nullptr, [&] { return ::pwrite(fd, buf, count, offset); });
 }
 
 int fsync(int fd)
 {
-    if (int err = injected(Op::Fsync); err > 0) {
-        errno = err;
-        return -1;
-    }
-    return retryOnInterrupt([&] { return ::fsync(fd); });
+    return guarded(Op::Fsync, nullptr, [&] { return ::fsync(fd); });
 }
 
 int rename(const char *from, const char *to)
 {
-    if (int err = injected(Op::Rename, to); err > 0) {
-        errno = err;
-        return -1;
-    }
-    return ::rename(from, to);
+    return guarded(Op::Rename, to, [&] { return ::rename(from, to); });
 }
 
 int unlink(const char *path)
 {
-    if (int err = injected(Op::Unlink, path); err > 0) {
-        errno = err;
-        return -1;
-    }
-    return ::unlink(path);
+    return guarded(Op::Unlink, path, [&] { return ::unlink(path); });
 }
 
 int mkdir(const char *path, mode_t mode)
 {
-    if (int err = injected(Op::Mkdir, path); err > 0) {
-        errno = err;
-        return -1;
-    }
-    return ::mkdir(path, mode);
+    return guarded(Op::Mkdir, path, [&] { return ::mkdir(path, mode); });
 }
 
 int fchmod(int fd, mode_t mode)
 {
-    if (int err = injected(Op::Fchmod); err > 0) {
-        errno = err;
-        return -1;
-    }
-    return ::fchmod(fd, mode);
+    return guarded(Op::Fchmod, nullptr, [&] { return ::fchmod(fd, mode); });
+}
+
+int fchown(int fd, uid_t owner, gid_t group)
+{
+    return guarded(Op::Fchown, nullptr, [&] { return ::fchown(fd, owner, group); });
 }
 
 int fstat(int fd, struct ::stat *st)
 {
-    if (int err = injected(Op::Stat); err > 0) {
-        errno = err;
-        return -1;
-    }
-    return ::fstat(fd, st);
+    return guarded(Op::Stat, nullptr, [&] { return ::fstat(fd, st); });
 }
 
 int stat(const char *path, struct ::stat *st)
 {
-    if (int err = injected(Op::Stat, path); err > 0) {
-        errno = err;
-        return -1;
-    }
-    return ::stat(path, st);
+    return guarded(Op::Stat, path, [&] { return ::stat(path, st); });
+}
+
+int access(const char *path, int mode)
+{
+    return guarded(Op::Access, path, [&] { return ::access(path, mode); });
 }
 
 int link(const char *from, const char *to)
 {
-    if (int err = injected(Op::Link, to); err > 0) {
-        errno = err;
-        return -1;
-    }
-    return ::link(from, to);
+    return guarded(Op::Link, to, [&] { return ::link(from, to); });
 }
 
 ssize_t copyFileRange(int in, off_t *inOffset, int out, off_t *outOffset, size_t count)
 {
-    if (int err = injected(Op::CopyRange); err != 0) {
-        if (err == ShortWrite)
-            return 0;
-        errno = err;
-        return -1;
-    }
-    return retryOnInterrupt([&] { return ::copy_file_range(in, inOffset, out, outOffset, count, 0); });
+    return guarded(Op::CopyRange, nullptr,
+                   [&] { return ::copy_file_range(in, inOffset, out, outOffset, count, 0); });
 }
 
 off_t lseek(int fd, off_t offset, int whence)
 {
-    if (int err = injected(Op::Seek); err > 0) {
-        errno = err;
-        return -1;
-    }
-    return ::lseek(fd, offset, whence);
+    return guarded(Op::Seek, nullptr, [&] { return ::lseek(fd, offset, whence); });
 }
 
 int ftruncate(int fd, off_t length)
 {
-    if (int err = injected(Op::Truncate); err > 0) {
-        errno = err;
-        return -1;
-    }
-    return retryOnInterrupt([&] { return ::ftruncate(fd, length); });
+    return guarded(Op::Truncate, nullptr, [&] { return ::ftruncate(fd, length); });
 }
 
 ssize_t flistxattr(int fd, char *names, size_t size)
 {
-    if (int err = injected(Op::GetXattr); err > 0) {
-        errno = err;
-        return -1;
-    }
-    return ::flistxattr(fd, names, size);
+    return guarded(Op::GetXattr, nullptr, [&] { return ::flistxattr(fd, names, size); });
 }
 
 ssize_t fgetxattr(int fd, const char *name, void *value, size_t size)
 {
-    if (int err = injected(Op::GetXattr, name); err > 0) {
-        errno = err;
-        return -1;
-    }
-    return ::fgetxattr(fd, name, value, size);
+    return guarded(Op::GetXattr, name, [&] { return ::fgetxattr(fd, name, value, size); });
 }
 
 int fsetxattr(int fd, const char *name, const void *value, size_t size)
 {
-    if (int err = injected(Op::SetXattr, name); err > 0) {
-        errno = err;
-        return -1;
-    }
-    return ::fsetxattr(fd, name, value, size, 0);
+    return guarded(Op::SetXattr, name, [&] { return ::fsetxattr(fd, name, value, size, 0); });
 }
 
 int fremovexattr(int fd, const char *name)
 {
-    if (int err = injected(Op::SetXattr, name); err > 0) {
-        errno = err;
-        return -1;
-    }
-    return ::fremovexattr(fd, name);
+    return guarded(Op::SetXattr, name, [&] { return ::fremovexattr(fd, name); });
 }
 
 int lockWhole(int fd, short type)
 {
-    if (int err = injected(Op::Lock); err > 0) {
-        errno = err;
-        return -1;
-    }
     struct flock lock = {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0;
-    lock.l_pid = 0;
-    return retryOnInterrupt([&] { return ::fcntl(fd, F_OFD_SETLK, &lock); });
+    return guarded(Op::Lock, nullptr, [&] { return ::fcntl(fd, F_OFD_SETLK, &lock); });
 }
 
 int clearStatusFlags(int fd, int flags)

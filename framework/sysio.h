@@ -5,10 +5,11 @@
 
 #include <functional>
 
-// Thin wrappers over the POSIX calls the file layer makes, so that tests can
-// make any one of them fail. Each wrapper behaves exactly like the call it
-// wraps (result and errno) unless an injector is installed and asks for a
-// failure.
+// Thin wrappers over the POSIX calls a save or an open makes, so that tests
+// can make any one of them fail. Each wrapper behaves exactly like the call
+// it wraps (result and errno), run again when a signal interrupted it, unless
+// an injector is installed and asks for a failure. Calls made beside this
+// seam say at the call why.
 namespace sysio {
 
 enum class Op {
@@ -19,8 +20,10 @@ enum class Op {
     Rename,
     Unlink,
     Fchmod,
+    Fchown,
     Lock,
     Stat,
+    Access,
     Mkdir,
     Link,
     CopyRange,
@@ -34,8 +37,9 @@ const char *opName(Op op);
 
 // Return value of an injector: 0 lets the call run; an errno value makes the
 // call fail with it; ShortWrite makes a write or a copy store nothing and
-// return 0. The injector is told the path of calls that take one (for the
-// calls on one extended attribute, that attribute's name), else nullptr.
+// return 0, and lets any other call run. The injector is told the path of
+// calls that take one (for the calls on one extended attribute, that
+// attribute's name), else nullptr.
 constexpr int ShortWrite = -1;
 using Injector = std::function<int(Op op, const char *path)>;
 
@@ -54,8 +58,10 @@ int rename(const char *from, const char *to);
 int unlink(const char *path);
 int mkdir(const char *path, mode_t mode);
 int fchmod(int fd, mode_t mode);
+int fchown(int fd, uid_t owner, gid_t group);
 int fstat(int fd, struct ::stat *st);
 int stat(const char *path, struct ::stat *st);
+int access(const char *path, int mode);
 int link(const char *from, const char *to);
 // copy_file_range(2) between explicit offsets, which it advances.
 ssize_t copyFileRange(int in, off_t *inOffset, int out, off_t *outOffset, size_t count);
@@ -69,7 +75,10 @@ int fremovexattr(int fd, const char *name);
 // F_RDLCK shared, F_WRLCK exclusive. Fails with EAGAIN when held elsewhere.
 int lockWhole(int fd, short type);
 // Clears the given file status flags (O_NONBLOCK, for one) of an open file.
+// Never fails on request: it only undoes a flag this program set itself.
 int clearStatusFlags(int fd, int flags);
+// Never fails on request and never runs twice: the descriptor is released
+// whatever close() answers, so there is nothing to retry or to test.
 int close(int fd);
 
 } // namespace sysio

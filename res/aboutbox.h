@@ -6,8 +6,6 @@
 
 #include <QtGlobal>
 
-#include <iterator>
-
 // The About box IDD_ABOUTBOX: 217 x 55 dialog units, 8-point font, a caption
 // and a close box, modal; the application's icon, two lines of text and the
 // default OK button, in template order. The first line shows "&" as itself.

@@ -5,8 +5,6 @@
 #include <QtCore/qglobal.h>
 #include <QtCore/qnamespace.h>
 
-#include <cstddef>
-
 // The main window's resources under IDR_MAINFRAME: its menu, its
 // accelerator table and its toolbar. Data only; the frame builds its bars by
 // walking these tables.
@@ -16,34 +14,36 @@ namespace res {
 // One menu item. A popup title starts a popup that runs to the next popup
 // title; an item with id ID_SEPARATOR and no text is a separator. Texts are
 // as stored: "&" marks the underlined letter, "\t" starts the key shown at
-// the right; the frame translates them in its own context.
+// the right; the frame translates them in its own context. Whether an item
+// is enabled is the command route's to say each time its menu opens; the
+// "Recent File" placeholder shows disabled while the recent-file list is
+// empty.
 struct MenuItem {
     enum Kind { Popup, Item, Separator };
     Kind kind;
     const char *text;
     unsigned id;
-    bool disabled;  // stored disabled (the recent-file placeholder)
 };
 
 inline constexpr MenuItem kMainMenu[] = {
-    {MenuItem::Popup, QT_TRANSLATE_NOOP("CKarvathFrame", "&File"), 0, false},
-    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Open...\tCtrl+O"), ID_FILE_OPEN, false},
-    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Save\tCtrl+S"), ID_FILE_SAVE, false},
-    {MenuItem::Separator, nullptr, ID_SEPARATOR, false},
-    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "Recent File"), ID_FILE_MRU_FILE1, true},
-    {MenuItem::Separator, nullptr, ID_SEPARATOR, false},
-    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "E&xit"), ID_APP_EXIT, false},
-    {MenuItem::Popup, QT_TRANSLATE_NOOP("CKarvathFrame", "&Edit"), 0, false},
-    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Undo\tCtrl+Z"), ID_EDIT_UNDO, false},
-    {MenuItem::Separator, nullptr, ID_SEPARATOR, false},
-    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "Cu&t\tCtrl+X"), ID_EDIT_CUT, false},
-    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Copy\tCtrl+C"), ID_EDIT_COPY, false},
-    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Paste\tCtrl+V"), ID_EDIT_PASTE, false},
-    {MenuItem::Popup, QT_TRANSLATE_NOOP("CKarvathFrame", "&View"), 0, false},
-    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Toolbar"), ID_VIEW_TOOLBAR, false},
-    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Status Bar"), ID_VIEW_STATUS_BAR, false},
-    {MenuItem::Popup, QT_TRANSLATE_NOOP("CKarvathFrame", "&Help"), 0, false},
-    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&About Karvath Editor..."), ID_APP_ABOUT, false},
+    {MenuItem::Popup, QT_TRANSLATE_NOOP("CKarvathFrame", "&File"), 0},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Open...\tCtrl+O"), ID_FILE_OPEN},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Save\tCtrl+S"), ID_FILE_SAVE},
+    {MenuItem::Separator, nullptr, ID_SEPARATOR},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "Recent File"), ID_FILE_MRU_FILE1},
+    {MenuItem::Separator, nullptr, ID_SEPARATOR},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "E&xit"), ID_APP_EXIT},
+    {MenuItem::Popup, QT_TRANSLATE_NOOP("CKarvathFrame", "&Edit"), 0},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Undo\tCtrl+Z"), ID_EDIT_UNDO},
+    {MenuItem::Separator, nullptr, ID_SEPARATOR},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "Cu&t\tCtrl+X"), ID_EDIT_CUT},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Copy\tCtrl+C"), ID_EDIT_COPY},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Paste\tCtrl+V"), ID_EDIT_PASTE},
+    {MenuItem::Popup, QT_TRANSLATE_NOOP("CKarvathFrame", "&View"), 0},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Toolbar"), ID_VIEW_TOOLBAR},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Status Bar"), ID_VIEW_STATUS_BAR},
+    {MenuItem::Popup, QT_TRANSLATE_NOOP("CKarvathFrame", "&Help"), 0},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&About Karvath Editor..."), ID_APP_ABOUT},
 };
 
 // One accelerator: the key with exactly these modifiers gives the command.
@@ -112,7 +112,6 @@ inline constexpr unsigned kIndicators[] = {
 inline constexpr const char *kIconTheme = "karvath-edit";
 inline constexpr const char *kIconThemeSearchPath = ":/icons";
 inline constexpr const char *kIconThemeImagePattern = ":/icons/karvath-edit/%1x%1/actions/%2.png";
-inline constexpr int kIconThemeSizes[] = {16, 32};
 inline constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 inline constexpr const char *kAppIconPattern = ":/appicon/%1.png";
 

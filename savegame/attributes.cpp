@@ -23,14 +23,6 @@ QChar fromCp1252(uint8_t byte)
 
 } // namespace
 
-const Attribute *attributeForControl(int controlId)
-{
-    for (const Attribute &a : kAttributes)
-        if (a.control == controlId)
-            return &a;
-    return nullptr;
-}
-
 QString readName(const CKarvathEditDoc &doc)
 {
     QString name;

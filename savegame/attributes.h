@@ -1,7 +1,5 @@
 #pragma once
 
-#include "res/resource.h"
-
 #include <QString>
 
 #include <array>
@@ -25,39 +23,33 @@ constexpr int kTreeBlockSize = 512;
 constexpr int kMinVarsLength = 61;
 constexpr const char *kTreeFileName = "savetree.dat";
 
+// The attributes in file order.
+enum AttributeIndex : int { Strength, Integrity, WillPower, Agility, Endurance, Personality, Speed, Luck };
+
 struct Attribute {
-    const char *name;
-    const char *label;
-    res::ControlId control;
-    res::ControlId labelControl;
     int firstCopy;    // variables file
     int secondCopy;   // variables file
     int thirdCopy;    // tree block
     int fourthCopy;   // tree block
 };
 
-constexpr Attribute attributeRow(int row, const char *name, const char *label, res::ControlId control,
-                                 res::ControlId labelControl)
+constexpr Attribute attributeAt(AttributeIndex index)
 {
-    return {name, label, control, labelControl, 28 + 4 * row, 60 + 4 * row, 97 + 4 * row, 129 + 4 * row};
+    const int step = 4 * index;
+    return {32 + step, 64 + step, 101 + step, 133 + step};
 }
 
-// In file order, which is also the order of the fields from top to bottom.
-constexpr std::array<Attribute, kAttributeCount> kAttributes = {{
-    attributeRow(1, "Strength", "Strength:", res::IDC_STRENGTH, res::IDC_STRENGTH_LABEL),
-    attributeRow(2, "Integrity", "Integrity:", res::IDC_INTEGRITY, res::IDC_INTEGRITY_LABEL),
-    attributeRow(3, "Will Power", "Will Power:", res::IDC_WILLPOWER, res::IDC_WILLPOWER_LABEL),
-    attributeRow(4, "Agility", "Agility:", res::IDC_AGILITY, res::IDC_AGILITY_LABEL),
-    attributeRow(5, "Endurance", "End:", res::IDC_ENDURANCE, res::IDC_ENDURANCE_LABEL),
-    attributeRow(6, "Personality", "Personality:", res::IDC_PERSONALITY, res::IDC_PERSONALITY_LABEL),
-    attributeRow(7, "Speed", "Speed", res::IDC_SPEED, res::IDC_SPEED_LABEL),
-    attributeRow(8, "Luck", "Luck:", res::IDC_LUCK, res::IDC_LUCK_LABEL),
+inline constexpr std::array<Attribute, kAttributeCount> kAttributes = {{
+    attributeAt(Strength),
+    attributeAt(Integrity),
+    attributeAt(WillPower),
+    attributeAt(Agility),
+    attributeAt(Endurance),
+    attributeAt(Personality),
+    attributeAt(Speed),
+    attributeAt(Luck),
 }};
-
-constexpr const char *kNameLabel = "Character Name:";
-
-// The attribute shown in the form for a control id, or nullptr.
-const Attribute *attributeForControl(int controlId);
+static_assert(Luck + 1 == kAttributeCount);
 
 // The character's name: the loaded bytes from offset 0 up to the first NUL
 // (or the end of the loaded bytes), decoded as Windows-1252 text.

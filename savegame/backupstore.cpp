@@ -41,6 +41,8 @@ QString display(const QByteArray &native)
 
 // The canonical path as the system's bytes. QFileInfo would hand it back as
 // text, which cannot hold bytes that are not UTF-8.
+// realpath() goes beside the seam: it only names the backup folder, and a
+// path it cannot resolve falls back to the cleaned absolute path.
 QByteArray canonicalBytes(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
@@ -175,6 +177,8 @@ FileResult scan(const QByteArray &folder, Listing *out)
     const int fd = sysio::open(folder.constData(), O_RDONLY | O_DIRECTORY);
     if (fd < 0)
         return errno == ENOENT ? FileResult::success() : FileResult::fromErrno(errno, display(folder));
+    // The listing itself goes beside the seam: the folder was opened through
+    // it, and reading the entries of an open folder has no failure to test.
     DIR *dir = ::fdopendir(fd);
     if (!dir) {
         const int err = errno;

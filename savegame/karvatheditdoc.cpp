@@ -2,12 +2,10 @@
 
 #include "messages.h"
 
-#include "framework/sysio.h"
-#include "res/resource.h"
-#include "res/strings.h"
-
+#include "framework/paths.h"
 #include "framework/sysio.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,13 +17,6 @@
 using namespace savegame;
 
 namespace {
-
-// The folder a file really lies in: a link's target's folder, not the link's.
-QString realFolderOf(const QString &path)
-{
-    const QString real = QFileInfo(path).canonicalFilePath();
-    return QFileInfo(real.isEmpty() ? path : real).absolutePath();
-}
 
 // What is at a path now, links followed.
 struct OnDisk {
@@ -73,17 +64,10 @@ bool holdsLoadedPlaces(qint64 now, qint64 loaded, qint64 placesEnd)
 
 QString treeFilePathFor(const QString &varsPath)
 {
-    const QDir folder(realFolderOf(varsPath));
-    const QString exact = folder.filePath(QLatin1String(kTreeFileName));
-    if (QFileInfo::exists(exact))
-        return exact;
     // Older games write the name in capitals; on a case-sensitive file
     // system that is still the tree file.
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names)
-        if (name.compare(QLatin1String(kTreeFileName), Qt::CaseInsensitive) == 0)
-            return folder.filePath(name);
-    return exact;
+    const QDir folder(paths::realFolderOf(varsPath));
+    return paths::existingInAnyCase(folder.filePath(QLatin1String(kTreeFileName)));
 }
 
 CKarvathEditDoc::CKarvathEditDoc(AppHost *host)
@@ -232,7 +216,7 @@ FileResult CKarvathEditDoc::PlanSave(const QString &path, SavePlan *plan)
     if (!r)
         return r;
     // The loaded variables file by its path, or moved with its folder.
-    plan->toLoadedFile = SameFile(path, GetPathName()) || (target.there && sameInode(target.identity, m_varsIdentity));
+    plan->toLoadedFile = paths::sameFile(path, GetPathName()) || (target.there && sameInode(target.identity, m_varsIdentity));
 
     plan->treePath = treeFilePathFor(path);
     OnDisk tree;
@@ -356,12 +340,17 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
         return false;
     }
     if (plan.tree == SavePlan::OtherGame) {
-        const QString question = res::loadString(res::IDS_OTHER_SAVED_GAME).arg(path);
+        const QString question = QCoreApplication::translate(
+            "CKarvathEditDoc", "%1 belongs to another saved game.\n"
+                               "Its tree file will keep its own values, so the two files there will not match.\n"
+                               "Save anyway?").arg(path);
         if (host()->DoMessageBox(question, AppHost::YesNo, AppHost::IDNO) != AppHost::IDYES)
             return false;
     }
     if (!plan.changed.isEmpty()) {
-        const QString question = res::loadString(res::IDS_CHANGED_ON_DISK).arg(plan.changed);
+        const QString question = QCoreApplication::translate(
+            "CKarvathEditDoc", "%1 has been changed by another program since it was opened.\n"
+                               "Overwrite it with the values shown here?").arg(plan.changed);
         if (host()->DoMessageBox(question, AppHost::YesNo, AppHost::IDNO) != AppHost::IDYES)
             return false;
         if (const FileResult r = TakeFilesAsTheyAreNow(path, &plan); !r) {
@@ -446,7 +435,9 @@ FileResult CKarvathEditDoc::ReplaceTree()
 void CKarvathEditDoc::ReportRollbackFailure(const FileResult &error, const FileResult &undo, const QString &path)
 {
     const auto text = [&](const FileResult &f) { return fileErrorText(f.cause, f.path.isEmpty() ? path : f.path); };
-    const QString notPutBack = res::loadString(res::IDS_NOT_PUT_BACK).arg(path, m_strTreePath);
+    const QString notPutBack = QCoreApplication::translate(
+        "CKarvathEditDoc", "%1 could not be put back as it was before this save, so it no longer matches %2.")
+        .arg(path, m_strTreePath);
     host()->DoMessageBox(text(error) + QLatin1Char('\n') + text(undo) + QLatin1Char('\n') + notPutBack, AppHost::Ok,
                          AppHost::IDOK);
 }

@@ -1,5 +1,4 @@
-# The file layer and the save-game document: no display needed.
-kv_add_test(tst_filelayer SOURCES tst_filelayer.cpp LIBS kvframework)
+# The save-game document: no display needed.
 kv_add_test(tst_savegamedoc SOURCES tst_savegamedoc.cpp LIBS kvsavegame)
 
 # A save driven from the command line, so that a whole save can be run under
@@ -7,7 +6,7 @@ kv_add_test(tst_savegamedoc SOURCES tst_savegamedoc.cpp LIBS kvsavegame)
 # the sanitizers: their runtime makes write() calls of its own to probe
 # memory, and a failure injected there would break it rather than the save.
 file(GLOB KV_SAVE_STACK CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/framework/*.cpp ${CMAKE_SOURCE_DIR}/savegame/*.cpp ${CMAKE_SOURCE_DIR}/res/strings.cpp)
+    ${CMAKE_SOURCE_DIR}/framework/*.cpp ${CMAKE_SOURCE_DIR}/savegame/*.cpp)
 add_executable(kvsavetool savetool.cpp testsupport.cpp ${KV_SAVE_STACK})
 target_include_directories(kvsavetool PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kvsavetool PRIVATE Qt6::Core Qt6::Test)

@@ -1,7 +1,10 @@
 #include "testsupport.h"
 
+#include "framework/safereplace.h"
 #include "savegame/attributes.h"
+#include "savegame/messages.h"
 
+#include <QDir>
 #include <QFile>
 
 int FakeHost::DoMessageBox(const QString &text, Buttons buttons, Answer defaultAnswer)
@@ -29,7 +32,7 @@ QStringList FakeHost::texts() const
 LRESULT FakeView::WindowProc(unsigned message, WPARAM wParam, LPARAM)
 {
     messages.append({message, wParam});
-    if (message == WM_USER + 1002) {
+    if (message == WM_COMMIT_FIELDS) {
         if (onCommit)
             onCommit();
         return commitResult;
@@ -92,6 +95,25 @@ QByteArray read(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+SavedGame savedGame(const QString &folder, const QByteArray &vars, const QByteArray &tree, const QString &treeName)
+{
+    const QDir dir(folder);
+    SavedGame game{dir.absolutePath(), dir.absoluteFilePath(QStringLiteral("savevars.dat")), dir.absoluteFilePath(treeName)};
+    game.written = QDir().mkpath(game.dir) && write(game.vars, vars) && (tree.isNull() || write(game.tree, tree));
+    return game;
+}
+
+SavedGame savedGame(const QString &folder)
+{
+    return savedGame(folder, variables(2000, "Aldric", kAttributeValues), fixture::tree(1000, kAttributeValues));
+}
+
+QStringList leftovers(const QString &folder)
+{
+    return QDir(folder).entryList({QLatin1Char('*') + QLatin1String(SafeReplace::kTempMarker) + QLatin1Char('*')},
+                                  QDir::Files | QDir::Hidden);
 }
 
 } // namespace fixture

@@ -30,7 +30,6 @@ public:
     int initialUpdates = 0;
     int activations = 0;
     int waitDepth = 0;
-    int titleChanges = 0;
     std::function<void()> onMessageBox;  // runs while the box is "up"
 
     int DoMessageBox(const QString &text, Buttons buttons, Answer defaultAnswer) override;
@@ -40,7 +39,6 @@ public:
     void AddToRecentFileList(const QString &path) override { recentFiles.prepend(path); }
     void InitialUpdateFrame() override { ++initialUpdates; }
     void ActivateMainWindow() override { ++activations; }
-    void OnDocumentTitleChanged() override { ++titleChanges; }
 
     QStringList texts() const;
 };
@@ -55,12 +53,11 @@ public:
         WPARAM wParam;
     };
     QList<Message> messages;
-    int updates = 0;
     LRESULT commitResult = 0;
     std::function<void()> onCommit;
 
     LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
-    void OnUpdate() override { ++updates; }
+    void OnUpdate() override {}
 };
 
 // The document with a fake host and view, whose commit sets every attribute
@@ -77,6 +74,9 @@ struct CommittingDocument {
 // its offset and a seed, so any byte moved, lost or changed shows.
 namespace fixture {
 
+// The attribute values of the usual saved game, one per attribute in file order.
+inline const QList<int> kAttributeValues = {10, 20, 30, 40, 50, 60, 70, 80};
+
 QByteArray pattern(qsizetype size, int seed);
 // A variables file of `size` bytes with `name` at offset 0 and the attribute
 // bytes of `values` (one per attribute, file order) at the first and second copies.
@@ -86,5 +86,26 @@ QByteArray tree(qsizetype size, const QList<int> &values, int seed = 2);
 
 bool write(const QString &path, const QByteArray &bytes);
 QByteArray read(const QString &path);
+
+// One saved game in a folder of its own.
+struct SavedGame {
+    QString dir;
+    QString vars;          // the variables file, "savevars.dat"
+    QString tree;          // the tree file, which may not exist
+    bool written = false;  // both files are on disk as asked
+};
+
+// The one maker of saved games: makes `folder` and its parents, and writes
+// `vars` into its "savevars.dat" and, unless `tree` is null, `tree` into
+// `treeName`.
+SavedGame savedGame(const QString &folder, const QByteArray &vars, const QByteArray &tree,
+                    const QString &treeName = QString::fromLatin1(savegame::kTreeFileName));
+// The usual saved game: "Aldric" with kAttributeValues in a 2,000-byte
+// variables file and a 1,000-byte tree file.
+SavedGame savedGame(const QString &folder);
+
+// The temporary files a save left behind in `folder`: none, after any save
+// that has ended.
+QStringList leftovers(const QString &folder);
 
 } // namespace fixture

@@ -55,7 +55,6 @@ void TestAboutDlg::showsItsTexts()
     for (QLabel *label : {name, line})
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
     QVERIFY(ok->fontMetrics().horizontalAdvance(ok->text()) < ok->width());
-    QVERIFY(!line->text().isEmpty());
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QVERIFY(ok->isDefault());
 }

@@ -68,9 +68,7 @@ const QList<int> kValues{10, 20, 30, 40, 50, 60, 70, 80};
 
 bool makeGame(const QString &folder, const QByteArray &name)
 {
-    return QDir().mkpath(folder)
-           && fixture::write(folder + QStringLiteral("/savevars.dat"), fixture::variables(4000, name, kValues))
-           && fixture::write(folder + QStringLiteral("/savetree.dat"), fixture::tree(2048, kValues));
+    return fixture::savedGame(folder, fixture::variables(4000, name, kValues), fixture::tree(2048, kValues)).written;
 }
 
 // The file a person picks in the Open dialog: typed into its name box in

@@ -37,17 +37,13 @@ struct Game {
     QByteArray varsBytes, treeBytes;
 
     Game(const QString &folder, qsizetype varsSize = 3000, qsizetype treeSize = 10000)
-        : dir(folder)
-        , vars(folder + QStringLiteral("/savevars.dat"))
-        , tree(folder + QStringLiteral("/savetree.dat"))
+        : varsBytes(fixture::variables(varsSize, "Aldric", kOld))
+        , treeBytes(treeSize >= 0 ? fixture::tree(treeSize, kOld) : QByteArray())
     {
-        QDir().mkpath(dir);
-        varsBytes = fixture::variables(varsSize, "Aldric", kOld);
-        fixture::write(vars, varsBytes);
-        if (treeSize >= 0) {
-            treeBytes = fixture::tree(treeSize, kOld);
-            fixture::write(tree, treeBytes);
-        }
+        const fixture::SavedGame made = fixture::savedGame(folder, varsBytes, treeBytes);
+        dir = made.dir;
+        vars = made.vars;
+        tree = made.tree;
     }
     ino_t varsInode() const
     {

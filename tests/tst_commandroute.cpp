@@ -1,13 +1,29 @@
 #include "framework/gui/commandroute.h"
 
-#include "res/resource.h"
-#include "res/strings.h"
-
 #include <QAction>
 #include <QMenu>
 #include <QtTest>
 
-using namespace res;
+namespace {
+
+// Command ids of this test's own: the route knows no program's commands.
+enum Command : unsigned {
+    kOpen = 1,
+    kSave,
+    kCut,
+    kCopy,
+    kPaste,
+    kAbout,
+    kExit,
+    kNextPane,
+    kToggleToolBar,
+    kCapsLockPane,
+    kNumLockPane,
+    kFirstRecent = 100,
+    kLastRecent = 115,
+};
+
+} // namespace
 
 class TestCommandRoute : public QObject
 {
@@ -18,7 +34,7 @@ private slots:
 
     void splitsCommandStrings_data();
     void splitsCommandStrings();
-    void missingStringGivesNoTexts();
+    void routeWithoutTextsGivesNone();
 
     void firstLevelOnTheRouteTakesTheCommand();
     void handlersOfOneLevelKeepTheirOrder();
@@ -37,35 +53,34 @@ private slots:
 
 void TestCommandRoute::splitsCommandStrings_data()
 {
-    QTest::addColumn<unsigned>("id");
+    QTest::addColumn<QString>("string");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("promptAndTip") << unsigned(ID_EDIT_COPY)
+    QTest::newRow("promptAndTip") << "Copy the selection and put it on the Clipboard\nCopy"
                                   << "Copy the selection and put it on the Clipboard" << "Copy";
-    QTest::newRow("promptOnly") << unsigned(ID_FILE_MRU_FILE1) << "Open this document" << "";
-    QTest::newRow("noString") << unsigned(ID_FILE_PRINT) << "" << "";
-    QTest::newRow("about") << unsigned(ID_APP_ABOUT)
-                           << "Display program information, version number and copyright"
-                           << "About Karvath Editor";
+    QTest::newRow("promptOnly") << "Open this document" << "Open this document" << "";
+    QTest::newRow("noString") << QString() << "" << "";
+    QTest::newRow("secondLineBreakEndsTheTooltip") << "Prompt\nTip\nmore" << "Prompt" << "Tip";
+    QTest::newRow("tooltipCutAt79") << "Prompt\n" + QString(100, u't') << "Prompt" << QString(79, u't');
+    QTest::newRow("stringCutAt255") << QString(250, u'p') + "\nTooltip" << QString(250, u'p') << "Tool";
 }
 
 void TestCommandRoute::splitsCommandStrings()
 {
-    QFETCH(unsigned, id);
+    QFETCH(QString, string);
     QFETCH(QString, prompt);
     QFETCH(QString, tooltip);
-    const CommandText text = commandText(id);
+    const CommandText text = CommandText::fromString(string);
     QCOMPARE(text.prompt, prompt);
     QCOMPARE(text.tooltip, tooltip);
 }
 
-void TestCommandRoute::missingStringGivesNoTexts()
+void TestCommandRoute::routeWithoutTextsGivesNone()
 {
-    setMissingStringForTest(ID_FILE_OPEN);
-    const CommandText text = commandText(ID_FILE_OPEN);
-    setMissingStringForTest(0);
-    QVERIFY(text.prompt.isEmpty());
-    QVERIFY(text.tooltip.isEmpty());
+    CommandRoute route;
+    QAction *open = route.action(kOpen);
+    QVERIFY(open->statusTip().isEmpty());
+    QVERIFY(open->toolTip().isEmpty());
 }
 
 void TestCommandRoute::firstLevelOnTheRouteTakesTheCommand()
@@ -73,10 +88,10 @@ void TestCommandRoute::firstLevelOnTheRouteTakesTheCommand()
     CommandRoute route;
     QStringList ran;
     // Added out of route order on purpose: the level decides, not the order.
-    route.add(CommandRoute::Application, ID_FILE_SAVE, {[&] { ran << "app"; }, {}});
-    route.add(CommandRoute::Frame, ID_FILE_SAVE, {[&] { ran << "frame"; }, {}});
-    route.add(CommandRoute::Document, ID_FILE_SAVE, {[&] { ran << "doc"; }, {}});
-    QVERIFY(route.execute(ID_FILE_SAVE));
+    route.add(CommandRoute::Application, kSave, {[&] { ran << "app"; }, {}});
+    route.add(CommandRoute::Frame, kSave, {[&] { ran << "frame"; }, {}});
+    route.add(CommandRoute::Document, kSave, {[&] { ran << "doc"; }, {}});
+    QVERIFY(route.execute(kSave));
     QCOMPARE(ran, QStringList{"doc"});
 }
 
@@ -84,9 +99,9 @@ void TestCommandRoute::handlersOfOneLevelKeepTheirOrder()
 {
     CommandRoute route;
     QStringList ran;
-    route.add(CommandRoute::Frame, ID_APP_ABOUT, {[&] { ran << "own"; }, {}});
-    route.add(CommandRoute::Frame, ID_APP_ABOUT, {[&] { ran << "base"; }, {}});
-    route.execute(ID_APP_ABOUT);
+    route.add(CommandRoute::Frame, kAbout, {[&] { ran << "own"; }, {}});
+    route.add(CommandRoute::Frame, kAbout, {[&] { ran << "base"; }, {}});
+    route.execute(kAbout);
     QCOMPARE(ran, QStringList{"own"});
 }
 
@@ -118,12 +133,12 @@ void TestCommandRoute::availabilityHandlerDecides()
                 ui.Enable(updateSays == 1);
         };
     }
-    route.add(CommandRoute::View, ID_NEXT_PANE, h);
-    CmdUI ui(ID_NEXT_PANE);
+    route.add(CommandRoute::View, kNextPane, h);
+    CmdUI ui(kNextPane);
     route.update(ui);
     QCOMPARE(ui.isEnabled(), enabled);
     // execute() needs something to carry the command out as well.
-    QCOMPARE(route.isEnabled(ID_NEXT_PANE), enabled && hasRun);
+    QCOMPARE(route.isEnabled(kNextPane), enabled && hasRun);
 }
 
 void TestCommandRoute::disabledCommandIsDropped()
@@ -131,35 +146,35 @@ void TestCommandRoute::disabledCommandIsDropped()
     CommandRoute route;
     int runs = 0;
     bool available = false;
-    route.add(CommandRoute::View, ID_NEXT_PANE,
+    route.add(CommandRoute::View, kNextPane,
               {[&] { ++runs; }, [&](CmdUI &ui) { ui.Enable(available); }});
     // A later level's handler must not take a command the view disabled.
-    route.add(CommandRoute::Application, ID_NEXT_PANE, {[&] { runs += 100; }, {}});
-    QVERIFY(!route.execute(ID_NEXT_PANE));
+    route.add(CommandRoute::Application, kNextPane, {[&] { runs += 100; }, {}});
+    QVERIFY(!route.execute(kNextPane));
     QCOMPARE(runs, 0);
     available = true;
-    QVERIFY(route.execute(ID_NEXT_PANE));
+    QVERIFY(route.execute(kNextPane));
     QCOMPARE(runs, 1);
 }
 
 void TestCommandRoute::commandWithoutHandlerDoesNothing()
 {
     CommandRoute route;
-    route.add(CommandRoute::Frame, ID_EDIT_COPY, {{}, [](CmdUI &ui) { ui.Enable(true); }});
-    QVERIFY(!route.execute(ID_EDIT_COPY));
-    QVERIFY(!route.execute(ID_EDIT_PASTE));
-    QVERIFY(!route.hasHandler(ID_EDIT_COPY));
+    route.add(CommandRoute::Frame, kCopy, {{}, [](CmdUI &ui) { ui.Enable(true); }});
+    QVERIFY(!route.execute(kCopy));
+    QVERIFY(!route.execute(kPaste));
+    QVERIFY(!route.hasHandler(kCopy));
 }
 
 void TestCommandRoute::paneIsNotDisabledForWantOfAHandler()
 {
     CommandRoute route;
-    CmdUI bare(ID_INDICATOR_NUM);
+    CmdUI bare(kNumLockPane);
     route.update(bare, false);
     QVERIFY(bare.isEnabled());
 
-    route.add(CommandRoute::Frame, ID_INDICATOR_CAPS, {{}, [](CmdUI &ui) { ui.Enable(false); }});
-    CmdUI caps(ID_INDICATOR_CAPS);
+    route.add(CommandRoute::Frame, kCapsLockPane, {{}, [](CmdUI &ui) { ui.Enable(false); }});
+    CmdUI caps(kCapsLockPane);
     route.update(caps, false);
     QVERIFY(!caps.isEnabled());
 }
@@ -168,45 +183,59 @@ void TestCommandRoute::rangeTellsRunWhichId()
 {
     CommandRoute route;
     QList<unsigned> ran;
-    route.addRange(CommandRoute::Application, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16,
+    route.addRange(CommandRoute::Application, kFirstRecent, kLastRecent,
                    [&](unsigned id) { ran << id; });
-    route.execute(ID_FILE_MRU_FILE1 + 2);
-    route.execute(ID_FILE_MRU_FILE16);
-    QVERIFY(!route.execute(ID_FILE_MRU_FILE16 + 1));
-    QCOMPARE(ran, (QList<unsigned>{ID_FILE_MRU_FILE1 + 2, ID_FILE_MRU_FILE16}));
+    route.execute(kFirstRecent + 2);
+    route.execute(kLastRecent);
+    QVERIFY(!route.execute(kLastRecent + 1));
+    QCOMPARE(ran, (QList<unsigned>{kFirstRecent + 2, kLastRecent}));
 }
 
 void TestCommandRoute::clearLevelDropsOnlyThatLevel()
 {
     CommandRoute route;
     QStringList ran;
-    route.add(CommandRoute::View, ID_FILE_SAVE, {[&] { ran << "view"; }, {}});
-    route.add(CommandRoute::Document, ID_FILE_SAVE, {[&] { ran << "doc"; }, {}});
-    route.add(CommandRoute::View, ID_NEXT_PANE, {[&] { ran << "pane"; }, {}});
+    route.add(CommandRoute::View, kSave, {[&] { ran << "view"; }, {}});
+    route.add(CommandRoute::Document, kSave, {[&] { ran << "doc"; }, {}});
+    route.add(CommandRoute::View, kNextPane, {[&] { ran << "pane"; }, {}});
     route.clearLevel(CommandRoute::View);
-    route.execute(ID_FILE_SAVE);
-    QVERIFY(!route.execute(ID_NEXT_PANE));
+    route.execute(kSave);
+    QVERIFY(!route.execute(kNextPane));
     QCOMPARE(ran, QStringList{"doc"});
 }
 
 void TestCommandRoute::actionCarriesItsTextsAndRunsThroughTheRoute()
 {
-    CommandRoute route;
+    QList<unsigned> asked;
+    CommandRoute route([&](unsigned id) {
+        asked << id;
+        return CommandText{QStringLiteral("Open an existing document"), QStringLiteral("Open")};
+    });
     int runs = 0;
-    route.add(CommandRoute::Application, ID_FILE_OPEN, {[&] { ++runs; }, {}});
-    QAction *open = route.action(ID_FILE_OPEN);
-    QCOMPARE(route.action(ID_FILE_OPEN), open);
-    QCOMPARE(CommandRoute::commandId(open), unsigned(ID_FILE_OPEN));
+    route.add(CommandRoute::Application, kOpen, {[&] { ++runs; }, {}});
+    QAction *open = route.action(kOpen);
+    QCOMPARE(route.action(kOpen), open);
+    QCOMPARE(CommandRoute::commandId(open), unsigned(kOpen));
     QCOMPARE(open->statusTip(), QString("Open an existing document"));
     QCOMPARE(open->toolTip(), QString("Open"));
+    QCOMPARE(asked, QList<unsigned>{kOpen});
     open->trigger();
     QCOMPARE(runs, 1);
 
     // An action whose command is unavailable by now does nothing, even if
     // it was still shown enabled.
-    QAction *copy = route.action(ID_EDIT_COPY);
+    int copies = 0;
+    bool canCopy = true;
+    route.add(CommandRoute::View, kCopy, {[&] { ++copies; }, [&](CmdUI &ui) { ui.Enable(canCopy); }});
+    QAction *copy = route.action(kCopy);
+    route.refresh({copy});
     QVERIFY(copy->isEnabled());
+    canCopy = false;
     copy->trigger();
+    QCOMPARE(copies, 0);
+    canCopy = true;
+    copy->trigger();
+    QCOMPARE(copies, 1);
     QCOMPARE(CommandRoute::commandId(nullptr), 0u);
 }
 
@@ -214,13 +243,13 @@ void TestCommandRoute::refreshSetsEnabledCheckedAndText()
 {
     CommandRoute route;
     bool visible = true;
-    route.add(CommandRoute::Frame, ID_VIEW_TOOLBAR,
+    route.add(CommandRoute::Frame, kToggleToolBar,
               {[&] { visible = !visible; }, [&](CmdUI &ui) { ui.SetCheck(visible); }});
-    route.add(CommandRoute::Application, ID_FILE_MRU_FILE1,
+    route.add(CommandRoute::Application, kFirstRecent,
               {[] {}, [](CmdUI &ui) { ui.SetText("Recent File"); ui.Enable(false); }});
-    QAction *toolbar = route.action(ID_VIEW_TOOLBAR);
-    QAction *cut = route.action(ID_EDIT_CUT);
-    QAction *recent = route.action(ID_FILE_MRU_FILE1);
+    QAction *toolbar = route.action(kToggleToolBar);
+    QAction *cut = route.action(kCut);
+    QAction *recent = route.action(kFirstRecent);
     route.refresh();
     QVERIFY(toolbar->isEnabled());
     QVERIFY(toolbar->isChecked());
@@ -238,30 +267,32 @@ void TestCommandRoute::menuRefreshCoversItemsInsertedByAHandler()
 {
     CommandRoute route;
     QMenu file;
-    QAction *placeholder = route.action(ID_FILE_MRU_FILE1);
+    QAction *placeholder = route.action(kFirstRecent);
     file.addAction(placeholder);
-    QAction *exit = route.action(ID_APP_EXIT);
+    QAction *exit = route.action(kExit);
     file.addAction(exit);
-    route.addRange(CommandRoute::Application, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, [](unsigned) {});
+    route.addRange(CommandRoute::Application, kFirstRecent, kLastRecent, [](unsigned) {});
     // The recent-file update: entry 1 takes the placeholder's place, entry 2
     // goes right after it.
     QMenu *seenMenu = nullptr;
-    route.add(CommandRoute::Application, ID_FILE_MRU_FILE1, {{}, [&](CmdUI &ui) {
+    QAction *seenAction = nullptr;
+    route.add(CommandRoute::Application, kFirstRecent, {{}, [&](CmdUI &ui) {
         seenMenu = ui.menu();
-        QVERIFY(ui.action() == placeholder);
+        seenAction = ui.action();
         ui.SetText("&1 first");
-        QAction *second = route.action(ID_FILE_MRU_FILE1 + 1);
+        QAction *second = route.action(kFirstRecent + 1);
         second->setEnabled(false);
         ui.menu()->insertAction(exit, second);
     }});
     route.watchMenu(&file);
     QMetaObject::invokeMethod(&file, "aboutToShow");
     QCOMPARE(seenMenu, &file);
+    QCOMPARE(seenAction, placeholder);
     QCOMPARE(file.actions().size(), 3);
     QCOMPARE(placeholder->text(), QString("&1 first"));
     QVERIFY(placeholder->isEnabled());
     QVERIFY(file.actions().at(1)->isEnabled());
-    QVERIFY(exit->isEnabled() == false);
+    QVERIFY(!exit->isEnabled());
 }
 
 QTEST_MAIN(TestCommandRoute)

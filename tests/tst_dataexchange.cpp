@@ -34,6 +34,15 @@ void TestDataExchange::takeUnsigned_data()
     QTest::newRow("32nd character is not read") << QStringLiteral("5") + QString(30, u' ') + QStringLiteral("-") << true << 5u;
     QTest::newRow("31st character still read") << QStringLiteral("5") + QString(29, u' ') + QStringLiteral("x") << false << 0u;
     QTest::newRow("number starting after 31 blanks") << QString(31, u' ') + QStringLiteral("5") << false << 0u;
+    QTest::newRow("empty") << QString() << false << 0u;
+    QTest::newRow("blanks only") << QStringLiteral("  \t ") << false << 0u;
+    QTest::newRow("letters") << QStringLiteral("abc") << false << 0u;
+    QTest::newRow("minus one") << QStringLiteral("-1") << false << 0u;
+    QTest::newRow("minus zero") << QStringLiteral("-0") << false << 0u;
+    QTest::newRow("plus zero") << QStringLiteral("+0") << false << 0u;
+    QTest::newRow("blank inside the number") << QStringLiteral("4 2") << false << 0u;
+    QTest::newRow("letter after the number") << QStringLiteral("42x") << false << 0u;
+    QTest::newRow("hexadecimal") << QStringLiteral("0x2A") << false << 0u;
     QTest::newRow("plus alone") << QStringLiteral("+") << false << 0u;
     QTest::newRow("plus zeros") << QStringLiteral("+00") << false << 0u;
     QTest::newRow("two plus signs") << QStringLiteral("++1") << false << 0u;

@@ -1,6 +1,5 @@
 #include "framework/gui/controltable.h"
 #include "framework/gui/dialogunits.h"
-#include "res/formtemplate.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -10,6 +9,35 @@
 #include <QTest>
 
 #include <cmath>
+#include <iterator>
+
+namespace {
+
+// A form of this test's own, in the shapes the program's forms take: a
+// disabled edit first, edits that take Tab, right-aligned labels out of id
+// order, and nothing visible.
+enum Control : int { kNameEdit = 10, kFirstEdit, kSecondEdit, kNameLabel, kFirstLabel, kSecondLabel, kNoSuchControl = 99 };
+constexpr std::uint32_t kEditStyle = dialog::WS_CHILD | dialog::WS_BORDER | dialog::WS_TABSTOP | dialog::ES_AUTOHSCROLL;
+constexpr std::uint32_t kLabelStyle = dialog::WS_CHILD | dialog::WS_GROUP | dialog::SS_RIGHT;
+constexpr int kFormWidth = 276;
+constexpr int kFormHeight = 192;
+constexpr int kPointSize = 8;
+
+constexpr dialog::ControlTemplate kControls[] = {
+    {kNameEdit, "kNameEdit", dialog::ControlClass::Edit, "", 85, 17, 81, 14, kEditStyle | dialog::WS_DISABLED},
+    {kFirstEdit, "kFirstEdit", dialog::ControlClass::Edit, "", 85, 34, 81, 14, kEditStyle},
+    {kSecondEdit, "kSecondEdit", dialog::ControlClass::Edit, "", 85, 53, 81, 14, kEditStyle},
+    {kNameLabel, "kNameLabel", dialog::ControlClass::Static, "Name:", 21, 20, 57, 8, kLabelStyle},
+    {kSecondLabel, "kSecondLabel", dialog::ControlClass::Static, "Second", 21, 56, 57, 8, kLabelStyle},
+    {kFirstLabel, "kFirstLabel", dialog::ControlClass::Static, "First:", 21, 38, 57, 8, kLabelStyle},
+};
+
+constexpr dialog::DialogTemplate kForm = {
+    1, dialog::WS_CHILD | dialog::WS_BORDER | dialog::DS_SETFONT, 0, 0, kFormWidth, kFormHeight, kPointSize, "TestForm",
+    kControls,
+};
+
+} // namespace
 
 // Dialog units to pixels, and a form built by walking its control table.
 class TestDialogUnits : public QObject
@@ -85,17 +113,17 @@ void TestDialogUnits::placesEveryControlOfTheTemplate()
 {
     QWidget form;
     ControlTable table;
-    table.create(res::kCharacterForm, &form);
+    table.create(kForm, &form);
 
-    QCOMPARE(form.font().pointSize(), 8);
+    QCOMPARE(form.font().pointSize(), kPointSize);
     QCOMPARE(form.font().family(), QApplication::font().family());
     const DialogUnits du = DialogUnits::fromFont(form.font());
     QCOMPARE(table.units().baseX(), du.baseX());
-    QCOMPARE(table.extent(), du.toPixels(QSize(276, 192)));
+    QCOMPARE(table.extent(), du.toPixels(QSize(kFormWidth, kFormHeight)));
     QCOMPARE(form.size(), table.extent());
 
-    QCOMPARE(table.controls().size(), qsizetype(18));
-    for (const dialog::ControlTemplate &row : res::kCharacterForm.controls) {
+    QCOMPARE(table.controls().size(), qsizetype(std::size(kControls)));
+    for (const dialog::ControlTemplate &row : kForm.controls) {
         QWidget *control = table.item(row.id);
         QVERIFY2(control, row.name);
         QCOMPARE(control->parentWidget(), &form);
@@ -114,44 +142,42 @@ void TestDialogUnits::placesEveryControlOfTheTemplate()
             QCOMPARE(label->textFormat(), Qt::PlainText);
         }
     }
-    QCOMPARE(table.item(res::IDC_SPEED_LABEL)->property("text").toString(), QStringLiteral("Speed"));
-    QCOMPARE(table.item(res::IDC_ENDURANCE_LABEL)->property("text").toString(), QStringLiteral("End:"));
-    QVERIFY(!table.item(4242));
+    QVERIFY(!table.item(kNoSuchControl));
 }
 
 void TestDialogUnits::controlsStartHiddenAndDisabledAsStyled()
 {
     QWidget form;
     ControlTable table;
-    table.create(res::kCharacterForm, &form);
+    table.create(kForm, &form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     for (QWidget *control : table.controls())
         QVERIFY2(!control->isVisible(), qPrintable(control->objectName()));
-    QVERIFY(!table.item(res::IDC_NAME)->isEnabled());
-    QVERIFY(table.item(res::IDC_STRENGTH)->isEnabled());
-    QCOMPARE(table.item(res::IDC_STRENGTH)->focusPolicy(), Qt::StrongFocus);
-    QCOMPARE(table.item(res::IDC_STRENGTH_LABEL)->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!table.item(kNameEdit)->isEnabled());
+    QVERIFY(table.item(kFirstEdit)->isEnabled());
+    QCOMPARE(table.item(kFirstEdit)->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(table.item(kFirstLabel)->focusPolicy(), Qt::NoFocus);
 }
 
 void TestDialogUnits::tabOrderAndStackingFollowTemplateOrder()
 {
     QWidget form;
     ControlTable table;
-    table.create(res::kCharacterForm, &form);
+    table.create(kForm, &form);
 
     // Tab order: the edits in template order, the disabled name included in
     // the chain (Tab skips it because it is disabled).
     QList<QWidget *> chain;
-    QWidget *w = table.item(res::IDC_NAME);
+    QWidget *w = table.item(kNameEdit);
     do {
         if (w->focusPolicy() & Qt::TabFocus)
             chain.append(w);
         w = w->nextInFocusChain();
-    } while (w != table.item(res::IDC_NAME) && chain.size() < 20);
+    } while (w != table.item(kNameEdit) && chain.size() < 20);
     QList<QWidget *> edits;
-    for (const dialog::ControlTemplate &row : res::kCharacterForm.controls)
+    for (const dialog::ControlTemplate &row : kForm.controls)
         if (row.kind == dialog::ControlClass::Edit)
             edits.append(table.item(row.id));
     QCOMPARE(chain, edits);

@@ -51,12 +51,6 @@ ino_t inodeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
-QStringList leftovers(const QString &folder)
-{
-    return QDir(folder).entryList({QStringLiteral("*") + QLatin1String(SafeReplace::kTempMarker) + QLatin1Char('*')},
-                                  QDir::Files | QDir::Hidden);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Layout)
@@ -173,13 +167,13 @@ void TestFileCopy::rollbackRenamesTheOldFileBack()
     QVERIFY(out.write("next", 4).ok());
     QVERIFY(out.commit().ok());
     // Until the replacement ends, the old file lives on under a second name.
-    const QStringList kept = leftovers(dir.path());
+    const QStringList kept = fixture::leftovers(dir.path());
     QCOMPARE(kept.size(), 1);
     QCOMPARE(inodeOf(QDir(dir.path()).filePath(kept.first())), old);
     QVERIFY(out.rollback().ok());
     QCOMPARE(inodeOf(path), old);
     QCOMPARE(fixture::read(path), QByteArray("previous"));
-    QVERIFY(leftovers(dir.path()).isEmpty());
+    QVERIFY(fixture::leftovers(dir.path()).isEmpty());
 
     SafeReplace again;
     QVERIFY(again.open(path).ok());
@@ -187,7 +181,7 @@ void TestFileCopy::rollbackRenamesTheOldFileBack()
     QVERIFY(again.commit().ok());
     again.finish();
     QCOMPARE(fixture::read(path), QByteArray("next"));
-    QVERIFY(leftovers(dir.path()).isEmpty());
+    QVERIFY(fixture::leftovers(dir.path()).isEmpty());
 }
 
 void TestFileCopy::withoutHardLinksRollbackCopiesTheOldFileBack()
@@ -203,14 +197,14 @@ void TestFileCopy::withoutHardLinksRollbackCopiesTheOldFileBack()
     QVERIFY(out.open(path).ok());
     QVERIFY(out.write("next", 4).ok());
     QVERIFY(out.commit().ok());
-    QVERIFY(leftovers(dir.path()).isEmpty());
+    QVERIFY(fixture::leftovers(dir.path()).isEmpty());
     QVERIFY(out.rollback().ok());
     sysio::setInjector({});
     QCOMPARE(fixture::read(path), previous);
     struct stat st;
     QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0604));
-    QVERIFY(leftovers(dir.path()).isEmpty());
+    QVERIFY(fixture::leftovers(dir.path()).isEmpty());
 }
 
 void TestFileCopy::replacementAppendsFromAHeldFile()
@@ -237,7 +231,7 @@ void TestFileCopy::replacementAppendsFromAHeldFile()
 
     QCOMPARE(fixture::read(other), old);
     QCOMPARE(fixture::read(path), QByteArray(512, 'n') + old.mid(512));
-    QVERIFY(leftovers(dir.path()).isEmpty());
+    QVERIFY(fixture::leftovers(dir.path()).isEmpty());
     struct stat now, heldNow;
     QVERIFY(::stat(QFile::encodeName(path).constData(), &now) == 0);
     QVERIFY(::fstat(held.handle(), &heldNow) == 0);

@@ -14,6 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+Q_DECLARE_METATYPE(FileCause)
+Q_DECLARE_METATYPE(sysio::Op)
+
 class TestFileLayer : public QObject
 {
     Q_OBJECT
@@ -32,62 +35,53 @@ private slots:
     void failedReplacementLeavesTargetAndNoTemporaryFile();
     void nextSaveRemovesLeftoverTemporaryFiles();
     void rollbackRestoresPreviousContent();
-
-private:
-    static QStringList leftovers(const QString &folder);
 };
-
-QStringList TestFileLayer::leftovers(const QString &folder)
-{
-    return QDir(folder).entryList({QStringLiteral("*") + QLatin1String(SafeReplace::kTempMarker) + QLatin1Char('*')},
-                                  QDir::Files | QDir::Hidden);
-}
 
 void TestFileLayer::mapsSystemErrorsToCauses_data()
 {
     QTest::addColumn<int>("err");
-    QTest::addColumn<int>("cause");
-    QTest::newRow("not found") << ENOENT << 2;
-    QTest::newRow("not a folder") << ENOTDIR << 3;
-    QTest::newRow("name too long") << ENAMETOOLONG << 3;
-    QTest::newRow("process out of files") << EMFILE << 4;
-    QTest::newRow("system out of files") << ENFILE << 4;
-    QTest::newRow("no access") << EACCES << 5;
-    QTest::newRow("not permitted") << EPERM << 5;
-    QTest::newRow("read-only file system") << EROFS << 5;
-    QTest::newRow("bad descriptor") << EBADF << 6;
-    QTest::newRow("hardware") << EIO << 10;
-    QTest::newRow("lock held") << EAGAIN << 11;
-    QTest::newRow("disk full") << ENOSPC << 13;
-    QTest::newRow("quota") << EDQUOT << 13;
-    QTest::newRow("anything else") << EXDEV << 1;
+    QTest::addColumn<FileCause>("cause");
+    QTest::newRow("not found") << ENOENT << FileCause::FileNotFound;
+    QTest::newRow("not a folder") << ENOTDIR << FileCause::BadPath;
+    QTest::newRow("name too long") << ENAMETOOLONG << FileCause::BadPath;
+    QTest::newRow("process out of files") << EMFILE << FileCause::TooManyOpenFiles;
+    QTest::newRow("system out of files") << ENFILE << FileCause::TooManyOpenFiles;
+    QTest::newRow("no access") << EACCES << FileCause::AccessDenied;
+    QTest::newRow("not permitted") << EPERM << FileCause::AccessDenied;
+    QTest::newRow("read-only file system") << EROFS << FileCause::AccessDenied;
+    QTest::newRow("bad descriptor") << EBADF << FileCause::InvalidFile;
+    QTest::newRow("hardware") << EIO << FileCause::HardIO;
+    QTest::newRow("lock held") << EAGAIN << FileCause::SharingViolation;
+    QTest::newRow("disk full") << ENOSPC << FileCause::DiskFull;
+    QTest::newRow("quota") << EDQUOT << FileCause::DiskFull;
+    QTest::newRow("anything else") << EXDEV << FileCause::Generic;
 }
 
 void TestFileLayer::mapsSystemErrorsToCauses()
 {
     QFETCH(int, err);
-    QFETCH(int, cause);
-    QCOMPARE(int(causeFromErrno(err)), cause);
+    QFETCH(FileCause, cause);
+    QCOMPARE(causeFromErrno(err), cause);
 }
 
 void TestFileLayer::causeTextsNameTheFile_data()
 {
-    QTest::addColumn<int>("cause");
+    QTest::addColumn<FileCause>("cause");
     QTest::addColumn<QString>("text");
-    QTest::newRow("0") << 0 << "No error occurred.";
-    QTest::newRow("2") << 2 << "/s/savevars.dat was not found.";
-    QTest::newRow("3") << 3 << "/s/savevars.dat contains an invalid path.";
-    QTest::newRow("9 has no full stop") << 9 << "Seek failed on /s/savevars.dat";
-    QTest::newRow("11") << 11 << "A sharing violation occurred while accessing /s/savevars.dat.";
-    QTest::newRow("13") << 13 << "Disk full while accessing /s/savevars.dat.";
-    QTest::newRow("14") << 14 << "An attempt was made to access /s/savevars.dat past its end.";
+    QTest::newRow("none") << FileCause::None << "No error occurred.";
+    QTest::newRow("not found") << FileCause::FileNotFound << "/s/savevars.dat was not found.";
+    QTest::newRow("bad path") << FileCause::BadPath << "/s/savevars.dat contains an invalid path.";
+    QTest::newRow("seek has no full stop") << FileCause::BadSeek << "Seek failed on /s/savevars.dat";
+    QTest::newRow("sharing") << FileCause::SharingViolation << "A sharing violation occurred while accessing /s/savevars.dat.";
+    QTest::newRow("disk full") << FileCause::DiskFull << "Disk full while accessing /s/savevars.dat.";
+    QTest::newRow("end of file") << FileCause::EndOfFile << "An attempt was made to access /s/savevars.dat past its end.";
 }
 
 void TestFileLayer::causeTextsNameTheFile()
 {
-    QFETCH(int, cause);
+    QFETCH(FileCause, cause);
     QFETCH(QString, text);
-    QCOMPARE(fileErrorText(FileCause(cause), QStringLiteral("/s/savevars.dat")), text);
+    QCOMPARE(fileErrorText(cause, QStringLiteral("/s/savevars.dat")), text);
 }
 
 void TestFileLayer::sharingRulesHoldBetweenOpeners_data()
@@ -159,7 +153,7 @@ void TestFileLayer::replacementKeepsPermissionBits()
     QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0640));
     out.finish();
-    QVERIFY(leftovers(dir.path()).isEmpty());
+    QVERIFY(fixture::leftovers(dir.path()).isEmpty());
 }
 
 void TestFileLayer::replacementFollowsSymbolicLink()
@@ -177,35 +171,35 @@ void TestFileLayer::replacementFollowsSymbolicLink()
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(fixture::read(real), QByteArray("new"));
     out.finish();
-    QVERIFY(leftovers(dir.path()).isEmpty());
-    QVERIFY(leftovers(dir.filePath(QStringLiteral("real"))).isEmpty());
+    QVERIFY(fixture::leftovers(dir.path()).isEmpty());
+    QVERIFY(fixture::leftovers(dir.filePath(QStringLiteral("real"))).isEmpty());
 }
 
 void TestFileLayer::failedReplacementLeavesTargetAndNoTemporaryFile_data()
 {
-    QTest::addColumn<int>("op");
+    QTest::addColumn<sysio::Op>("op");
     QTest::addColumn<int>("err");
-    QTest::addColumn<int>("cause");
-    QTest::newRow("write, disk full") << int(sysio::Op::Write) << ENOSPC << 13;
-    QTest::newRow("write stores nothing") << int(sysio::Op::Write) << sysio::ShortWrite << 13;
-    QTest::newRow("fsync, hardware") << int(sysio::Op::Fsync) << EIO << 10;
-    QTest::newRow("rename, denied") << int(sysio::Op::Rename) << EACCES << 5;
-    QTest::newRow("fchmod") << int(sysio::Op::Fchmod) << EPERM << 5;
-    QTest::newRow("second name for the old file, disk full") << int(sysio::Op::Link) << ENOSPC << 13;
-    QTest::newRow("reading extended attributes, hardware") << int(sysio::Op::GetXattr) << EIO << 10;
+    QTest::addColumn<FileCause>("cause");
+    QTest::newRow("write, disk full") << sysio::Op::Write << ENOSPC << FileCause::DiskFull;
+    QTest::newRow("write stores nothing") << sysio::Op::Write << sysio::ShortWrite << FileCause::DiskFull;
+    QTest::newRow("fsync, hardware") << sysio::Op::Fsync << EIO << FileCause::HardIO;
+    QTest::newRow("rename, denied") << sysio::Op::Rename << EACCES << FileCause::AccessDenied;
+    QTest::newRow("fchmod") << sysio::Op::Fchmod << EPERM << FileCause::AccessDenied;
+    QTest::newRow("second name for the old file, disk full") << sysio::Op::Link << ENOSPC << FileCause::DiskFull;
+    QTest::newRow("reading extended attributes, hardware") << sysio::Op::GetXattr << EIO << FileCause::HardIO;
 }
 
 void TestFileLayer::failedReplacementLeavesTargetAndNoTemporaryFile()
 {
-    QFETCH(int, op);
+    QFETCH(sysio::Op, op);
     QFETCH(int, err);
-    QFETCH(int, cause);
+    QFETCH(FileCause, cause);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("savevars.dat"));
     const QByteArray old = fixture::pattern(5000, 1);
     QVERIFY(fixture::write(path, old));
 
-    sysio::setInjector([&](sysio::Op o, const char *) { return o == sysio::Op(op) ? err : 0; });
+    sysio::setInjector([&](sysio::Op o, const char *) { return o == op ? err : 0; });
     SafeReplace out;
     FileResult r = out.open(path);
     if (r)
@@ -215,10 +209,10 @@ void TestFileLayer::failedReplacementLeavesTargetAndNoTemporaryFile()
     sysio::setInjector({});
     out.abort();
 
-    QCOMPARE(int(r.cause), cause);
+    QCOMPARE(r.cause, cause);
     QCOMPARE(r.path, path);
     QCOMPARE(fixture::read(path), old);
-    QVERIFY(leftovers(dir.path()).isEmpty());
+    QVERIFY(fixture::leftovers(dir.path()).isEmpty());
 }
 
 void TestFileLayer::nextSaveRemovesLeftoverTemporaryFiles()
@@ -240,7 +234,7 @@ void TestFileLayer::nextSaveRemovesLeftoverTemporaryFiles()
     QVERIFY(out.commit().ok());
     QVERIFY(QFileInfo::exists(usersOwn));
     out.finish();
-    QVERIFY(leftovers(dir.path()).isEmpty());
+    QVERIFY(fixture::leftovers(dir.path()).isEmpty());
 }
 
 void TestFileLayer::rollbackRestoresPreviousContent()
@@ -268,7 +262,7 @@ void TestFileLayer::rollbackRestoresPreviousContent()
     QVERIFY(QFileInfo::exists(fresh));
     QVERIFY(created.rollback().ok());
     QVERIFY(!QFileInfo::exists(fresh));
-    QVERIFY(leftovers(dir.path()).isEmpty());
+    QVERIFY(fixture::leftovers(dir.path()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFileLayer)

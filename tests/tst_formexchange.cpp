@@ -1,8 +1,6 @@
 #include "framework/gui/controltable.h"
 #include "framework/gui/formexchange.h"
-#include "res/formtemplate.h"
-#include "res/resource.h"
-#include "res/strings.h"
+#include "framework/strings.h"
 
 #include "testsupport.h"
 
@@ -13,6 +11,25 @@
 
 #include <new>
 #include <stdexcept>
+
+namespace {
+
+// Two visible edits of this test's own.
+enum Control : int { kFirst = 10, kSecond, kNoSuchControl = 99 };
+constexpr std::uint32_t kEditStyle =
+    dialog::WS_CHILD | dialog::WS_VISIBLE | dialog::WS_BORDER | dialog::WS_TABSTOP | dialog::ES_AUTOHSCROLL;
+constexpr dialog::ControlTemplate kControls[] = {
+    {kFirst, "kFirst", dialog::ControlClass::Edit, "", 10, 10, 80, 14, kEditStyle},
+    {kSecond, "kSecond", dialog::ControlClass::Edit, "", 10, 30, 80, 14, kEditStyle},
+};
+constexpr dialog::DialogTemplate kForm = {
+    1, dialog::WS_CHILD | dialog::DS_SETFONT, 0, 0, 100, 50, 8, "TestForm", kControls,
+};
+
+// What goes wrong inside the exchange after the first field was taken.
+enum Failure { OutOfMemory, AnyOtherError, FieldMissingFromTheForm };
+
+} // namespace
 
 // The exchange's failures other than a field's text: each is reported in one
 // message box with its own text, or the generic one, and moves no focus.
@@ -38,11 +55,13 @@ void TestFormExchange::reportsOtherFailures_data()
     QTest::addColumn<unsigned>("missingString");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("out of memory") << 0 << 0u << QStringLiteral("Out of memory.");
-    QTest::newRow("out of memory without its text") << 0 << unsigned(res::IDS_OUT_OF_MEMORY)
+    const unsigned none = 0;
+    QTest::newRow("out of memory") << int(OutOfMemory) << none << QStringLiteral("Out of memory.");
+    QTest::newRow("out of memory without its text") << int(OutOfMemory) << unsigned(framework::IDS_OUT_OF_MEMORY)
                                                     << QStringLiteral("Internal application error.");
-    QTest::newRow("any other error") << 1 << 0u << QStringLiteral("Internal application error.");
-    QTest::newRow("field missing from the form") << 2 << 0u << QStringLiteral("Internal application error.");
+    QTest::newRow("any other error") << int(AnyOtherError) << none << QStringLiteral("Internal application error.");
+    QTest::newRow("field missing from the form") << int(FieldMissingFromTheForm) << none
+                                                 << QStringLiteral("Internal application error.");
 }
 
 void TestFormExchange::reportsOtherFailures()
@@ -53,29 +72,27 @@ void TestFormExchange::reportsOtherFailures()
 
     QWidget form;
     ControlTable table;
-    table.create(res::kCharacterForm, &form);
-    for (QWidget *control : table.controls())
-        control->show();
+    table.create(kForm, &form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto *luck = table.item<QLineEdit>(res::IDC_LUCK);
-    luck->setFocus();
-    auto *strength = table.item<QLineEdit>(res::IDC_STRENGTH);
-    strength->setText(QStringLiteral("7"));
+    auto *second = table.item<QLineEdit>(kSecond);
+    second->setFocus();
+    auto *first = table.item<QLineEdit>(kFirst);
+    first->setText(QStringLiteral("7"));
 
-    res::setMissingStringForTest(missingString);
-    const auto restore = qScopeGuard([] { res::setMissingStringForTest(0); });
+    framework::setMissingStringForTest(missingString);
+    const auto restore = qScopeGuard([] { framework::setMissingStringForTest(0); });
     FakeHost host;
     quint32 value = 0;
     const bool ok = UpdateData(table, FormExchange::Take, &host, [&](FormExchange &dx) {
-        dx.text(res::IDC_STRENGTH, value);
-        switch (failure) {
-        case 0:
+        dx.text(kFirst, value);
+        switch (Failure(failure)) {
+        case OutOfMemory:
             throw std::bad_alloc();
-        case 1:
+        case AnyOtherError:
             throw std::runtime_error("unexpected");
-        default:
-            dx.text(4242, value);
+        case FieldMissingFromTheForm:
+            dx.text(kNoSuchControl, value);
         }
     });
 
@@ -83,34 +100,35 @@ void TestFormExchange::reportsOtherFailures()
     QCOMPARE(host.texts(), QStringList{message});
     QCOMPARE(host.boxes.first().buttons, AppHost::Ok);
     QCOMPARE(value, 7u);
-    QCOMPARE(form.focusWidget(), luck);
-    QVERIFY(!strength->hasSelectedText());
+    QCOMPARE(form.focusWidget(), second);
+    QVERIFY(!first->hasSelectedText());
 }
 
 void TestFormExchange::showDirectionKeepsCaretOfUnchangedField()
 {
     QWidget form;
     ControlTable table;
-    table.create(res::kCharacterForm, &form);
-    auto *strength = table.item<QLineEdit>(res::IDC_STRENGTH);
-    auto *luck = table.item<QLineEdit>(res::IDC_LUCK);
-    strength->setText(QStringLiteral("42"));
-    strength->setSelection(0, 1);
-    luck->setText(QStringLiteral("1"));
-    luck->setCursorPosition(0);
+    table.create(kForm, &form);
+    auto *unchanged = table.item<QLineEdit>(kFirst);
+    auto *changed = table.item<QLineEdit>(kSecond);
+    unchanged->setText(QStringLiteral("42"));
+    unchanged->setSelection(0, 1);
+    changed->setText(QStringLiteral("1"));
+    changed->setCursorPosition(0);
 
     FakeHost host;
-    quint32 strengthValue = 42;
-    quint32 luckValue = 4294967295u;
+    quint32 unchangedValue = 42;
+    quint32 changedValue = 4294967295u;
     QVERIFY(UpdateData(table, FormExchange::Show, &host, [&](FormExchange &dx) {
-        dx.text(res::IDC_STRENGTH, strengthValue);
-        dx.minMaxUInt(strengthValue, 0, 99);
-        dx.text(res::IDC_LUCK, luckValue);
-        dx.minMaxUInt(luckValue, 0, 99);
+        dx.text(kFirst, unchangedValue);
+        dx.minMaxUInt(unchangedValue, 0, 99);
+        dx.text(kSecond, changedValue);
+        dx.minMaxUInt(changedValue, 0, 99);
     }));
 
-    QCOMPARE(strength->selectedText(), QStringLiteral("4"));
-    QCOMPARE(luck->text(), QStringLiteral("4294967295"));
+    QCOMPARE(unchanged->selectedText(), QStringLiteral("4"));
+    // Shown without a range check.
+    QCOMPARE(changed->text(), QStringLiteral("4294967295"));
     QVERIFY(host.boxes.isEmpty());
 }
 

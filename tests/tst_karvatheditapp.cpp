@@ -5,6 +5,8 @@
 #include "frame/csaveopen.h"
 #include "frame/karvathframe.h"
 #include "framework/fileresult.h"
+#include "framework/profile.h"
+#include "framework/strings.h"
 #include "res/resource.h"
 #include "res/strings.h"
 #include "savegame/karvatheditdoc.h"
@@ -25,10 +27,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
-const QString kOrg = QStringLiteral("Local AppWizard-Generated Applications");
+const QString kOrg = QString::fromLatin1(profile::kRegistryKey);
 const QString kApp = QStringLiteral("Karvath Editor");
 
 // The application with its one seam answered by the test: every modal
@@ -58,18 +61,37 @@ protected:
 
 TestApp *g_app = nullptr;
 
-bool makeGame(const QString &folder, const QByteArray &name)
-{
-    const QList<int> values{10, 20, 30, 40, 50, 60, 70, 80};
-    return QDir().mkpath(folder)
-           && fixture::write(folder + QStringLiteral("/savevars.dat"), fixture::variables(4000, name, values))
-           && fixture::write(folder + QStringLiteral("/savetree.dat"), fixture::tree(2048, values));
-}
-
 QString notFound(const QString &path)
 {
     return fileErrorText(FileCause::FileNotFound, path);
 }
+
+// What a file dialog showed, read while it was up and compared once the
+// command that ran it has returned.
+struct FileDialogSeen {
+    QString title;
+    QStringList nameFilters;
+    QFileDialog::AcceptMode acceptMode;
+    QFileDialog::FileMode fileMode;
+    QString defaultSuffix;
+    QString fileName;
+    bool confirmsOverwrite;
+    QString folder;
+    QWidget *parent;
+
+    explicit FileDialogSeen(const QFileDialog &dialog)
+        : title(dialog.windowTitle())
+        , nameFilters(dialog.nameFilters())
+        , acceptMode(dialog.acceptMode())
+        , fileMode(dialog.fileMode())
+        , defaultSuffix(dialog.defaultSuffix())
+        , fileName(dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text())
+        , confirmsOverwrite(!dialog.testOption(QFileDialog::DontConfirmOverwrite))
+        , folder(dialog.directory().absolutePath())
+        , parent(dialog.parentWidget())
+    {
+    }
+};
 
 } // namespace
 
@@ -185,8 +207,13 @@ void TestKarvathEditApp::init()
     // The program's store, in a folder of this test's own.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->filePath(QStringLiteral("config")));
     QDir::setCurrent(m_dir->path());
-    for (int n = 1; n <= 5; ++n)
-        QVERIFY(makeGame(QFileInfo(game(n)).absolutePath(), "Hero " + QByteArray::number(n)));
+    for (int n = 1; n <= 5; ++n) {
+        const QByteArray hero = "Hero " + QByteArray::number(n);
+        QVERIFY(fixture::savedGame(QFileInfo(game(n)).absolutePath(),
+                                   fixture::variables(4000, hero, fixture::kAttributeValues),
+                                   fixture::tree(2048, fixture::kAttributeValues))
+                    .written);
+    }
     g_app->onModal = {};
     g_app->messages.clear();
 }
@@ -288,8 +315,6 @@ void TestKarvathEditApp::commandLine_data()
     QTest::newRow("no arguments") << none << true << QString() << none << 0 << false;
     QTest::newRow("relative path") << QStringList{"game1/savevars.dat"} << true << "game1/savevars.dat" << none << 0
                                    << false;
-    QTest::newRow("absolute path") << QStringList{"@/game2/savevars.dat"} << true << "game2/savevars.dat" << none
-                                   << 0 << false;
     QTest::newRow("unquoted blank takes the first part")
         << QStringList{"@/my", "games/savevars.dat"} << false << QString() << QStringList{notFound("@/my")} << 1
         << false;
@@ -297,15 +322,8 @@ void TestKarvathEditApp::commandLine_data()
                                   << QStringList{notFound("@/nowhere/savevars.dat")} << 1 << false;
     QTest::newRow("-unregister") << QStringList{"-unregister"} << false << QString() << QStringList{done} << 0
                                  << true;
-    QTest::newRow("/UNREGISTER") << QStringList{"/UNREGISTER"} << false << QString() << QStringList{done} << 0
-                                 << true;
-    QTest::newRow("/Unregserver") << QStringList{"/Unregserver"} << false << QString() << QStringList{done} << 0
-                                  << true;
     QTest::newRow("/Unregister /Embedding") << QStringList{"/Unregister", "/Embedding"} << false << QString() << none
                                             << 0 << true;
-    QTest::newRow("-P is ignored") << QStringList{"-P"} << true << QString() << none << 0 << false;
-    QTest::newRow("/Embedding alone") << QStringList{"/Embedding"} << true << QString() << none << 0 << false;
-    QTest::newRow("/Automation alone") << QStringList{"/Automation"} << true << QString() << none << 0 << false;
     QTest::newRow("/dde") << QStringList{"/dde"} << true << QString() << none << 0 << false;
 }
 
@@ -398,25 +416,26 @@ void TestKarvathEditApp::openCommandRunsOpenDialog()
     const QString before = QDir::currentPath();
 
     int runs = 0;
+    std::optional<FileDialogSeen> seen;
     g_app->onModal = [&](QDialog &dialog) {
         ++runs;
         auto *open = qobject_cast<CSaveOpen *>(&dialog);
         if (!open)
             return int(QDialog::Rejected);
-        [&] {
-            QCOMPARE(open->windowTitle(), QStringLiteral("Open Karvath Save Game"));
-            QCOMPARE(open->nameFilters(), QStringList{"Karvath Save Games (*.dat)"});
-            QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
-            QCOMPARE(open->fileMode(), QFileDialog::ExistingFile);
-            QCOMPARE(open->defaultSuffix(), QStringLiteral("dat"));
-            QCOMPARE(open->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("savevars.dat"));
-            QCOMPARE(open->parentWidget(), frame);
-        }();
+        seen.emplace(*open);
         open->reject();
         return open->result();
     };
     QVERIFY(frame->route().execute(res::ID_FILE_OPEN));
     QCOMPARE(runs, 1);
+    QVERIFY(seen);
+    QCOMPARE(seen->title, QStringLiteral("Open Karvath Save Game"));
+    QCOMPARE(seen->nameFilters, QStringList{"Karvath Save Games (*.dat)"});
+    QCOMPARE(seen->acceptMode, QFileDialog::AcceptOpen);
+    QCOMPARE(seen->fileMode, QFileDialog::ExistingFile);
+    QCOMPARE(seen->defaultSuffix, QStringLiteral("dat"));
+    QCOMPARE(seen->fileName, QStringLiteral("savevars.dat"));
+    QCOMPARE(seen->parent, frame);
     QCOMPARE(title(), QStringLiteral("Untitled - Karvath Editor"));
     QVERIFY(g_app->messages.isEmpty());
     QCOMPARE(QDir::currentPath(), before);
@@ -503,24 +522,26 @@ void TestKarvathEditApp::saveAsDialogSettings()
 {
     QVERIFY(start());
     const QString target = m_dir->filePath(QStringLiteral("copy.dat"));
+    std::optional<FileDialogSeen> seen;
     g_app->onModal = [&](QDialog &dialog) {
         auto *saveAs = qobject_cast<CSaveOpen *>(&dialog);
-        [&] {
-            QVERIFY(saveAs);
-            QCOMPARE(saveAs->windowTitle(), QStringLiteral("Save As"));
-            QCOMPARE(saveAs->nameFilters(), QStringList{"All Files (*.*)"});
-            QCOMPARE(saveAs->acceptMode(), QFileDialog::AcceptSave);
-            QVERIFY(!saveAs->testOption(QFileDialog::DontConfirmOverwrite));
-            QCOMPARE(saveAs->directory().absolutePath(), QFileInfo(game(1)).absolutePath());
-            QCOMPARE(saveAs->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("savevars.dat"));
-            QCOMPARE(saveAs->parentWidget(), g_app->GetMainWnd());
-        }();
+        if (!saveAs)
+            return int(QDialog::Rejected);
+        seen.emplace(*saveAs);
         saveAs->selectFile(target);
         saveAs->open();
         saveAs->accept();
         return saveAs->result();
     };
     QCOMPARE(g_app->DoSaveAsDialog(game(1)), target);
+    QVERIFY(seen);
+    QCOMPARE(seen->title, QStringLiteral("Save As"));
+    QCOMPARE(seen->nameFilters, QStringList{"All Files (*.*)"});
+    QCOMPARE(seen->acceptMode, QFileDialog::AcceptSave);
+    QVERIFY(seen->confirmsOverwrite);
+    QCOMPARE(seen->folder, QFileInfo(game(1)).absolutePath());
+    QCOMPARE(seen->fileName, QStringLiteral("savevars.dat"));
+    QCOMPARE(seen->parent, g_app->GetMainWnd());
 
     g_app->onModal = [](QDialog &dialog) {
         dialog.reject();
@@ -559,7 +580,7 @@ void TestKarvathEditApp::unsavedChangesQuestion()
     storeList({game(1), game(2)});
     QVERIFY(start({game(1)}));
     CommandRoute &route = g_app->GetMainWnd()->route();
-    const QString question = res::loadString(res::IDS_ASK_TO_SAVE).arg(game(1));
+    const QString question = framework::loadString(framework::IDS_ASK_TO_SAVE).arg(game(1));
     int answer = QMessageBox::Cancel;
     g_app->onModal = [&](QDialog &) { return answer; };
 

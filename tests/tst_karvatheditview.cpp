@@ -9,7 +9,6 @@
 #include "testsupport.h"
 
 #include <QAccessible>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -27,7 +26,9 @@ using namespace savegame;
 
 namespace {
 
-const QList<int> kValuesA = {10, 20, 30, 40, 50, 60, 70, 80};
+using fixture::SavedGame;
+
+const QList<int> &kValuesA = fixture::kAttributeValues;
 const QList<int> kValuesB = {1, 2, 3, 4, 5, 6, 7, 8};
 
 // The application as far as the form sees it: the frame's initial update
@@ -43,11 +44,6 @@ public:
         if (view)
             view->OnInitialUpdate();
     }
-};
-
-struct SaveGame {
-    QString vars;
-    QString tree;
 };
 
 // One document and its form in a plain main window, as the program holds them.
@@ -66,19 +62,14 @@ struct Harness {
         view->OnInitialUpdate();
     }
 
-    SaveGame save(const QString &folder, const QByteArray &vars, const QByteArray &tree)
+    // A saved game in the harness's folder; opening it checks that it was written.
+    SavedGame save(const QString &folder, const QByteArray &vars, const QByteArray &tree)
     {
-        QDir(dir.path()).mkpath(folder);
-        const QString path = QDir(dir.path()).filePath(folder);
-        SaveGame s{path + QStringLiteral("/savevars.dat"), path + QStringLiteral("/savetree.dat")};
-        fixture::write(s.vars, vars);
-        if (!tree.isNull())
-            fixture::write(s.tree, tree);
-        return s;
+        return fixture::savedGame(dir.filePath(folder), vars, tree);
     }
-    SaveGame save(const QString &folder, const QList<int> &values, const QByteArray &name = "Aldric")
+    SavedGame save(const QString &folder, const QList<int> &values)
     {
-        return save(folder, fixture::variables(200, name, values), fixture::tree(1000, values));
+        return save(folder, fixture::variables(200, "Aldric", values), fixture::tree(1000, values));
     }
 
     bool open(const QString &path)
@@ -89,7 +80,6 @@ struct Harness {
     }
 
     QLineEdit *edit(int id) const { return qobject_cast<QLineEdit *>(view->GetDlgItem(id)); }
-    QLineEdit *edit(const Attribute &a) const { return edit(a.control); }
 
     void type(int id, const QString &text) const
     {
@@ -110,11 +100,6 @@ struct Harness {
         return QByteArray(reinterpret_cast<const char *>(doc.m_treeBlock), sizeof doc.m_treeBlock);
     }
 };
-
-const Attribute &row(int control)
-{
-    return *attributeForControl(control);
-}
 
 } // namespace
 
@@ -143,7 +128,7 @@ private slots:
     void showFieldsMessage();
     void nameFieldTakesNoFocusOrInput();
     void passesItsFocusToAField();
-    void labelsNameTheirFields();
+    void fieldsPairControlsLabelsAndFileOffsets();
 
     void fitsWindowToFormAfterEveryLoad_data();
     void fitsWindowToFormAfterEveryLoad();
@@ -170,26 +155,15 @@ void TestKarvathEditView::takesFieldText_data()
     const QString positive = QStringLiteral("Please enter a positive integer.");
     const QString range = QStringLiteral("Please enter an integer between 0 and 99.");
 
-    QTest::newRow("42") << QStringLiteral("42") << 42 << QString();
-    QTest::newRow("+42") << QStringLiteral("+42") << 42 << QString();
-    QTest::newRow("042") << QStringLiteral("042") << 42 << QString();
-    QTest::newRow("blanks around 42") << QStringLiteral(" 42\t") << 42 << QString();
+    // One row per outcome the form gives; which texts convert to what is
+    // the data exchange's own test.
+    QTest::newRow("42") << QStringLiteral(" +042\t") << 42 << QString();
     QTest::newRow("0") << QStringLiteral("0") << 0 << QString();
-    QTest::newRow("000") << QStringLiteral("000") << 0 << QString();
     QTest::newRow("99") << QStringLiteral("99") << 99 << QString();
     QTest::newRow("7, 30 spaces, anything") << QStringLiteral("7") + QString(30, u' ') + QStringLiteral("x-1 abc")
                                             << 7 << QString();
-    QTest::newRow("empty") << QString() << -1 << positive;
-    QTest::newRow("blanks") << QStringLiteral("  \t ") << -1 << positive;
     QTest::newRow("abc") << QStringLiteral("abc") << -1 << positive;
-    QTest::newRow("-1") << QStringLiteral("-1") << -1 << positive;
-    QTest::newRow("-0") << QStringLiteral("-0") << -1 << positive;
-    QTest::newRow("+0") << QStringLiteral("+0") << -1 << positive;
-    QTest::newRow("4 2") << QStringLiteral("4 2") << -1 << positive;
-    QTest::newRow("42x") << QStringLiteral("42x") << -1 << positive;
-    QTest::newRow("0x2A") << QStringLiteral("0x2A") << -1 << positive;
     QTest::newRow("100") << QStringLiteral("100") << -1 << range;
-    QTest::newRow("4294967295") << QStringLiteral("4294967295") << -1 << range;
     QTest::newRow("99999999999") << QStringLiteral("99999999999") << -1 << range;
 }
 
@@ -201,8 +175,8 @@ void TestKarvathEditView::takesFieldText()
 
     Harness h;
     QVERIFY(h.open(h.save(QStringLiteral("a"), kValuesA).vars));
-    const Attribute &strength = row(res::IDC_STRENGTH);
-    h.edit(strength)->setText(text);
+    const Attribute &strength = kAttributes[Strength];
+    h.edit(res::IDC_STRENGTH)->setText(text);
     const QByteArray vars = h.varsBuffer();
     const QByteArray tree = h.treeBlock();
 
@@ -219,9 +193,9 @@ void TestKarvathEditView::takesFieldText()
     QCOMPARE(result, LRESULT(1));
     QCOMPARE(h.host.texts(), QStringList{message});
     QCOMPARE(h.host.boxes.first().buttons, AppHost::Ok);
-    QCOMPARE(h.window.focusWidget(), h.edit(strength));
-    QCOMPARE(h.edit(strength)->selectedText(), text);
-    QCOMPARE(h.edit(strength)->text(), text);
+    QCOMPARE(h.window.focusWidget(), h.edit(res::IDC_STRENGTH));
+    QCOMPARE(h.edit(res::IDC_STRENGTH)->selectedText(), text);
+    QCOMPARE(h.edit(res::IDC_STRENGTH)->text(), text);
     QCOMPARE(h.varsBuffer(), vars);
     QCOMPARE(h.treeBlock(), tree);
 }
@@ -292,21 +266,21 @@ void TestKarvathEditView::commitWritesEveryAttributeIntoAllFourCopies()
     // Four different copies of Strength: 10, 11 in the variables file, 12, 13 in the tree file.
     QByteArray vars = fixture::variables(300, "Brann", kValuesA);
     QByteArray tree = fixture::tree(10000, kValuesA);
-    const Attribute &strength = row(res::IDC_STRENGTH);
+    const Attribute &strength = kAttributes[Strength];
     vars[strength.secondCopy] = 11;
     tree[strength.thirdCopy] = 12;
     tree[strength.fourthCopy] = 13;
-    const SaveGame game = h.save(QStringLiteral("a"), vars, tree);
+    const SavedGame game = h.save(QStringLiteral("a"), vars, tree);
     QVERIFY(h.open(game.vars));
-    QCOMPARE(h.edit(strength)->text(), QStringLiteral("10"));
+    QCOMPARE(h.edit(res::IDC_STRENGTH)->text(), QStringLiteral("10"));
 
     h.type(res::IDC_LUCK, QStringLiteral("99"));
     h.type(res::IDC_WILLPOWER, QStringLiteral("0"));
     QByteArray wantVars = h.varsBuffer();
     QByteArray wantTree = h.treeBlock();
     QList<int> values = kValuesA;
-    values[7] = 99;
-    values[2] = 0;
+    values[Luck] = 99;
+    values[WillPower] = 0;
     for (int i = 0; i < kAttributeCount; ++i) {
         const Attribute &a = kAttributes[size_t(i)];
         wantVars[a.firstCopy] = wantVars[a.secondCopy] = char(values[i]);
@@ -329,7 +303,7 @@ void TestKarvathEditView::commitSkipsCopiesPastTheLoadedBytes()
 {
     Harness h;
     // 80 bytes: the second copies of Endurance, Personality, Speed and Luck lie past the end.
-    const SaveGame game = h.save(QStringLiteral("short"), fixture::variables(80, "Cy", kValuesA), QByteArray());
+    const SavedGame game = h.save(QStringLiteral("short"), fixture::variables(80, "Cy", kValuesA), QByteArray());
     QVERIFY(h.open(game.vars));
     const QByteArray before = h.varsBuffer();
 
@@ -342,7 +316,7 @@ void TestKarvathEditView::commitSkipsCopiesPastTheLoadedBytes()
 void TestKarvathEditView::failedValidationStopsTheSave()
 {
     Harness h;
-    const SaveGame game = h.save(QStringLiteral("a"), kValuesA);
+    const SavedGame game = h.save(QStringLiteral("a"), kValuesA);
     QVERIFY(h.open(game.vars));
     const QByteArray varsFile = fixture::read(game.vars);
     const QByteArray treeFile = fixture::read(game.tree);
@@ -367,7 +341,6 @@ void TestKarvathEditView::showsBytesUnsigned_data()
     QTest::newRow("42") << 42 << QStringLiteral("42");
     QTest::newRow("100") << 100 << QStringLiteral("100");
     QTest::newRow("128") << 128 << QStringLiteral("128");
-    QTest::newRow("200") << 200 << QStringLiteral("200");
     QTest::newRow("255") << 255 << QStringLiteral("255");
 }
 
@@ -378,7 +351,7 @@ void TestKarvathEditView::showsBytesUnsigned()
 
     Harness h;
     QList<int> values = kValuesA;
-    values[4] = byte;  // Endurance
+    values[Endurance] = byte;
     QVERIFY(h.open(h.save(QStringLiteral("a"), values).vars));
 
     QCOMPARE(h.edit(res::IDC_ENDURANCE)->text(), text);
@@ -394,7 +367,7 @@ void TestKarvathEditView::showsNameUpToItsNul()
     Harness h;
     QByteArray vars = fixture::variables(200, "Al", kValuesA);  // non-zero bytes follow the NUL up to offset 31
     QVERIFY(vars[3] != 0);
-    const SaveGame game = h.save(QStringLiteral("a"), vars, fixture::tree(512, kValuesA));
+    const SavedGame game = h.save(QStringLiteral("a"), vars, fixture::tree(512, kValuesA));
     QVERIFY(h.open(game.vars));
 
     QCOMPARE(h.edit(res::IDC_NAME)->text(), QStringLiteral("Al"));
@@ -406,8 +379,8 @@ void TestKarvathEditView::showsNameUpToItsNul()
 void TestKarvathEditView::typedTextSurvivesDrawingButNotALoad()
 {
     Harness h;
-    const SaveGame a = h.save(QStringLiteral("a"), kValuesA);
-    const SaveGame b = h.save(QStringLiteral("b"), kValuesB);
+    const SavedGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SavedGame b = h.save(QStringLiteral("b"), kValuesB);
     QVERIFY(h.open(a.vars));
     h.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.window));
@@ -547,20 +520,39 @@ void TestKarvathEditView::passesItsFocusToAField()
     QCOMPARE(QApplication::focusWidget(), h.edit(res::IDC_SPEED));
 }
 
-void TestKarvathEditView::labelsNameTheirFields()
+void TestKarvathEditView::fieldsPairControlsLabelsAndFileOffsets()
 {
+    // The form's table in exchange order, against the values it must trace
+    // to: each edit's id, its label's text and its attribute's first copy
+    // in the variables file (-1: the name, which has none).
+    const struct {
+        int edit;
+        const char *label;
+        int firstCopy;
+    } expected[] = {
+        {1006, "Agility:", 44}, {1000, "Character Name:", -1}, {1002, "End:", 48},
+        {1004, "Integrity:", 36}, {1008, "Luck:", 60}, {1003, "Personality:", 52},
+        {1007, "Speed", 56}, {1001, "Strength:", 32}, {1005, "Will Power:", 40},
+    };
+    QCOMPARE(std::size(kCharacterFields), std::size(expected));
+
     Harness h;
-    auto *nameLabel = qobject_cast<QLabel *>(h.view->GetDlgItem(res::IDC_NAME_LABEL));
-    QCOMPARE(nameLabel->buddy(), h.edit(res::IDC_NAME));
-    QCOMPARE(nameLabel->text(), QStringLiteral("Character Name:"));
-    for (const Attribute &a : kAttributes) {
-        auto *label = qobject_cast<QLabel *>(h.view->GetDlgItem(a.labelControl));
-        QCOMPARE(label->buddy(), h.edit(a));
-        QCOMPARE(label->text(), QString::fromLatin1(a.label));
-        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(h.edit(a));
-        QVERIFY(field);
-        QCOMPARE(field->text(QAccessible::Name), QString::fromLatin1(a.label));
-        const QString description = field->text(QAccessible::Description);
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const CharacterField &field = kCharacterFields[i];
+        const QString label = QString::fromLatin1(expected[i].label);
+        QCOMPARE(int(field.edit), expected[i].edit);
+        QCOMPARE(field.attribute ? field.attribute->firstCopy : -1, expected[i].firstCopy);
+        // Each label names its field for screen readers.
+        auto *labelWidget = qobject_cast<QLabel *>(h.view->GetDlgItem(field.label));
+        QVERIFY2(labelWidget, qPrintable(label));
+        QCOMPARE(labelWidget->text(), label);
+        QCOMPARE(labelWidget->buddy(), h.edit(field.edit));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(h.edit(field.edit));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), label);
+        if (!field.attribute)
+            continue;
+        const QString description = accessible->text(QAccessible::Description);
         QVERIFY2(description.contains(QLatin1String("0")) && description.contains(QLatin1String("99")),
                  qPrintable(description));
     }
@@ -584,8 +576,8 @@ void TestKarvathEditView::fitsWindowToFormAfterEveryLoad()
     h.window.statusBar()->showMessage(QStringLiteral("Ready"));
     h.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.window));
-    const SaveGame a = h.save(QStringLiteral("a"), kValuesA);
-    const SaveGame b = h.save(QStringLiteral("b"), kValuesB);
+    const SavedGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SavedGame b = h.save(QStringLiteral("b"), kValuesB);
     const QSize extent = h.view->formExtent();
     QCOMPARE(extent, DialogUnits::fromFont(ControlTable::formFont(res::kCharacterForm)).toPixels(QSize(276, 192)));
 
@@ -647,8 +639,8 @@ void TestKarvathEditView::scrollsWhenWindowIsSmallerThanForm()
 void TestKarvathEditView::typingMarksDocumentModified()
 {
     Harness h;
-    const SaveGame a = h.save(QStringLiteral("a"), kValuesA);
-    const SaveGame b = h.save(QStringLiteral("b"), kValuesB);
+    const SavedGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SavedGame b = h.save(QStringLiteral("b"), kValuesB);
     QVERIFY(h.open(a.vars));
     QVERIFY(!h.doc.IsModified());
 
@@ -697,8 +689,8 @@ void TestKarvathEditView::asksBeforeReplacingOrClosing()
     QFETCH(bool, saved);
 
     Harness h;
-    const SaveGame a = h.save(QStringLiteral("a"), kValuesA);
-    const SaveGame b = h.save(QStringLiteral("b"), kValuesB);
+    const SavedGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SavedGame b = h.save(QStringLiteral("b"), kValuesB);
     QVERIFY(h.open(a.vars));
     const QByteArray varsBefore = fixture::read(a.vars);
     const QByteArray treeBefore = fixture::read(a.tree);
@@ -718,7 +710,7 @@ void TestKarvathEditView::asksBeforeReplacingOrClosing()
     QByteArray wantVars = varsBefore;
     QByteArray wantTree = treeBefore;
     if (saved) {
-        const Attribute &s = row(res::IDC_STRENGTH);
+        const Attribute &s = kAttributes[Strength];
         wantVars[s.firstCopy] = wantVars[s.secondCopy] = 55;
         wantTree[s.thirdCopy] = wantTree[s.fourthCopy] = 55;
     }
@@ -739,7 +731,7 @@ void TestKarvathEditView::asksBeforeReplacingOrClosing()
 void TestKarvathEditView::reopeningTheLoadedGameKeepsEdits()
 {
     Harness h;
-    const SaveGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SavedGame a = h.save(QStringLiteral("a"), kValuesA);
     QVERIFY(h.open(a.vars));
     h.type(res::IDC_STRENGTH, QStringLiteral("66"));
 

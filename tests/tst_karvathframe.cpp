@@ -1,6 +1,7 @@
 #include "frame/karvathframe.h"
 
 #include "frame/caboutdlg.h"
+#include "frame/lockkeys.h"
 
 #include "form/karvatheditview.h"
 #include "res/mainframe.h"
@@ -73,26 +74,18 @@ struct Window {
     QAction *menuItem(unsigned id) const { return frame->route().findAction(id); }
 };
 
+constexpr unsigned kAllLockKeys = lockkeys::CapsLock | lockkeys::NumLock | lockkeys::ScrollLock;
+
 QWidget *toolButton(CKarvathFrame *frame, unsigned id)
 {
     return frame->toolBar()->widgetForAction(frame->route().findAction(id));
 }
 
-// A saved game in `dir` with recognisable attribute values.
-QString writeSavedGame(const QTemporaryDir &dir)
-{
-    const QList<int> values{10, 20, 30, 40, 50, 60, 70, 80};
-    const QString vars = dir.filePath("savevars.dat");
-    fixture::write(vars, fixture::variables(2000, "Aldric", values));
-    fixture::write(dir.filePath("savetree.dat"), fixture::tree(1000, values));
-    return vars;
-}
-
-void openMenu(QMenu *menu)
+bool openMenu(QMenu *menu)
 {
     QMetaObject::invokeMethod(menu, "aboutToShow");
     menu->popup(QPoint(0, 0));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    return QTest::qWaitForWindowExposed(menu);
 }
 
 } // namespace
@@ -155,8 +148,12 @@ void TestKarvathFrame::menuMatchesTheResourceTable()
     QCOMPARE(items("&Edit"), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
     QCOMPARE(items("&View"), (QStringList{"&Toolbar", "&Status Bar"}));
     QCOMPARE(items("&Help"), (QStringList{"&About Karvath Editor..."}));
-    // Prompts come from the string table under each item's command id.
+    // Prompts and tooltips come from the string table under each command's id.
     QCOMPARE(w.menuItem(ID_APP_EXIT)->statusTip(), QString("Quit the application; prompts to save documents"));
+    QCOMPARE(w.frame->route().text(ID_APP_ABOUT).prompt,
+             QString("Display program information, version number and copyright"));
+    QCOMPARE(w.frame->route().text(ID_FILE_MRU_FILE1).prompt, QString("Open this document"));
+    QCOMPARE(w.frame->route().text(ID_FILE_MRU_FILE1).tooltip, QString());
 }
 
 void TestKarvathFrame::startsUntitledReadyWithBothBars()
@@ -236,7 +233,7 @@ void TestKarvathFrame::captionFollowsTheDocumentTitle()
     } counter(&titleWrites);
     w.frame->installEventFilter(&counter);
 
-    QVERIFY(w.doc.OpenDocumentFile(writeSavedGame(dir)));
+    QVERIFY(w.doc.OpenDocumentFile(fixture::savedGame(dir.path()).vars));
     w.frame->OnUpdateFrameTitle();
     QCOMPARE(w.frame->windowTitle(), QString("savevars.dat - Karvath Editor"));
     QCOMPARE(titleWrites, 1);
@@ -363,7 +360,7 @@ void TestKarvathFrame::menuPromptsFollowTheHighlight()
     QVERIFY(w.load());
     QVERIFY(w.show());
     QMenu *edit = w.popup("&Edit");
-    openMenu(edit);
+    QVERIFY(openMenu(edit));
     QCOMPARE(w.frame->GetMessageText(), QString());
 
     // Copy is disabled and still shows its prompt.
@@ -434,7 +431,7 @@ void TestKarvathFrame::acceleratorsFromAField()
     // availability must still stop them.
     for (unsigned id : {ID_NEXT_PANE, ID_PREV_PANE})
         w.frame->route().add(CommandRoute::Application, id, {[&w, id] { w.ran << id; }, {}});
-    QVERIFY(w.doc.OpenDocumentFile(writeSavedGame(dir)));
+    QVERIFY(w.doc.OpenDocumentFile(fixture::savedGame(dir.path()).vars));
     QVERIFY(w.show());
     QWidget *field = w.frame->GetActiveView()->GetDlgItem(IDC_STRENGTH);
     QVERIFY(field);
@@ -448,7 +445,7 @@ void TestKarvathFrame::unavailableShortcutsEditTheField()
     QTemporaryDir dir;
     Window w;
     QVERIFY(w.load());
-    QVERIFY(w.doc.OpenDocumentFile(writeSavedGame(dir)));
+    QVERIFY(w.doc.OpenDocumentFile(fixture::savedGame(dir.path()).vars));
     QVERIFY(w.show());
     QCoreApplication::processEvents();
     auto *from = qobject_cast<QLineEdit *>(w.frame->GetActiveView()->GetDlgItem(IDC_STRENGTH));
@@ -471,7 +468,7 @@ void TestKarvathFrame::unavailableShortcutsEditTheField()
     QTest::keyClick(to, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(w.host.saveAsProposals.isEmpty());
     QVERIFY(w.host.boxes.isEmpty());
-    QCOMPARE(quint8(fixture::read(dir.filePath("savevars.dat")).at(savegame::kAttributes[7].firstCopy)), quint8(42));
+    QCOMPARE(quint8(fixture::read(dir.filePath("savevars.dat")).at(savegame::kAttributes[savegame::Luck].firstCopy)), quint8(42));
 }
 
 void TestKarvathFrame::missingAcceleratorTableLeavesNoKeys()
@@ -519,10 +516,10 @@ void TestKarvathFrame::lockKeyPanesShowTextWithoutChangingWidth_data()
     QTest::addColumn<unsigned>("keys");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("none") << 0u << QStringList{"", "", ""};
-    QTest::newRow("caps") << 1u << QStringList{"CAP", "", ""};
-    QTest::newRow("num") << 2u << QStringList{"", "NUM", ""};
-    QTest::newRow("scroll") << 4u << QStringList{"", "", "SCRL"};
-    QTest::newRow("all") << 7u << QStringList{"CAP", "NUM", "SCRL"};
+    QTest::newRow("caps") << unsigned(lockkeys::CapsLock) << QStringList{"CAP", "", ""};
+    QTest::newRow("num") << unsigned(lockkeys::NumLock) << QStringList{"", "NUM", ""};
+    QTest::newRow("scroll") << unsigned(lockkeys::ScrollLock) << QStringList{"", "", "SCRL"};
+    QTest::newRow("all") << kAllLockKeys << QStringList{"CAP", "NUM", "SCRL"};
 }
 
 void TestKarvathFrame::lockKeyPanesShowTextWithoutChangingWidth()
@@ -546,7 +543,7 @@ void TestKarvathFrame::lockKeyPanesShowTextWithoutChangingWidth()
 
     // A hidden status bar is left as it was.
     w.frame->route().execute(ID_VIEW_STATUS_BAR);
-    w.lockKeys = keys ^ 7u;
+    w.lockKeys = keys ^ kAllLockKeys;
     w.frame->OnIdle();
     QCOMPARE(w.frame->indicatorPane(1)->text(), texts.at(0));
 }
@@ -556,7 +553,7 @@ void TestKarvathFrame::idlePassRunsWhenTheEventLoopWaits()
     Window w;
     QVERIFY(w.load());
     QVERIFY(w.show());
-    w.lockKeys = 1u;
+    w.lockKeys = lockkeys::CapsLock;
     QEventLoop loop;
     QTimer::singleShot(50, &loop, &QEventLoop::quit);
     loop.exec();
@@ -614,7 +611,7 @@ void TestKarvathFrame::closeAsksOnlyAboutUnsavedEdits()
     QTemporaryDir dir;
     Window w;
     QVERIFY(w.load());
-    const QString vars = writeSavedGame(dir);
+    const QString vars = fixture::savedGame(dir.path()).vars;
     QVERIFY(w.doc.OpenDocumentFile(vars));
     QVERIFY(w.show());
     w.frame->GetActiveView()->findChild<QLineEdit *>(QStringLiteral("IDC_STRENGTH"))->setText(strength);
@@ -623,7 +620,7 @@ void TestKarvathFrame::closeAsksOnlyAboutUnsavedEdits()
     QCOMPARE(w.frame->close(), closed);
     QCOMPARE(w.host.boxes.size(), boxes);
     QCOMPARE(w.frame->isVisible(), !closed);
-    QCOMPARE(int(fixture::read(vars)[32]), saved);
+    QCOMPARE(int(fixture::read(vars)[savegame::kAttributes[savegame::Strength].firstCopy]), saved);
     // Closing the document releases the tree file; a cancelled close keeps it.
     QCOMPARE(w.doc.m_bTreeOpen, !closed);
 }

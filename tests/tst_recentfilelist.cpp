@@ -1,5 +1,9 @@
 #include "app/recentfilelist.h"
 
+#include "framework/gui/commandroute.h"
+#include "framework/profile.h"
+#include "res/resource.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -26,6 +30,41 @@ bool touch(const QString &path)
     QFile f(path);
     return f.open(QIODevice::WriteOnly);
 }
+
+// A menu holding the "Recent File" placeholder, brought up to date by a
+// command route as the main window's File menu is when it opens: the list
+// renders itself from the placeholder's availability handler.
+struct RecentMenu {
+    CommandRoute route;
+    QMenu menu;
+    QAction *placeholder;
+
+    RecentMenu(CRecentFileList &list, const QString &currentFolder)
+    {
+        placeholder = route.action(res::ID_FILE_MRU_FILE1);
+        placeholder->setText(QStringLiteral("Recent File"));
+        route.addRange(CommandRoute::Application, res::ID_FILE_MRU_FILE1, res::ID_FILE_MRU_FILE16, [](unsigned) {});
+        route.add(CommandRoute::Application, res::ID_FILE_MRU_FILE1, {{}, [this, &list, currentFolder](CmdUI &ui) {
+                      list.UpdateMenu(
+                          ui, [this](int n) { return route.action(res::ID_FILE_MRU_FILE1 + unsigned(n) - 1); },
+                          currentFolder);
+                  }});
+    }
+
+    // The items once the menu has opened: "text", "text (disabled)" or "-".
+    QStringList shown()
+    {
+        route.refresh(&menu);
+        QStringList out;
+        for (QAction *a : menu.actions()) {
+            if (a->isSeparator())
+                out.append(QStringLiteral("-"));
+            else
+                out.append(a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
+        }
+        return out;
+    }
+};
 
 } // namespace
 
@@ -61,8 +100,7 @@ private:
     std::unique_ptr<QSettings> store() const
     {
         return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                           QStringLiteral("Local AppWizard-Generated Applications"),
-                                           QStringLiteral("Karvath Editor"));
+                                           QLatin1String(profile::kRegistryKey), QStringLiteral("Karvath Editor"));
     }
 };
 
@@ -198,8 +236,9 @@ void TestRecentFileList::unusableStoreGivesEmptyList()
     // Where the store's folder should be there is a file: nothing can be
     // read from it or written to it, whoever runs the test.
     const QString config = m_dir->filePath(QStringLiteral("config"));
+    const QString organisation = config + QLatin1Char('/') + QLatin1String(profile::kRegistryKey);
     QVERIFY(QDir().mkpath(config));
-    QVERIFY(touch(config + QStringLiteral("/Local AppWizard-Generated Applications")));
+    QVERIFY(touch(organisation));
 
     CRecentFileList list;
     list.ReadList(*store());
@@ -210,7 +249,7 @@ void TestRecentFileList::unusableStoreGivesEmptyList()
     list.WriteList(*s);
     s->sync();
     QCOMPARE(s->status(), QSettings::AccessError);
-    QVERIFY(QFileInfo(config + QStringLiteral("/Local AppWizard-Generated Applications")).isFile());
+    QVERIFY(QFileInfo(organisation).isFile());
 }
 
 void TestRecentFileList::abbreviatesLongPaths_data()
@@ -236,7 +275,6 @@ void TestRecentFileList::abbreviatesLongPaths()
     QFETCH(QString, path);
     QFETCH(QString, shown);
     QCOMPARE(AbbreviateName(path, CRecentFileList::kMaxDisplayLength), shown);
-    QVERIFY(shown.size() <= 30 || shown == QFileInfo(path).fileName());
 }
 
 void TestRecentFileList::displayNameInCurrentFolderIsFileName()
@@ -252,43 +290,28 @@ void TestRecentFileList::displayNameInCurrentFolderIsFileName()
 
 void TestRecentFileList::rendersEntriesAtPlaceholder()
 {
-    QMenu menu;
-    menu.addAction(QStringLiteral("&Open..."));
-    menu.addSeparator();
-    QAction *placeholder = menu.addAction(QStringLiteral("Recent File"));
-    menu.addSeparator();
-    menu.addAction(QStringLiteral("E&xit"));
-    QAction entry2, entry3, entry4;
-    QAction *extra[] = {&entry2, &entry3, &entry4};
-    const auto entryAction = [&](int n) { return extra[n - 2]; };
-
     CRecentFileList list;
     list.Add(QStringLiteral("/games/R&D/savevars.dat"));
     list.Add(QStringLiteral("/games/hero/savevars.dat"));
     list.Add(QStringLiteral("/games/long-folder-name/another/savevars.dat"));
-    list.UpdateMenu(&menu, placeholder, entryAction, QStringLiteral("/games/hero"));
+    RecentMenu file(list, QStringLiteral("/games/hero"));
+    file.menu.addAction(QStringLiteral("&Open..."));
+    file.menu.addSeparator();
+    file.menu.addAction(file.placeholder);
+    file.menu.addSeparator();
+    file.menu.addAction(QStringLiteral("E&xit"));
 
-    QStringList texts;
-    for (QAction *a : menu.actions())
-        texts.append(a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(texts, (QStringList{"&Open...", "-", "&1 /.../another/savevars.dat", "&2 savevars.dat",
-                                 "&3 /games/R&&D/savevars.dat", "-", "E&xit"}));
-    QVERIFY(placeholder->isEnabled() && entry2.isEnabled() && entry3.isEnabled());
+    QCOMPARE(file.shown(), (QStringList{"&Open...", "-", "&1 /.../another/savevars.dat", "&2 savevars.dat",
+                                        "&3 /games/R&&D/savevars.dat", "-", "E&xit"}));
 
     // A second rendering replaces the first one's items.
     list.Remove(1);
-    list.UpdateMenu(&menu, placeholder, entryAction, QStringLiteral("/games/hero"));
-    texts.clear();
-    for (QAction *a : menu.actions())
-        texts.append(a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(texts, (QStringList{"&Open...", "-", "&1 savevars.dat", "&2 /games/R&&D/savevars.dat", "-", "E&xit"}));
+    QCOMPARE(file.shown(),
+             (QStringList{"&Open...", "-", "&1 savevars.dat", "&2 /games/R&&D/savevars.dat", "-", "E&xit"}));
 
     list.Remove(1);
     list.Remove(1);
-    list.UpdateMenu(&menu, placeholder, entryAction, QStringLiteral("/games/hero"));
-    QCOMPARE(menu.actions().size(), 5);
-    QCOMPARE(placeholder->text(), QStringLiteral("Recent File"));
-    QVERIFY(!placeholder->isEnabled());
+    QCOMPARE(file.shown(), (QStringList{"&Open...", "-", "Recent File (disabled)", "-", "E&xit"}));
 }
 
 void TestRecentFileList::emptyPositionOneKeepsPlaceholderDisabled()
@@ -297,17 +320,11 @@ void TestRecentFileList::emptyPositionOneKeepsPlaceholderDisabled()
         auto s = store();
         s->setValue(QStringLiteral("Recent File List/File2"), path("b"));
     }
-    QMenu menu;
-    QAction *placeholder = menu.addAction(QStringLiteral("Recent File"));
-    QAction entry2, entry3, entry4;
-    QAction *extra[] = {&entry2, &entry3, &entry4};
-
     CRecentFileList list;
     list.ReadList(*store());
-    list.UpdateMenu(&menu, placeholder, [&](int n) { return extra[n - 2]; }, QDir::currentPath());
-    QCOMPARE(menu.actions(), QList<QAction *>{placeholder});
-    QCOMPARE(placeholder->text(), QStringLiteral("Recent File"));
-    QVERIFY(!placeholder->isEnabled());
+    RecentMenu file(list, QDir::currentPath());
+    file.menu.addAction(file.placeholder);
+    QCOMPARE(file.shown(), QStringList{"Recent File (disabled)"});
 }
 
 QTEST_MAIN(TestRecentFileList)

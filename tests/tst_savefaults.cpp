@@ -22,8 +22,10 @@
 
 namespace {
 
-const QList<int> kOld = {10, 20, 30, 40, 50, 60, 70, 80};
 constexpr int kNew = 42;
+constexpr qsizetype kVarsSize = 3000;
+constexpr qsizetype kLongVarsSize = 200000;
+constexpr qsizetype kTreeSize = 10000;
 
 // The shapes of saved game whose saves make different calls.
 enum class Shape {
@@ -32,47 +34,46 @@ enum class Shape {
     TreeWithTwoNames // the tree file is replaced, not written in place
 };
 
+// A saved game with every attribute at its usual value, and the bytes both
+// files must hold after a save that set them all to kNew.
 struct Game {
-    QString dir, vars, tree, otherTreeName;
-    QByteArray oldVars, oldTree, newVars, newTree;
+    qsizetype varsSize;
+    QByteArray oldVars = fixture::variables(varsSize, "Aldric", fixture::kAttributeValues);
+    QByteArray oldTree = fixture::tree(kTreeSize, fixture::kAttributeValues);
+    QByteArray newVars = fixture::variables(varsSize, "Aldric", QList<int>(savegame::kAttributeCount, kNew));
+    QByteArray newTree = fixture::tree(kTreeSize, QList<int>(savegame::kAttributeCount, kNew));
+    fixture::SavedGame files;
+    QString otherTreeName;
 
-    explicit Game(const QString &parent, Shape shape = Shape::Small)
+    explicit Game(const QString &folder, Shape shape = Shape::Small)
+        : varsSize(shape == Shape::LongVariables ? kLongVarsSize : kVarsSize)
+        , files(fixture::savedGame(folder, oldVars, oldTree))
     {
-        dir = parent;
-        vars = QDir(dir).filePath(QStringLiteral("savevars.dat"));
-        tree = QDir(dir).filePath(QStringLiteral("savetree.dat"));
-        const qsizetype varsSize = shape == Shape::LongVariables ? 200000 : 3000;
-        oldVars = fixture::variables(varsSize, "Aldric", kOld);
-        oldTree = fixture::tree(10000, kOld);
-        const QList<int> all(savegame::kAttributeCount, kNew);
-        newVars = fixture::variables(varsSize, "Aldric", all);
-        newTree = fixture::tree(10000, all);
-        fixture::write(vars, oldVars);
-        fixture::write(tree, oldTree);
         if (shape == Shape::TreeWithTwoNames) {
-            otherTreeName = QDir(dir).filePath(QStringLiteral("snapshot.dat"));
-            ::link(QFile::encodeName(tree).constData(), QFile::encodeName(otherTreeName).constData());
+            otherTreeName = QDir(files.dir).filePath(QStringLiteral("snapshot.dat"));
+            if (::link(QFile::encodeName(files.tree).constData(), QFile::encodeName(otherTreeName).constData()) != 0)
+                files.written = false;
         }
     }
 
     // Empty when the files are consistent, else what is wrong.
     QString check() const
     {
-        const QByteArray v = fixture::read(vars);
-        const QByteArray t = fixture::read(tree);
+        const QByteArray v = fixture::read(files.vars);
+        const QByteArray t = fixture::read(files.tree);
         if (v != oldVars && v != newVars)
             return QStringLiteral("variables file is neither old nor new");
         if (t != oldTree && t != newTree)
             return QStringLiteral("tree file is neither old nor new");
         if ((v == newVars) != (t == newTree))
             return QStringLiteral("the two files disagree");
-        if (!QDir(dir).entryList({QStringLiteral("*.kvsave-*")}, QDir::Files | QDir::Hidden).isEmpty())
+        if (!fixture::leftovers(files.dir).isEmpty())
             return QStringLiteral("a temporary file was left behind");
         if (!otherTreeName.isEmpty() && fixture::read(otherTreeName) != oldTree)
             return QStringLiteral("the tree file's other name was changed");
         return QString();
     }
-    bool saved() const { return fixture::read(vars) == newVars; }
+    bool saved() const { return fixture::read(files.vars) == newVars; }
 };
 
 struct Call {
@@ -120,8 +121,9 @@ void TestSaveFaults::everyFailingCallKeepsFilesConsistent()
     {
         QTemporaryDir tmp;
         Game game(tmp.path(), shape);
+        QVERIFY(game.files.written);
         CommittingDocument editor(kNew);
-        QVERIFY(editor.doc.OpenDocumentFile(game.vars));
+        QVERIFY(editor.doc.OpenDocumentFile(game.files.vars));
         sysio::setInjector([&](sysio::Op op, const char *path) {
             calls.append({op, QString::fromLocal8Bit(path)});
             return 0;
@@ -151,8 +153,9 @@ void TestSaveFaults::everyFailingCallKeepsFilesConsistent()
             continue;
         QTemporaryDir tmp;
         Game game(tmp.path(), shape);
+        QVERIFY(game.files.written);
         CommittingDocument editor(kNew);
-        QVERIFY(editor.doc.OpenDocumentFile(game.vars));
+        QVERIFY(editor.doc.OpenDocumentFile(game.files.vars));
         qsizetype index = 0;
         sysio::setInjector([&](sysio::Op, const char *) { return index++ == n ? err : 0; });
         const bool saved = editor.doc.DoFileSave();
@@ -165,14 +168,21 @@ void TestSaveFaults::everyFailingCallKeepsFilesConsistent()
         if (saved)
             continue;
         ++failures;
+        if (!editor.host.saveAsProposals.isEmpty()) {
+            // Whether the file may be written in place could not be told:
+            // the user is asked for a name instead, and cancels here.
+            QCOMPARE(editor.host.saveAsProposals, QStringList{game.files.vars});
+            QVERIFY2(editor.host.boxes.isEmpty(), where.constData());
+            continue;
+        }
         QVERIFY2(editor.host.boxes.size() == 1, where.constData());
         const FakeHost::Box box = editor.host.boxes.first();
         QCOMPARE(box.buttons, AppHost::Ok);
         // A look at a path names that file (the clean run's folder was
         // another); other calls name the file they work on.
-        QString failed = n < firstOpen || n >= treePhase ? game.tree : game.vars;
+        QString failed = n < firstOpen || n >= treePhase ? game.files.tree : game.files.vars;
         if (calls[n].op == sysio::Op::Stat && !calls[n].path.isEmpty())
-            failed = QDir(game.dir).filePath(QFileInfo(calls[n].path).fileName());
+            failed = QDir(game.files.dir).filePath(QFileInfo(calls[n].path).fileName());
         QVERIFY2(box.text.contains(failed), (where + ": " + box.text.toUtf8()).constData());
     }
     QVERIFY(failures > 0);
@@ -200,9 +210,10 @@ void TestSaveFaults::everyFailingSyscallUnderStraceKeepsFilesConsistent()
     {
         QTemporaryDir tmp;
         Game game(tmp.path());
+        QVERIFY(game.files.written);
         const QString log = tmp.filePath(QStringLiteral("strace.log"));
         QProcess p;
-        p.start(strace, {"-f", "-qq", "-o", log, "-e", "trace=" + syscall, KV_SAVETOOL, game.vars, QString::number(kNew)});
+        p.start(strace, {"-f", "-qq", "-o", log, "-e", "trace=" + syscall, KV_SAVETOOL, game.files.vars, QString::number(kNew)});
         QVERIFY(p.waitForFinished(60000));
         if (p.exitCode() != 0 && !QFile::exists(log))
             QSKIP("strace cannot trace here (ptrace not permitted)");
@@ -216,10 +227,11 @@ void TestSaveFaults::everyFailingSyscallUnderStraceKeepsFilesConsistent()
     for (int n = 1; n <= count; ++n) {
         QTemporaryDir tmp;
         Game game(tmp.path());
+        QVERIFY(game.files.written);
         QProcess p;
         p.start(strace, {"-f", "-qq", "-o", "/dev/null", "-e", "trace=" + syscall, "-e",
                          QStringLiteral("inject=%1:error=%2:when=%3").arg(syscall, error).arg(n), KV_SAVETOOL,
-                         game.vars, QString::number(kNew)});
+                         game.files.vars, QString::number(kNew)});
         QVERIFY(p.waitForFinished(60000));
         const QByteArray where = syscall.toUtf8() + " #" + QByteArray::number(n);
         const QString problem = game.check();
@@ -232,7 +244,7 @@ void TestSaveFaults::everyFailingSyscallUnderStraceKeepsFilesConsistent()
             // everything else concerns the variables file.
             const bool tree = syscall == QLatin1String("pwrite64") || (syscall == QLatin1String("fsync") && n == count);
             const QString said = QString::fromUtf8(p.readAllStandardOutput());
-            QVERIFY2(said.contains(tree ? game.tree : game.vars), (where + ": " + said.toUtf8()).constData());
+            QVERIFY2(said.contains(tree ? game.files.tree : game.files.vars), (where + ": " + said.toUtf8()).constData());
         }
     }
 }
@@ -241,19 +253,20 @@ void TestSaveFaults::fileHeldByAnotherProcessIsASharingViolation()
 {
     QTemporaryDir tmp;
     Game game(tmp.path());
+    QVERIFY(game.files.written);
     QProcess other;
-    other.start(QStringLiteral(KV_SAVETOOL), {QStringLiteral("--hold"), game.vars});
+    other.start(QStringLiteral(KV_SAVETOOL), {QStringLiteral("--hold"), game.files.vars});
     QVERIFY(other.waitForReadyRead(30000));
     QCOMPARE(other.readLine().trimmed(), QByteArray("held"));
 
     CommittingDocument editor(kNew);
-    QVERIFY(!editor.doc.OpenDocumentFile(game.vars));
+    QVERIFY(!editor.doc.OpenDocumentFile(game.files.vars));
     QCOMPARE(editor.host.texts(),
-             QStringList{QStringLiteral("A sharing violation occurred while accessing %1.").arg(game.vars)});
+             QStringList{QStringLiteral("A sharing violation occurred while accessing %1.").arg(game.files.vars)});
 
     other.closeWriteChannel();
     QVERIFY(other.waitForFinished(30000));
-    QVERIFY(editor.doc.OpenDocumentFile(game.vars));
+    QVERIFY(editor.doc.OpenDocumentFile(game.files.vars));
 }
 
 QTEST_GUILESS_MAIN(TestSaveFaults)

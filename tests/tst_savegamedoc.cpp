@@ -22,26 +22,13 @@ using namespace savegame;
 
 namespace {
 
-const QList<int> kValues = {10, 20, 30, 40, 50, 60, 70, 80};
+using fixture::kAttributeValues;
+using fixture::SavedGame;
 
-// One saved-game folder in a temporary directory.
-struct SaveFolder {
-    QString dir;
-    QString vars;
-    QString tree;
-
-    SaveFolder(const QString &parent, const QString &name, const QByteArray &varsBytes,
-               const QByteArray &treeBytes, const QString &treeName = QString::fromLatin1(kTreeFileName))
-    {
-        QDir(parent).mkpath(name);
-        dir = QDir(parent).filePath(name);
-        vars = QDir(dir).filePath(QStringLiteral("savevars.dat"));
-        tree = QDir(dir).filePath(treeName);
-        fixture::write(vars, varsBytes);
-        if (!treeBytes.isNull())
-            fixture::write(tree, treeBytes);
-    }
-};
+// The attribute the single-byte checks look at, and a byte of the tree block
+// that belongs to no attribute.
+constexpr const Attribute &kStrength = kAttributes[Strength];
+constexpr int kOtherTreeByte = 200;
 
 // The document as the program holds it, with a view whose commit stores
 // chosen values the way the form does.
@@ -80,11 +67,6 @@ QByteArray withCopies(QByteArray bytes, const QList<int> &values, bool tree)
                 bytes[offset] = char(values[row]);
     }
     return bytes;
-}
-
-QStringList leftovers(const QString &folder)
-{
-    return QDir(folder).entryList({QStringLiteral("*.kvsave-*")}, QDir::Files | QDir::Hidden);
 }
 
 } // namespace
@@ -140,21 +122,19 @@ void TestSaveGameDoc::attributeTableMatchesFileLayout()
         QCOMPARE(a.thirdCopy, first[row] + 69);
         QCOMPARE(a.fourthCopy, first[row] + 101);
     }
-    QCOMPARE(int(kAttributes[0].control), 1001);
-    QCOMPARE(QString::fromLatin1(kAttributes[4].label), QStringLiteral("End:"));
-    QCOMPARE(QString::fromLatin1(kAttributes[6].label), QStringLiteral("Speed"));
 }
 
 void TestSaveGameDoc::showsFirstCopyAndUnifiesAllFourOnSave()
 {
     QTemporaryDir tmp;
-    QByteArray vars = fixture::variables(2000, "Aldric", kValues);
-    vars[32] = 10;
-    vars[64] = 11;
-    QByteArray tree = fixture::tree(1000, kValues);
-    tree[101] = 12;
-    tree[133] = 13;
-    SaveFolder game(tmp.path(), "game", vars, tree);
+    QByteArray vars = fixture::variables(2000, "Aldric", kAttributeValues);
+    vars[kStrength.firstCopy] = 10;
+    vars[kStrength.secondCopy] = 11;
+    QByteArray tree = fixture::tree(1000, kAttributeValues);
+    tree[kStrength.thirdCopy] = 12;
+    tree[kStrength.fourthCopy] = 13;
+    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")), vars, tree);
+    QVERIFY(game.written);
 
     Harness h;
     QVERIFY(h.open(game.vars));
@@ -164,10 +144,10 @@ void TestSaveGameDoc::showsFirstCopyAndUnifiesAllFourOnSave()
     QVERIFY(h.host.boxes.isEmpty());
 
     QByteArray wantVars = vars;
-    wantVars[64] = 10;
+    wantVars[kStrength.secondCopy] = 10;
     QByteArray wantTree = tree;
-    wantTree[101] = 10;
-    wantTree[133] = 10;
+    wantTree[kStrength.thirdCopy] = 10;
+    wantTree[kStrength.fourthCopy] = 10;
     QCOMPARE(fixture::read(game.vars), wantVars);
     QCOMPARE(fixture::read(game.tree), wantTree);
 }
@@ -175,8 +155,10 @@ void TestSaveGameDoc::showsFirstCopyAndUnifiesAllFourOnSave()
 void TestSaveGameDoc::readsNameUpToItsNul()
 {
     QTemporaryDir tmp;
-    QByteArray vars = fixture::variables(200, "Jo", kValues);  // bytes after the NUL stay non-zero
-    SaveFolder game(tmp.path(), "game", vars, fixture::tree(600, kValues));
+    QByteArray vars = fixture::variables(200, "Jo", kAttributeValues);  // bytes after the NUL stay non-zero
+    const SavedGame game =
+        fixture::savedGame(tmp.filePath(QStringLiteral("game")), vars, fixture::tree(600, kAttributeValues));
+    QVERIFY(game.written);
     Harness h;
     QVERIFY(h.open(game.vars));
     QCOMPARE(readName(h.doc), QStringLiteral("Jo"));
@@ -188,7 +170,8 @@ void TestSaveGameDoc::readsNameUpToItsNul()
     QByteArray accented(61, 'x');
     accented[0] = char(0xC9);
     accented[1] = char(0x80);
-    SaveFolder other(tmp.path(), "other", accented, QByteArray());
+    const SavedGame other = fixture::savedGame(tmp.filePath(QStringLiteral("other")), accented, QByteArray());
+    QVERIFY(other.written);
     QVERIFY(h.open(other.vars));
     QCOMPARE(readName(h.doc), QString(QChar(0xC9)) + QChar(0x20AC) + QString(59, QLatin1Char('x')));
 }
@@ -209,14 +192,15 @@ void TestSaveGameDoc::keepsFileLengths()
     QFETCH(int, varsSize);
     QFETCH(int, treeSize);
     QTemporaryDir tmp;
-    const QByteArray vars = fixture::variables(varsSize, "Mira", kValues);
-    const QByteArray tree = fixture::tree(treeSize, kValues);
-    SaveFolder game(tmp.path(), "game", vars, tree);
+    const QByteArray vars = fixture::variables(varsSize, "Mira", kAttributeValues);
+    const QByteArray tree = fixture::tree(treeSize, kAttributeValues);
+    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")), vars, tree);
+    QVERIFY(game.written);
 
     Harness h;
     QVERIFY(h.open(game.vars));
     QCOMPARE(h.doc.m_nVarsLength, quint32(qMin(varsSize, kVarsBufferSize)));
-    QCOMPARE(h.shown(), kValues);
+    QCOMPARE(h.shown(), kAttributeValues);
     const QList<int> edited = {99, 1, 2, 3, 4, 5, 6, 0};
     h.commitValues = edited;
     QVERIFY(h.doc.DoFileSave());
@@ -238,8 +222,11 @@ void TestSaveGameDoc::refusesTooShortVariablesFileKeepingLoadedGame()
 {
     QFETCH(int, size);
     QTemporaryDir tmp;
-    SaveFolder loaded(tmp.path(), "a", fixture::variables(200, "Aldric", kValues), fixture::tree(600, kValues));
-    SaveFolder shortOne(tmp.path(), "b", fixture::pattern(size, 5), fixture::tree(600, kValues));
+    const SavedGame loaded = fixture::savedGame(tmp.filePath(QStringLiteral("a")));
+    QVERIFY(loaded.written);
+    const SavedGame shortOne =
+        fixture::savedGame(tmp.filePath(QStringLiteral("b")), fixture::pattern(size, 5), fixture::tree(600, kAttributeValues));
+    QVERIFY(shortOne.written);
 
     Harness h;
     QVERIFY(h.open(loaded.vars));
@@ -249,7 +236,7 @@ void TestSaveGameDoc::refusesTooShortVariablesFileKeepingLoadedGame()
     QCOMPARE(h.host.texts(), QStringList{QStringLiteral("An attempt was made to access %1 past its end.").arg(shortOne.vars)});
     QCOMPARE(h.doc.GetPathName(), loaded.vars);
     QCOMPARE(h.doc.GetTitle(), QStringLiteral("savevars.dat"));
-    QCOMPARE(h.shown(), kValues);
+    QCOMPARE(h.shown(), kAttributeValues);
     QVERIFY(h.doc.m_bTreeOpen);
     QCoreApplication::processEvents();
     QVERIFY(h.view.messages.isEmpty());
@@ -258,8 +245,10 @@ void TestSaveGameDoc::refusesTooShortVariablesFileKeepingLoadedGame()
 void TestSaveGameDoc::reopensAAfterBWithoutSharingViolation()
 {
     QTemporaryDir tmp;
-    SaveFolder a(tmp.path(), "a", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
-    SaveFolder b(tmp.path(), "b", fixture::variables(200, "B", kValues), fixture::tree(600, kValues));
+    const SavedGame a = fixture::savedGame(tmp.filePath(QStringLiteral("a")));
+    QVERIFY(a.written);
+    const SavedGame b = fixture::savedGame(tmp.filePath(QStringLiteral("b")));
+    QVERIFY(b.written);
     Harness h;
     QVERIFY(h.open(a.vars));
     QVERIFY(h.open(b.vars));
@@ -272,8 +261,11 @@ void TestSaveGameDoc::reopensAAfterBWithoutSharingViolation()
 void TestSaveGameDoc::saveWithoutTreeLeavesOtherTreeAlone()
 {
     QTemporaryDir tmp;
-    SaveFolder a(tmp.path(), "a", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
-    SaveFolder b(tmp.path(), "b", fixture::variables(200, "B", kValues), QByteArray());
+    const SavedGame a = fixture::savedGame(tmp.filePath(QStringLiteral("a")));
+    QVERIFY(a.written);
+    const SavedGame b =
+        fixture::savedGame(tmp.filePath(QStringLiteral("b")), fixture::variables(200, "B", kAttributeValues), QByteArray());
+    QVERIFY(b.written);
     const QByteArray aTree = fixture::read(a.tree);
     Harness h;
     QVERIFY(h.open(a.vars));
@@ -282,23 +274,25 @@ void TestSaveGameDoc::saveWithoutTreeLeavesOtherTreeAlone()
     h.commitValues = {1, 1, 1, 1, 1, 1, 1, 1};
     QVERIFY(h.doc.DoFileSave());
     QCOMPARE(fixture::read(a.tree), aTree);
-    QCOMPARE(fixture::read(b.vars)[32], char(1));
+    QCOMPARE(fixture::read(b.vars)[kStrength.firstCopy], char(1));
     QVERIFY(!QFileInfo::exists(b.tree));
 }
 
 void TestSaveGameDoc::findsTreeFileInAnyLetterCase()
 {
     QTemporaryDir tmp;
-    SaveFolder upper(tmp.path(), "upper", fixture::variables(200, "U", kValues), fixture::tree(600, kValues),
-                     QStringLiteral("SAVETREE.DAT"));
+    const SavedGame upper = fixture::savedGame(tmp.filePath(QStringLiteral("upper")), fixture::variables(200, "U", kAttributeValues),
+                                               fixture::tree(600, kAttributeValues), QStringLiteral("SAVETREE.DAT"));
+    QVERIFY(upper.written);
     Harness h;
     QVERIFY(h.open(upper.vars));
     QVERIFY(h.doc.m_bTreeOpen);
     QCOMPARE(h.doc.m_strTreePath, upper.tree);
 
     // With both present the exact name wins.
-    SaveFolder both(tmp.path(), "both", fixture::variables(200, "B", kValues), fixture::tree(600, kValues));
-    QVERIFY(fixture::write(QDir(both.dir).filePath(QStringLiteral("SaveTree.dat")), fixture::tree(600, kValues, 7)));
+    const SavedGame both = fixture::savedGame(tmp.filePath(QStringLiteral("both")));
+    QVERIFY(both.written);
+    QVERIFY(fixture::write(QDir(both.dir).filePath(QStringLiteral("SaveTree.dat")), fixture::tree(600, kAttributeValues, 7)));
     QVERIFY(h.open(both.vars));
     QCOMPARE(h.doc.m_strTreePath, both.tree);
 
@@ -324,8 +318,10 @@ void TestSaveGameDoc::reportsOpenFailures()
     QFETCH(QString, relativePath);
     QFETCH(QString, text);
     QTemporaryDir tmp;
-    SaveFolder loaded(tmp.path(), "loaded", fixture::variables(200, "L", kValues), fixture::tree(600, kValues));
-    SaveFolder game(tmp.path(), "game", fixture::variables(200, "G", kValues), fixture::tree(600, kValues));
+    const SavedGame loaded = fixture::savedGame(tmp.filePath(QStringLiteral("loaded")));
+    QVERIFY(loaded.written);
+    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    QVERIFY(game.written);
     // Another program writing the file holds it exclusively.
     SharedFile writer;
     if (QTest::currentDataTag() == QByteArray("locked for writing elsewhere"))
@@ -338,7 +334,7 @@ void TestSaveGameDoc::reportsOpenFailures()
     QCOMPARE(h.host.texts(), QStringList{text.arg(path)});
     QCOMPARE(h.host.boxes.first().buttons, AppHost::Ok);
     QCOMPARE(h.doc.GetPathName(), loaded.vars);
-    QCOMPARE(h.shown(), kValues);
+    QCOMPARE(h.shown(), kAttributeValues);
     QVERIFY(h.doc.m_bTreeOpen);
     QCOMPARE(h.host.waitDepth, 0);
 }
@@ -346,8 +342,10 @@ void TestSaveGameDoc::reportsOpenFailures()
 void TestSaveGameDoc::failureAfterLoadBeganLeavesEmptyUntitledDocument()
 {
     QTemporaryDir tmp;
-    SaveFolder a(tmp.path(), "a", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
-    SaveFolder b(tmp.path(), "b", fixture::variables(200, "B", kValues), fixture::tree(600, kValues));
+    const SavedGame a = fixture::savedGame(tmp.filePath(QStringLiteral("a")));
+    QVERIFY(a.written);
+    const SavedGame b = fixture::savedGame(tmp.filePath(QStringLiteral("b")));
+    QVERIFY(b.written);
     Harness h;
     QVERIFY(h.open(a.vars));
     QCoreApplication::processEvents();
@@ -379,7 +377,8 @@ void TestSaveGameDoc::failureAfterLoadBeganLeavesEmptyUntitledDocument()
 void TestSaveGameDoc::openingLoadedFileReadsNothing()
 {
     QTemporaryDir tmp;
-    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    QVERIFY(game.written);
     Harness h;
     QVERIFY(h.open(game.vars));
     QCoreApplication::processEvents();
@@ -392,7 +391,7 @@ void TestSaveGameDoc::openingLoadedFileReadsNothing()
     QVERIFY(QFile::link(game.vars, link));
     for (const QString &path : {game.vars, QDir(game.dir).filePath(QStringLiteral("../game/savevars.dat")), link}) {
         QVERIFY(h.doc.OpenDocumentFile(path) == &h.doc);
-        QCOMPARE(h.shown(), kValues);
+        QCOMPARE(h.shown(), kAttributeValues);
     }
     QCOMPARE(h.host.activations, 3);
     QVERIFY(h.host.boxes.isEmpty());
@@ -417,7 +416,8 @@ void TestSaveGameDoc::saveFallsBackToSaveAs()
 {
     QFETCH(QString, situation);
     QTemporaryDir tmp;
-    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    QVERIFY(game.written);
     Harness h;
     h.commitValues = {9, 9, 9, 9, 9, 9, 9, 9};
     QString proposed = game.vars;
@@ -455,8 +455,8 @@ void TestSaveGameDoc::saveFallsBackToSaveAs()
     if (situation == "untitled") {
         QCOMPARE(fixture::read(target), QByteArray());
     } else {
-        QCOMPARE(fixture::read(target)[32], char(9));
-        QCOMPARE(fixture::read(game.tree)[101], char(9));
+        QCOMPARE(fixture::read(target)[kStrength.firstCopy], char(9));
+        QCOMPARE(fixture::read(game.tree)[kStrength.thirdCopy], char(9));
     }
     QCOMPARE(h.host.boxes.size(), situation == "untitled" ? 1 : 0);
     if (situation == "immutable")
@@ -466,8 +466,11 @@ void TestSaveGameDoc::saveFallsBackToSaveAs()
 void TestSaveGameDoc::saveAsToAnotherFolderWritesVariablesFileOnly()
 {
     QTemporaryDir tmp;
-    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
-    SaveFolder elsewhere(tmp.path(), "elsewhere", fixture::variables(200, "E", kValues), fixture::tree(600, kValues, 4));
+    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    QVERIFY(game.written);
+    const SavedGame elsewhere = fixture::savedGame(tmp.filePath(QStringLiteral("elsewhere")),
+                                                   fixture::variables(200, "E", kAttributeValues), fixture::tree(600, kAttributeValues, 4));
+    QVERIFY(elsewhere.written);
     const QByteArray gameTree = fixture::read(game.tree);
     const QByteArray otherTree = fixture::read(elsewhere.tree);
     Harness h;
@@ -477,7 +480,7 @@ void TestSaveGameDoc::saveAsToAnotherFolderWritesVariablesFileOnly()
     // Asked first, each time, since the tree file there is another saved game's.
     h.host.answers = {AppHost::IDYES, AppHost::IDYES};
     QVERIFY(h.doc.DoSave(target));
-    QCOMPARE(fixture::read(target)[32], char(7));
+    QCOMPARE(fixture::read(target)[kStrength.firstCopy], char(7));
     QCOMPARE(fixture::read(game.tree), gameTree);
     QCOMPARE(fixture::read(elsewhere.tree), otherTree);
     QVERIFY(!h.doc.m_bTreeOpen);
@@ -490,7 +493,8 @@ void TestSaveGameDoc::saveAsToAnotherFolderWritesVariablesFileOnly()
 void TestSaveGameDoc::failedValidationWritesNothing()
 {
     QTemporaryDir tmp;
-    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    QVERIFY(game.written);
     const QByteArray vars = fixture::read(game.vars);
     const QByteArray tree = fixture::read(game.tree);
     Harness h;
@@ -502,7 +506,7 @@ void TestSaveGameDoc::failedValidationWritesNothing()
     QCOMPARE(fixture::read(game.vars), vars);
     QCOMPARE(fixture::read(game.tree), tree);
     QCOMPARE(h.host.recentFiles.size(), 1);  // only the open's entry
-    QVERIFY(leftovers(game.dir).isEmpty());
+    QVERIFY(fixture::leftovers(game.dir).isEmpty());
 }
 
 void TestSaveGameDoc::asksBeforeOverwritingChangesOfAnotherProgram_data()
@@ -519,14 +523,15 @@ void TestSaveGameDoc::asksBeforeOverwritingChangesOfAnotherProgram()
     QFETCH(bool, changeTree);
     QFETCH(int, answer);
     QTemporaryDir tmp;
-    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    QVERIFY(game.written);
     Harness h;
     QVERIFY(h.open(game.vars));
 
     // The game saves meanwhile: it takes no lock, so it can write both files.
     const QByteArray theirVars = fixture::variables(300, "A", {11, 11, 11, 11, 11, 11, 11, 11}, 6);
     QByteArray theirTree = fixture::read(game.tree);
-    theirTree[200] = char(theirTree[200] + 1);
+    theirTree[kOtherTreeByte] = char(theirTree[kOtherTreeByte] + 1);
     if (changeTree) {
         QFile f(game.tree);
         QVERIFY(f.open(QIODevice::ReadWrite));
@@ -551,7 +556,7 @@ void TestSaveGameDoc::asksBeforeOverwritingChangesOfAnotherProgram()
         QCOMPARE(fixture::read(game.vars), varsOnDisk);
         QCOMPARE(fixture::read(game.tree), theirTree);
     } else {
-        QCOMPARE(fixture::read(game.vars)[32], char(3));
+        QCOMPARE(fixture::read(game.vars)[kStrength.firstCopy], char(3));
         // Our own save is not taken for another program's the next time.
         QVERIFY(h.doc.DoFileSave());
         QCOMPARE(h.host.boxes.size(), 1);
@@ -561,7 +566,8 @@ void TestSaveGameDoc::asksBeforeOverwritingChangesOfAnotherProgram()
 void TestSaveGameDoc::failedTreeWriteRestoresVariablesFile()
 {
     QTemporaryDir tmp;
-    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    QVERIFY(game.written);
     QVERIFY(::chmod(QFile::encodeName(game.vars).constData(), 0640) == 0);
     const QByteArray vars = fixture::read(game.vars);
     const QByteArray tree = fixture::read(game.tree);
@@ -587,13 +593,13 @@ void TestSaveGameDoc::failedTreeWriteRestoresVariablesFile()
     struct stat st;
     QVERIFY(::stat(QFile::encodeName(game.vars).constData(), &st) == 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0640));
-    QVERIFY(leftovers(game.dir).isEmpty());
+    QVERIFY(fixture::leftovers(game.dir).isEmpty());
 
     // The put-back file is not mistaken for another program's change.
     h.host.boxes.clear();
     QVERIFY(h.doc.DoFileSave());
     QVERIFY(h.host.boxes.isEmpty());
-    QCOMPARE(fixture::read(game.tree)[101], char(4));
+    QCOMPARE(fixture::read(game.tree)[kStrength.thirdCopy], char(4));
 }
 
 void TestSaveGameDoc::diskFullOnRealFileSystemKeepsTarget()
@@ -607,7 +613,9 @@ void TestSaveGameDoc::diskFullOnRealFileSystemKeepsTarget()
         QSKIP("mounting a tmpfs is not possible here");
     const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mount}); });
 
-    SaveFolder game(mount, "game", fixture::variables(70000, "A", kValues), fixture::tree(600, kValues));
+    const SavedGame game = fixture::savedGame(QDir(mount).filePath(QStringLiteral("game")),
+                                              fixture::variables(70000, "A", kAttributeValues), fixture::tree(600, kAttributeValues));
+    QVERIFY(game.written);
     const QByteArray vars = fixture::read(game.vars);
     const QByteArray tree = fixture::read(game.tree);
     Harness h;
@@ -625,13 +633,14 @@ void TestSaveGameDoc::diskFullOnRealFileSystemKeepsTarget()
     QCOMPARE(h.host.texts(), QStringList{QStringLiteral("Disk full while accessing %1.").arg(game.vars)});
     QCOMPARE(fixture::read(game.vars), vars);
     QCOMPARE(fixture::read(game.tree), tree);
-    QVERIFY(leftovers(game.dir).isEmpty());
+    QVERIFY(fixture::leftovers(game.dir).isEmpty());
 }
 
 void TestSaveGameDoc::closeReleasesTreeFile()
 {
     QTemporaryDir tmp;
-    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    QVERIFY(game.written);
     Harness h;
     QVERIFY(h.open(game.vars));
     SharedFile other;
@@ -647,22 +656,24 @@ void TestSaveGameDoc::handlesPathsLongerThan260Characters()
     QString deep = QStringLiteral("saves");
     for (int i = 0; i < 6; ++i)
         deep += QLatin1Char('/') + QString(60, QLatin1Char('a' + i));
-    SaveFolder game(tmp.path(), deep, fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    const SavedGame game = fixture::savedGame(tmp.filePath(deep));
+    QVERIFY(game.written);
     QVERIFY(game.vars.size() > 400);
     Harness h;
     QVERIFY(h.open(game.vars));
     QVERIFY(h.doc.m_bTreeOpen);
     h.commitValues = {2, 2, 2, 2, 2, 2, 2, 2};
     QVERIFY(h.doc.DoFileSave());
-    QCOMPARE(fixture::read(game.vars)[32], char(2));
-    QCOMPARE(fixture::read(game.tree)[101], char(2));
+    QCOMPARE(fixture::read(game.vars)[kStrength.firstCopy], char(2));
+    QCOMPARE(fixture::read(game.tree)[kStrength.thirdCopy], char(2));
     QCOMPARE(h.doc.GetPathName(), game.vars);
 }
 
 void TestSaveGameDoc::opensAndSavesThroughLinkToVariablesFile()
 {
     QTemporaryDir tmp;
-    SaveFolder game(tmp.path(), "real", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("real")));
+    QVERIFY(game.written);
     QVERIFY(QDir(tmp.path()).mkdir(QStringLiteral("desk")));
     const QString link = QDir(tmp.path()).filePath(QStringLiteral("desk/hero.dat"));
     QVERIFY(QFile::link(game.vars, link));
@@ -673,15 +684,17 @@ void TestSaveGameDoc::opensAndSavesThroughLinkToVariablesFile()
     h.commitValues = {5, 5, 5, 5, 5, 5, 5, 5};
     QVERIFY(h.doc.DoFileSave());
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(fixture::read(game.vars)[32], char(5));
-    QCOMPARE(fixture::read(game.tree)[101], char(5));
+    QCOMPARE(fixture::read(game.vars)[kStrength.firstCopy], char(5));
+    QCOMPARE(fixture::read(game.tree)[kStrength.thirdCopy], char(5));
 }
 
 void TestSaveGameDoc::hardLinkInAnotherFolderIsAnotherSavedGame()
 {
     QTemporaryDir tmp;
-    SaveFolder a(tmp.path(), "a", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
-    SaveFolder b(tmp.path(), "b", QByteArray(), fixture::tree(600, kValues, 3));
+    const SavedGame a = fixture::savedGame(tmp.filePath(QStringLiteral("a")));
+    QVERIFY(a.written);
+    const SavedGame b = fixture::savedGame(tmp.filePath(QStringLiteral("b")), QByteArray(), fixture::tree(600, kAttributeValues, 3));
+    QVERIFY(b.written);
     QVERIFY(QFile::remove(b.vars));
     QVERIFY(::link(QFile::encodeName(a.vars).constData(), QFile::encodeName(b.vars).constData()) == 0);
     Harness h;
@@ -695,7 +708,8 @@ void TestSaveGameDoc::hardLinkInAnotherFolderIsAnotherSavedGame()
 void TestSaveGameDoc::keepsQuotesOfChosenFileName()
 {
     QTemporaryDir tmp;
-    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    QVERIFY(game.written);
     Harness h;
     QVERIFY(h.open(game.vars));
     // A quote is an ordinary character in a file name chosen in Save As.
@@ -714,7 +728,8 @@ void TestSaveGameDoc::keepsQuotesOfChosenFileName()
 void TestSaveGameDoc::reportsBothFilesWhenPuttingBackFails()
 {
     QTemporaryDir tmp;
-    SaveFolder game(tmp.path(), "game", fixture::variables(200, "A", kValues), fixture::tree(600, kValues));
+    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    QVERIFY(game.written);
     Harness h;
     QVERIFY(h.open(game.vars));
     h.commitValues = {4, 4, 4, 4, 4, 4, 4, 4};
@@ -736,7 +751,7 @@ void TestSaveGameDoc::reportsBothFilesWhenPuttingBackFails()
                                         "%2 could not be put back as it was before this save, so it no longer "
                                         "matches %1.")
                              .arg(game.tree, game.vars)});
-    QVERIFY(leftovers(game.dir).isEmpty());
+    QVERIFY(fixture::leftovers(game.dir).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSaveGameDoc)

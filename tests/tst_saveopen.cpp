@@ -15,7 +15,11 @@
 
 namespace {
 
-constexpr quint32 kOpenFlags = 0xA1004;
+constexpr quint32 kOpenFlags = CSaveOpen::OFN_HIDEREADONLY | CSaveOpen::OFN_FILEMUSTEXIST
+                               | CSaveOpen::OFN_NONETWORKBUTTON | CSaveOpen::OFN_EXPLORER;
+constexpr quint32 kSaveAsFlags = CSaveOpen::OFN_HIDEREADONLY | CSaveOpen::OFN_OVERWRITEPROMPT
+                                 | CSaveOpen::OFN_PATHMUSTEXIST | CSaveOpen::OFN_EXPLORER;
+constexpr quint32 kNoFlags = 0;
 const QString kOpenFilter = QStringLiteral("Karvath Save Games (*.dat)|*.dat||");
 const QString kSaveFilter = QStringLiteral("All Files (*.*)|*.*||");
 
@@ -118,14 +122,16 @@ void TestSaveOpen::openDialogSettings()
     QVERIFY(nameEdit);
     QCOMPARE(nameEdit->text(), QStringLiteral("savevars.dat"));
 
-    CSaveOpen saveAs(false, QString(), QStringLiteral("/tmp/x/savevars.dat"), 0x80806, kSaveFilter);
+    // A proposed path in another folder: the dialog goes there and shows the name alone.
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("x")));
+    CSaveOpen saveAs(false, QString(), m_dir->filePath(QStringLiteral("x/savevars.dat")), kSaveAsFlags, kSaveFilter);
     QCOMPARE(saveAs.acceptMode(), QFileDialog::AcceptSave);
     QCOMPARE(saveAs.fileMode(), QFileDialog::AnyFile);
     QVERIFY(!saveAs.testOption(QFileDialog::DontConfirmOverwrite));
     QCOMPARE(saveAs.nameFilters(), QStringList{"All Files (*.*)"});
     QCOMPARE(saveAs.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("savevars.dat"));
 
-    CSaveOpen noQuestion(false, QString(), QString(), 0, kSaveFilter);
+    CSaveOpen noQuestion(false, QString(), QString(), kNoFlags, kSaveFilter);
     QVERIFY(noQuestion.testOption(QFileDialog::DontConfirmOverwrite));
 }
 
@@ -143,7 +149,7 @@ void TestSaveOpen::allFilesPatternListsEveryFile()
 {
     for (const char *name : {"savevars.dat", "README", "notes.txt"})
         QVERIFY(touch(m_dir->filePath(QLatin1String(name))));
-    CSaveOpen dialog(false, QString(), QStringLiteral("savevars.dat"), 0x80806, kSaveFilter);
+    CSaveOpen dialog(false, QString(), QStringLiteral("savevars.dat"), kSaveAsFlags, kSaveFilter);
     dialog.setDirectory(m_dir->path());
     dialog.show();
     QCOMPARE(listed(dialog, m_dir->path(), 3), (QStringList{"README", "notes.txt", "savevars.dat"}));
@@ -201,7 +207,7 @@ void TestSaveOpen::refusesMissingFile()
 
 void TestSaveOpen::saveAsRefusesMissingFolder()
 {
-    CSaveOpen dialog(false, QString(), QStringLiteral("savevars.dat"), 0x80806, kSaveFilter);
+    CSaveOpen dialog(false, QString(), QStringLiteral("savevars.dat"), kSaveAsFlags, kSaveFilter);
     dialog.setDirectory(m_dir->path());
     dialog.open();
     dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("nowhere/savevars.dat"));

@@ -74,15 +74,13 @@ struct Game {
     QByteArray varsBytes, treeBytes;
 
     Game(const QString &parent, const QString &name, int varsSize = 2000, int treeSize = 600, int seed = 1)
+        : varsBytes(fixture::variables(varsSize, "Aldric", kValues, seed))
+        , treeBytes(fixture::tree(treeSize, kValues, seed + 1))
     {
-        QDir(parent).mkpath(name);
-        dir = QDir(parent).filePath(name);
-        vars = QDir(dir).filePath(QStringLiteral("savevars.dat"));
-        tree = QDir(dir).filePath(QStringLiteral("savetree.dat"));
-        varsBytes = fixture::variables(varsSize, "Aldric", kValues, seed);
-        treeBytes = fixture::tree(treeSize, kValues, seed + 1);
-        fixture::write(vars, varsBytes);
-        fixture::write(tree, treeBytes);
+        const fixture::SavedGame made = fixture::savedGame(QDir(parent).filePath(name), varsBytes, treeBytes);
+        dir = made.dir;
+        vars = made.vars;
+        tree = made.tree;
     }
 };
 
@@ -459,6 +457,13 @@ void TestSavePair::everyFailingCallOfAnOverwriteKeepsFilesConsistent()
         QVERIFY2(tree == newTree || tree == theirTree, where.constData());
         QVERIFY2((vars == newVars) == (tree == newTree), (where + ": the two files disagree").constData());
         QVERIFY2(saved == (vars == newVars), where.constData());
+        if (!h.host.saveAsProposals.isEmpty()) {
+            // Whether the file may be written in place could not be told:
+            // the user is asked for a name instead, and cancels here.
+            QCOMPARE(h.host.saveAsProposals, QStringList{game.vars});
+            QVERIFY2(h.host.boxes.isEmpty(), where.constData());
+            continue;
+        }
         // Saved after the question alone, or failed with one message
         // (after the question, or before it when looking at the files failed).
         QVERIFY2(!h.host.boxes.isEmpty() && h.host.boxes.size() <= 2, where.constData());

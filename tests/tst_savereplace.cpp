@@ -94,24 +94,17 @@ bool hardLink(const QString &from, const QString &to)
     return ::link(native(from).constData(), native(to).constData()) == 0;
 }
 
-QStringList leftovers(const QString &folder)
-{
-    return QDir(folder).entryList({QStringLiteral("*") + QLatin1String(SafeReplace::kTempMarker) + QLatin1Char('*')},
-                                  QDir::Files | QDir::Hidden);
-}
-
 // A saved game's folder with the usual pair of files.
 struct Game {
     QString dir, vars, tree;
 
     explicit Game(const QString &folder, qint64 treeSize = 10000)
-        : dir(folder)
-        , vars(QDir(folder).filePath(QStringLiteral("savevars.dat")))
-        , tree(QDir(folder).filePath(QStringLiteral("savetree.dat")))
     {
-        QDir().mkpath(folder);
-        fixture::write(vars, fixture::variables(3000, "Aldric", kOld));
-        fixture::write(tree, fixture::tree(treeSize, kOld));
+        const fixture::SavedGame made =
+            fixture::savedGame(folder, fixture::variables(3000, "Aldric", kOld), fixture::tree(treeSize, kOld));
+        dir = made.dir;
+        vars = made.vars;
+        tree = made.tree;
     }
 };
 
@@ -238,7 +231,7 @@ void TestSaveReplace::carriesBytesPastTheBufferFromDisk()
     if (dataBefore < size)
         QVERIFY2(allocated(target) <= dataBefore + 2 * 65536,
                  qPrintable(QStringLiteral("%1 bytes allocated, %2 before").arg(allocated(target)).arg(dataBefore)));
-    QVERIFY(leftovers(game.dir).isEmpty());
+    QVERIFY(fixture::leftovers(game.dir).isEmpty());
 }
 
 void TestSaveReplace::refusesToCutALongFileGoneSinceTheOpen()
@@ -256,7 +249,7 @@ void TestSaveReplace::refusesToCutALongFileGoneSinceTheOpen()
     QCOMPARE(editor.host.texts(), QStringList{QStringLiteral("%1 was not found.").arg(game.vars)});
     QVERIFY(!QFileInfo::exists(game.vars));
     QCOMPARE(fixture::read(game.tree), fixture::tree(10000, kOld));
-    QVERIFY(leftovers(game.dir).isEmpty());
+    QVERIFY(fixture::leftovers(game.dir).isEmpty());
 }
 
 void TestSaveReplace::otherNamesKeepTheOldPair_data()
@@ -307,7 +300,7 @@ void TestSaveReplace::otherNamesKeepTheOldPair()
     // A tree file with one name is written in place: only its first block.
     QCOMPARE(statOf(game.tree).st_ino == treeInode, !treeLinked);
     QVERIFY(allocated(game.tree) <= treeData + 65536);
-    QVERIFY(leftovers(game.dir).isEmpty());
+    QVERIFY(fixture::leftovers(game.dir).isEmpty());
 
     // The document holds the new tree file now, exclusively, and knows it
     // for its own: saving again asks nothing.
@@ -447,7 +440,7 @@ void TestSaveReplace::fullDiskDuringTheTreeWrite()
                                    .arg(game.vars, game.tree)});
         QCOMPARE(fixture::read(game.vars), savedVariables(oldVars));
     }
-    QVERIFY(leftovers(game.dir).isEmpty());
+    QVERIFY(fixture::leftovers(game.dir).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSaveReplace)

@@ -1,6 +1,8 @@
 #include "frame/caboutdlg.h"
 #include "frame/karvathframe.h"
 #include "form/karvatheditview.h"
+#include "framework/fileresult.h"
+#include "framework/strings.h"
 #include "res/formtemplate.h"
 #include "res/resource.h"
 #include "savegame/karvatheditdoc.h"
@@ -23,8 +25,12 @@ namespace {
 class MarkingTranslator : public QTranslator
 {
 public:
-    QString translate(const char *, const char *sourceText, const char *, int) const override
+    // The context of every text asked for, in order.
+    mutable QStringList contexts;
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
+        contexts << QString::fromUtf8(context);
         const QString source = QString::fromUtf8(sourceText);
         if (source.isEmpty())
             return source;
@@ -58,6 +64,7 @@ private slots:
     }
     void everyTextOfTheWindowIsTranslated();
     void everyTextOfTheAboutBoxIsTranslated();
+    void frameworkTextsAreTranslatedInTheirOwnContext();
 
 private:
     MarkingTranslator m_translator;
@@ -71,10 +78,7 @@ void TestTranslatable::everyTextOfTheWindowIsTranslated()
     frame.setLockKeyReader([] { return ~0u; });
     QVERIFY(frame.LoadFrame());
     QTemporaryDir dir;
-    const QString vars = dir.filePath("savevars.dat");
-    QVERIFY(fixture::write(vars, fixture::variables(2000, "Aldric", {1, 2, 3, 4, 5, 6, 7, 8})));
-    QVERIFY(fixture::write(dir.filePath("savetree.dat"), fixture::tree(1000, {1, 2, 3, 4, 5, 6, 7, 8})));
-    QVERIFY(doc.OpenDocumentFile(vars));
+    QVERIFY(doc.OpenDocumentFile(fixture::savedGame(dir.path()).vars));
     frame.OnUpdateFrameTitle();
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -122,6 +126,17 @@ void TestTranslatable::everyTextOfTheAboutBoxIsTranslated()
     for (QPushButton *button : dialog.findChildren<QPushButton *>())
         collect(untranslated, "button", button->text());
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    // The check sees the texts at all: the title is there and marked.
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("IDC_ABOUT_TITLE"))->text(), QStringLiteral("«Karvath Editor v1.0»"));
+}
+
+void TestTranslatable::frameworkTextsAreTranslatedInTheirOwnContext()
+{
+    m_translator.contexts.clear();
+    QCOMPARE(framework::loadString(framework::AFX_IDS_UNTITLED), QStringLiteral("«Untitled»"));
+    QCOMPARE(fileErrorText(FileCause::DiskFull, QStringLiteral("/s/savevars.dat")),
+             QStringLiteral("«Disk full while accessing /s/savevars.dat.»"));
+    QCOMPARE(m_translator.contexts, (QStringList{"Framework", "Framework"}));
 }
 
 QTEST_MAIN(TestTranslatable)

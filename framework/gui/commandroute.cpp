@@ -1,7 +1,5 @@
 #include "commandroute.h"
 
-#include "res/strings.h"
-
 #include <QAction>
 #include <QMenu>
 #include <QSet>
@@ -10,8 +8,6 @@
 
 namespace {
 
-// Command strings are read into a buffer of 256 characters, and the
-// toolbar's tooltip holds 79; longer texts are cut, as they always were.
 constexpr qsizetype kMaxCommandString = 255;
 constexpr qsizetype kMaxTooltip = 79;
 
@@ -19,9 +15,9 @@ constexpr const char *kIdProperty = "kvCommandId";
 
 } // namespace
 
-CommandText commandText(unsigned id)
+CommandText CommandText::fromString(const QString &string)
 {
-    const QString text = res::loadString(id).left(kMaxCommandString);
+    const QString text = string.left(kMaxCommandString);
     const qsizetype newline = text.indexOf(QLatin1Char('\n'));
     if (newline < 0)
         return {text, QString()};
@@ -51,9 +47,18 @@ void CmdUI::SetText(const QString &text)
     m_text = text;
 }
 
-CommandRoute::CommandRoute(QObject *parent) : QObject(parent) {}
+CommandRoute::CommandRoute(Texts texts, QObject *parent)
+    : QObject(parent)
+    , m_texts(std::move(texts))
+{
+}
 
 CommandRoute::~CommandRoute() = default;
+
+CommandText CommandRoute::text(unsigned id) const
+{
+    return m_texts ? m_texts(id) : CommandText{};
+}
 
 void CommandRoute::add(Level level, unsigned id, Handler handler)
 {
@@ -138,7 +143,7 @@ QAction *CommandRoute::action(unsigned id)
         return existing;
     auto *action = new QAction(this);
     action->setProperty(kIdProperty, id);
-    const CommandText text = commandText(id);
+    const CommandText text = this->text(id);
     action->setStatusTip(text.prompt);
     action->setToolTip(text.tooltip);
     connect(action, &QAction::triggered, this, [this, id] { execute(id); });

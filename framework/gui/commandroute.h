@@ -12,14 +12,17 @@
 class QAction;
 class QMenu;
 
-// A command's two texts, from the string table entry "prompt\ntooltip" under
-// the command's id. A string without "\n" has no tooltip; a missing string
-// gives an empty prompt and no tooltip.
+// A command's two texts: the prompt the status bar shows and the tooltip.
 struct CommandText {
     QString prompt;
     QString tooltip;
+
+    // Splits a command string "prompt\ntooltip" once. A string without "\n"
+    // has no tooltip; a null or empty string gives neither. The string is
+    // read up to 255 characters and the tooltip up to 79, as the buffers
+    // they are read into hold.
+    static CommandText fromString(const QString &text);
 };
-CommandText commandText(unsigned id);
 
 // The availability of one menu item, toolbar button or status-bar pane while
 // it is being brought up to date. An availability handler calls Enable,
@@ -69,8 +72,9 @@ private:
 //
 // The route also owns one QAction per command id, shared by the menu and the
 // toolbar; triggering it executes the command through the route. Its status
-// tip and tooltip come from the string table. Nothing else sets an action's
-// enabled or checked state: refresh() does.
+// tip and tooltip come from the function the program gives the route, which
+// finds a command's texts. Nothing else sets an action's enabled or checked
+// state: refresh() does.
 class CommandRoute : public QObject
 {
     Q_OBJECT
@@ -79,13 +83,18 @@ public:
     enum Level { View, Document, Frame, Application };
     using Run = std::function<void()>;
     using Update = std::function<void(CmdUI &)>;
+    using Texts = std::function<CommandText(unsigned id)>;
     struct Handler {
         Run run;
         Update update;
     };
 
-    explicit CommandRoute(QObject *parent = nullptr);
+    // `texts` finds a command's prompt and tooltip; without it commands have
+    // neither.
+    explicit CommandRoute(Texts texts = {}, QObject *parent = nullptr);
     ~CommandRoute() override;
+
+    CommandText text(unsigned id) const;
 
     void add(Level level, unsigned id, Handler handler);
     // The same handlers for every id from `first` to `last`; `run` is told
@@ -134,6 +143,7 @@ private:
     const Entry *findUpdate(unsigned id) const { return find(id, &Handler::update); }
     void apply(QAction *action, QMenu *menu);
 
+    Texts m_texts;
     std::map<unsigned, std::vector<Entry>> m_handlers;
     std::map<unsigned, QAction *> m_actions;
 };

@@ -3,8 +3,7 @@
 #include "controltable.h"
 
 #include "framework/dataexchange.h"
-#include "res/resource.h"
-#include "res/strings.h"
+#include "framework/strings.h"
 
 #include <QLineEdit>
 
@@ -52,7 +51,7 @@ void FormExchange::text(int id, quint32 &value)
     }
     const std::optional<std::uint32_t> taken = dataexchange::takeUnsigned(edit->text());
     if (!taken)
-        fail(res::loadString(res::IDS_PARSE_UINT));
+        fail(framework::loadString(framework::IDS_PARSE_UINT));
     value = *taken;
 }
 
@@ -68,7 +67,7 @@ void FormExchange::text(int id, QString &value)
 void FormExchange::minMaxUInt(quint32 value, quint32 min, quint32 max)
 {
     if (isTaking() && (value < min || value > max))
-        fail(res::loadString(res::IDS_PARSE_UINT_RANGE).arg(min).arg(max));
+        fail(framework::loadString(framework::IDS_PARSE_UINT_RANGE).arg(min).arg(max));
 }
 
 void FormExchange::fail(const QString &message)
@@ -97,11 +96,11 @@ bool UpdateData(const ControlTable &controls, FormExchange::Direction direction,
             *failedField = dx.failedField();
         return false;
     } catch (const std::bad_alloc &) {
-        text = res::loadString(res::IDS_OUT_OF_MEMORY);
+        text = framework::loadString(framework::IDS_OUT_OF_MEMORY);
     } catch (...) {
     }
     if (text.isEmpty())
-        text = res::loadString(res::IDS_INTERNAL_FAILURE);
+        text = framework::loadString(framework::IDS_INTERNAL_FAILURE);
     host->DoMessageBox(text, AppHost::Ok, AppHost::IDOK);
     return false;
 }

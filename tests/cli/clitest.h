@@ -42,15 +42,13 @@ struct Game {
     {
     }
     Game(const QString &parent, const QByteArray &varsContent, const QByteArray &treeContent)
-        : dir(parent)
-        , vars(QDir(parent).filePath(QStringLiteral("savevars.dat")))
-        , tree(QDir(parent).filePath(QStringLiteral("savetree.dat")))
-        , varsBytes(varsContent)
+        : varsBytes(varsContent)
         , treeBytes(treeContent)
     {
-        fixture::write(vars, varsBytes);
-        if (!treeBytes.isNull())
-            fixture::write(tree, treeBytes);
+        const fixture::SavedGame made = fixture::savedGame(parent, varsBytes, treeBytes);
+        dir = made.dir;
+        vars = made.vars;
+        tree = made.tree;
     }
 
     // Whether both files hold exactly the bytes they were made with.

@@ -307,7 +307,7 @@ void TestKarvathSaveSet::failingSystemCallsLeaveFilesOldOrNew()
         const bool oldFiles = vars == game.varsBytes && tree == game.treeBytes;
         const bool newFiles = vars == fixture::variables(3000, "Aldric", all) && tree == fixture::tree(10000, all);
         QVERIFY2(oldFiles || newFiles, where.constData());
-        QVERIFY2(QDir(game.dir).entryList({QStringLiteral("*.kvsave-*")}, QDir::Files | QDir::Hidden).isEmpty(),
+        QVERIFY2(fixture::leftovers(game.dir).isEmpty(),
                  where.constData());
         QVERIFY2(p.exitStatus() == QProcess::NormalExit, where.constData());
         const QString said = QString::fromUtf8(p.readAllStandardError());

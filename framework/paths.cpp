@@ -1,0 +1,75 @@
+#include "paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace paths {
+namespace {
+
+// As many links in a row as the system itself follows before it gives up.
+constexpr int kMaxLinkHops = 40;
+
+} // namespace
+
+QString fullPath(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
+
+QString unquoted(const QString &path)
+{
+    if (!path.startsWith(QLatin1Char('"')))
+        return path;
+    QString text = path.mid(1);
+    const qsizetype lastQuote = text.lastIndexOf(QLatin1Char('"'));
+    if (lastQuote >= 0)
+        text.truncate(lastQuote);
+    return text;
+}
+
+QString resolved(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? fullPath(path) : canonical;
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    if (a == b)
+        return QFileInfo::exists(a);
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+QString realFolderOf(const QString &path)
+{
+    return QFileInfo(resolved(path)).absolutePath();
+}
+
+QString followLinks(const QString &path)
+{
+    QFileInfo info(path);
+    for (int hops = 0; info.isSymLink() && hops < kMaxLinkHops; ++hops)
+        info = QFileInfo(info.symLinkTarget());
+    return info.absoluteFilePath();
+}
+
+QString existingInAnyCase(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return path;
+    const QDir folder = info.absoluteDir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return folder.filePath(name);
+    }
+    return path;
+}
+
+} // namespace paths

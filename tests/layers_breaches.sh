@@ -1,0 +1,80 @@
+#!/bin/sh
+# The layer check fails on each kind of breach, and passes a tree without
+# one: a check that could not fail would prove nothing.
+#
+#   layers_breaches.sh <checklayers.sh> <Qt Core include folders>
+set -u
+check=$1
+qtcore=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failed=0
+
+# A clean tree of one framework and one save-game file.
+clean()
+{
+    rm -rf "$tmp/src"
+    mkdir -p "$tmp/src/framework/gui" "$tmp/src/savegame" "$tmp/src/res" "$tmp/src/cli"
+    printf '#include "resource.h"\n#include "framework/dialogtemplate.h"\n' > "$tmp/src/res/formtemplate.h"
+    printf '#include "sharedfile.h"\n#include <QString>\n#include <sys/stat.h>\n' > "$tmp/src/framework/document.cpp"
+    printf '#include "attributes.h"\n#include "framework/document.h"\n#include <QByteArray>\n#include <cstring>\n' \
+        > "$tmp/src/savegame/doc.cpp"
+    printf '#include "console.h"\n#include "savegame/karvatheditdoc.h"\n#include "framework/strings.h"\n#include "res/strings.h"\n#include <QJsonObject>\n' \
+        > "$tmp/src/cli/tool.cpp"
+}
+
+# expect <ok|breach> <what> [<target>:<libraries>]...
+expect()
+{
+    want=$1
+    what=$2
+    shift 2
+    if sh "$check" "$tmp/src" "$qtcore" "$@" > "$tmp/out" 2>&1; then got=ok; else got=breach; fi
+    if [ "$got" != "$want" ]; then
+        echo "FAIL: $what: expected $want, got $got"
+        cat "$tmp/out"
+        failed=1
+    fi
+}
+
+clean
+expect ok "clean tree" "kvframework:Qt6::Core" "kvframework_gui:kvframework Qt6::Widgets" \
+    "kvres:kvframework Qt6::Core" "kvsavegame:kvframework Qt6::Core" "kvcli:kvsavegame kvres Qt6::Core"
+
+for folder in res savegame form frame app cli; do
+    clean
+    printf '#include "%s/x.h"\n' "$folder" >> "$tmp/src/framework/gui/route.cpp"
+    expect breach "framework/ includes $folder/"
+done
+
+clean
+printf '#include "form/karvatheditview.h"\n' >> "$tmp/src/savegame/doc.cpp"
+expect breach "savegame/ includes form/"
+clean
+printf '#include <QWidget>\n' >> "$tmp/src/savegame/doc.cpp"
+expect breach "savegame/ includes a Qt Widgets header"
+clean
+printf '#include <QtGui/QImage>\n' >> "$tmp/src/savegame/doc.cpp"
+expect breach "savegame/ includes a Qt Gui header by its module"
+
+clean
+printf '#include "form/karvatheditview.h"\n' >> "$tmp/src/res/formtemplate.h"
+expect breach "res/ includes form/"
+
+for header in form/karvatheditview.h frame/karvathframe.h app/karvatheditapp.h res/formtemplate.h \
+    framework/gui/commandroute.h; do
+    clean
+    printf '#include "%s"\n' "$header" >> "$tmp/src/cli/tool.cpp"
+    expect breach "cli/ includes $header"
+done
+
+clean
+expect breach "kvframework links res" "kvframework:Qt6::Core kvres"
+expect breach "kvres links the save-game library" "kvres:kvframework kvsavegame"
+expect breach "kvframework_gui links the frame" "kvframework_gui:kvframework kvframe Qt6::Widgets"
+expect breach "kvsavegame links Qt Widgets" "kvsavegame:kvframework Qt6::Widgets"
+expect breach "kvsavegame links res" "kvsavegame:kvframework kvres Qt6::Core"
+expect breach "kvcli links the form" "kvcli:kvsavegame kvform Qt6::Core"
+expect breach "kvcli links Qt Widgets" "kvcli:kvsavegame Qt6::Widgets"
+
+exit $failed

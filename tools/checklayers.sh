@@ -1,0 +1,150 @@
+#!/bin/sh
+# Checks that the layers point one way: framework/ includes and links nothing
+# of the program (res/, savegame/, form/, frame/, app/, cli/), savegame/
+# includes and links nothing but framework/ and Qt Core, res/ uses the
+# framework only, and the command-line tool in cli/ builds on savegame/ (with
+# the framework under it and the program's string table for its title) and
+# nothing of the window.
+#
+#   checklayers.sh <source folder> <Qt Core include folders, ':'-separated>
+#                  [<target>:<its link libraries, blank-separated>]...
+#
+# A target named kvframework... may link no kv... library but the framework's
+# own; kvres none but kvframework; kvsavegame only kvframework and Qt6::Core;
+# kvcli only kvsavegame, kvframework, kvres and Qt6::Core.
+# Prints every breach and exits 1 when there is one.
+set -u
+src=$1
+qtcore=$2
+shift 2
+
+program='res|savegame|form|frame|app|cli'
+status=0
+
+breach()
+{
+    echo "$1"
+    status=1
+}
+
+# Every #include of the .h and .cpp files under one folder, as
+# "file:line:header" with the header's quotes or brackets kept.
+includes()
+{
+    grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include' "$1" |
+        sed -E 's/^([^:]*:[0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*(["<][^">]*[">]).*/\1:\2/'
+}
+
+inQtCore()
+{
+    old_ifs=$IFS
+    IFS=:
+    for dir in $qtcore; do
+        if [ -f "$dir/$1" ]; then
+            IFS=$old_ifs
+            return 0
+        fi
+    done
+    IFS=$old_ifs
+    return 1
+}
+
+for line in $(includes "$src/framework"); do
+    header=${line##*:}
+    case $header in
+    [\"\<]*)
+        if echo "$header" | grep -qE "^[\"<](\.\./)*($program)/"; then
+            breach "framework/ includes the program: ${line#"$src/"}"
+        fi
+        ;;
+    esac
+done
+
+for line in $(includes "$src/res"); do
+    header=${line##*:}
+    if echo "$header" | grep -qE "^[\"<](\.\./)*(savegame|form|frame|app|cli)/"; then
+        breach "res/ includes more than the framework: ${line#"$src/"}"
+    fi
+done
+
+for line in $(includes "$src/savegame"); do
+    header=${line##*:}
+    name=$(echo "$header" | sed -E 's/^["<](.*)[">]$/\1/')
+    case $header in
+    \"*)
+        case $name in
+        framework/*) ;;
+        */*) breach "savegame/ includes more than the framework: ${line#"$src/"}" ;;
+        esac
+        ;;
+    \<*)
+        case $name in
+        QtCore/*) ;;
+        Qt*/*) breach "savegame/ includes Qt beyond Qt Core: ${line#"$src/"}" ;;
+        Q*)
+            if ! inQtCore "$name"; then
+                breach "savegame/ includes Qt beyond Qt Core: ${line#"$src/"}"
+            fi
+            ;;
+        *)
+            if echo "$name" | grep -qE "^($program)/"; then
+                breach "savegame/ includes more than the framework: ${line#"$src/"}"
+            fi
+            ;;
+        esac
+        ;;
+    esac
+done
+
+for line in $(includes "$src/cli"); do
+    header=${line##*:}
+    name=$(echo "$header" | sed -E 's/^["<](.*)[">]$/\1/')
+    case $header in
+    \"*)
+        case $name in
+        framework/gui/*) breach "cli/ includes the window's framework: ${line#"$src/"}" ;;
+        framework/* | savegame/* | res/resource.h | res/strings.h) ;;
+        */*) breach "cli/ includes more than savegame/, the framework and the string table: ${line#"$src/"}" ;;
+        esac
+        ;;
+    \<*)
+        if echo "$name" | grep -qE "^($program)/"; then
+            breach "cli/ includes more than savegame/, the framework and the string table: ${line#"$src/"}"
+        fi
+        ;;
+    esac
+done
+
+for entry in "$@"; do
+    target=${entry%%:*}
+    for lib in ${entry#*:}; do
+        case $target in
+        kvframework*)
+            case $lib in
+            kvframework*) ;;
+            kv*) breach "$target links the program: $lib" ;;
+            esac
+            ;;
+        kvres)
+            case $lib in
+            kvframework) ;;
+            kv*) breach "$target links more than the framework: $lib" ;;
+            esac
+            ;;
+        kvsavegame)
+            case $lib in
+            kvframework | Qt6::Core) ;;
+            *) breach "$target links more than the framework and Qt Core: $lib" ;;
+            esac
+            ;;
+        kvcli)
+            case $lib in
+            kvsavegame | kvframework | kvres | Qt6::Core) ;;
+            *) breach "$target links more than savegame, the framework, the string table and Qt Core: $lib" ;;
+            esac
+            ;;
+        esac
+    done
+done
+
+exit $status
