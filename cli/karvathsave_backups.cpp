@@ -6,6 +6,7 @@
 #include "commandlinehost.h"
 
 #include "framework/fileresult.h"
+#include "framework/paths.h"
 #include "framework/profile.h"
 #include "framework/sysio.h"
 #include "res/resource.h"
@@ -69,7 +70,7 @@ int KarvathSave::listBackups(const QStringList &args)
 
     // The saved game is not opened: its backups can be looked at while the
     // window holds it. A FILE that is not there is most likely mistyped.
-    const QString path = Document::FullPath(files.first());
+    const QString path = paths::fullPath(files.first());
     struct stat st;
     if (sysio::stat(QFile::encodeName(path).constData(), &st) != 0) {
         m_host->report(fileErrorText(causeFromErrno(errno), path));
