@@ -140,7 +140,14 @@ bool CKarvathFrame::createMenu()
     if (missing(Resource::Menu))
         return false;
     QMenuBar *bar = menuBar();
-    connect(bar, &QMenuBar::hovered, this, [this] { SetMessageText(0u); });
+    // The bar repeats the hover of every item of its popups, right after the
+    // popup has shown that item's prompt. Only the hover of one of its own
+    // titles empties the pane, and only while the menus are in use: the
+    // pointer merely passing over the bar changes nothing.
+    connect(bar, &QMenuBar::hovered, this, [this, bar](QAction *action) {
+        if (bar->actions().contains(action) && inMenuMode())
+            SetMessageText(0u);
+    });
     QMenu *popup = nullptr;
     for (const MenuItem &item : kMainMenu) {
         switch (item.kind) {
@@ -210,11 +217,17 @@ bool CKarvathFrame::createToolBar()
     }
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
 
+    // While the menus are in use their prompts own the pane: the pointer
+    // resting on a button under a menu, or under the bar's highlighted
+    // title, changes nothing.
     m_toolBarPrompts = new ToolBarPrompts(
-        m_wndToolBar, [this](unsigned id) { SetMessageText(id); },
+        m_wndToolBar,
+        [this](unsigned id) {
+            if (!inMenuMode())
+                SetMessageText(id);
+        },
         [this] {
-            // While a menu is open its prompts own the pane.
-            if (!QApplication::activePopupWidget())
+            if (!inMenuMode())
                 SetMessageText(AFX_IDS_IDLEMESSAGE);
         });
     m_toolBarPrompts->watchButtons();
@@ -343,13 +356,28 @@ void CKarvathFrame::watchMenuPrompts(QMenu *menu)
     connect(menu, &QMenu::aboutToHide, this, &CKarvathFrame::showIdlePromptWhenMenusClosed);
 }
 
+bool CKarvathFrame::inMenuMode() const
+{
+    // A popup is open, or the bar has the keyboard (Alt, or Escape out of a
+    // popup) with a title highlighted.
+    const auto *bar = qobject_cast<const QMenuBar *>(menuWidget());
+    return QApplication::activePopupWidget() || (bar && bar->hasFocus() && bar->activeAction());
+}
+
 void CKarvathFrame::showIdlePromptWhenMenusClosed()
 {
-    // Moving from one popup to the next closes the first: "Ready" returns
-    // only when no menu is open any more.
+    // Moving from one popup to the next closes the first, and Escape hands
+    // the keyboard back to the bar: "Ready" returns only once the menus are
+    // no longer in use.
     QTimer::singleShot(0, this, [this] {
-        if (!QApplication::activePopupWidget())
-            SetMessageText(AFX_IDS_IDLEMESSAGE);
+        if (inMenuMode())
+            return;
+        // Where no field had the keyboard, the bar keeps it when its
+        // keyboard mode ends, and would then hold a hovered title
+        // highlighted: the window goes back to having no focus, as before.
+        if (menuWidget() && menuWidget()->hasFocus())
+            menuWidget()->clearFocus();
+        SetMessageText(AFX_IDS_IDLEMESSAGE);
     });
 }
 
@@ -364,6 +392,25 @@ bool CKarvathFrame::event(QEvent *event)
 
 bool CKarvathFrame::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == menuWidget()) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            // The bar takes the keyboard with a title highlighted (Alt, or
+            // Escape out of a popup). Opened by its key, a popup is already
+            // showing its first item's prompt.
+            if (!QApplication::activePopupWidget() && inMenuMode())
+                SetMessageText(0u);
+            break;
+        case QEvent::FocusOut:
+        case QEvent::KeyPress:
+            // Escape or Alt may end the keyboard mode without the bar
+            // losing the focus (see showIdlePromptWhenMenusClosed).
+            showIdlePromptWhenMenusClosed();
+            break;
+        default:
+            break;
+        }
+    }
     // This filter sits on the application: it sees the keys before any field
     // does, and the pointer in the menus.
     if (event->type() == QEvent::MouseMove) {

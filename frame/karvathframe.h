@@ -87,6 +87,7 @@ private:
     void loadAccelerators();
     void registerHandlers();
     void watchMenuPrompts(QMenu *menu);
+    bool inMenuMode() const;
     void showIdlePromptWhenMenusClosed();
     bool isOwnWindow(const QWidget *widget) const;
     bool translateAccelerator(QObject *receiver, QEvent *event);
