@@ -4,6 +4,7 @@
 #include "toolbarprompts.h"
 
 #include "form/karvatheditview.h"
+#include "framework/gui/lazyiconengine.h"
 #include "res/mainframe.h"
 #include "res/resource.h"
 #include "res/strings.h"
@@ -82,6 +83,24 @@ void useOwnIconThemeAsFallback()
     }
 }
 
+// A desktop that names no theme, or only hicolor, the base theme that holds
+// applications' own icons and no action images, has no toolbar images to
+// give; looking through hicolor would take longer than building the rest of
+// the window (its index runs to thousands of lines) and find nothing.
+bool desktopHasIconTheme()
+{
+    const QString theme = QIcon::themeName();
+    return !theme.isEmpty() && theme != QLatin1String("hicolor");
+}
+
+QIcon toolBarIcon(const QString &name, bool fromDesktop)
+{
+    if (fromDesktop)
+        return QIcon::fromTheme(name);
+    const QString pattern = QString::fromLatin1(kIconThemeImagePattern).arg(QStringLiteral("%1"), name);
+    return LazyIconEngine::icon(pattern, QList<int>(std::begin(kIconThemeSizes), std::end(kIconThemeSizes)));
+}
+
 } // namespace
 
 CKarvathFrame::CKarvathFrame(CKarvathEditDoc *doc, QWidget *parent)
@@ -110,11 +129,11 @@ bool CKarvathFrame::LoadFrame()
     initIcons();
     useOwnIconThemeAsFallback();
     m_strTitle = loadString(IDS_DOCUMENT_STRING).section(QLatin1Char('\n'), 0, 0);
-    QIcon icon;
-    for (int size : kAppIconSizes)
-        icon.addFile(QString::fromLatin1(kAppIconPattern).arg(size), QSize(size, size));
-    // The About box and the window manager take it from here.
-    setWindowIcon(icon);
+    // The About box and the window manager take it from here; each size's
+    // image is read when something first draws that size.
+    setWindowIcon(LazyIconEngine::icon(QString::fromLatin1(kAppIconPattern),
+                                       QList<int>(std::begin(kAppIconSizes), std::end(kAppIconSizes)),
+                                       kAppIconOfferedUpTo));
     m_barStyle = new FrameBarStyle;
     m_barStyle->setParent(this);
 
@@ -196,6 +215,7 @@ bool CKarvathFrame::createToolBar()
 
     if (missing(Resource::ToolBar))
         return false;
+    const bool fromDesktop = desktopHasIconTheme();
     for (const ToolBarItem &item : kMainToolBar) {
         if (item.id == ID_SEPARATOR) {
             m_wndToolBar->addSeparator();
@@ -208,7 +228,7 @@ bool CKarvathFrame::createToolBar()
             || !QFile::exists(QString::fromLatin1(kIconThemeImagePattern).arg(kToolBarIconSize).arg(name)))
             return false;
         QAction *action = m_route.action(item.id);
-        action->setIcon(QIcon::fromTheme(name));
+        action->setIcon(toolBarIcon(name, fromDesktop));
         m_wndToolBar->addAction(action);
         if (QWidget *button = m_wndToolBar->widgetForAction(action)) {
             const QString tooltip = commandText(item.id).tooltip;

@@ -270,6 +270,10 @@ void TestKarvathFrame::toolBarIconsFromTheDesktopThemeFirst_data()
     QTest::newRow("desktopHasOpenOnly") << "desktop" << QStringList{"document-open"};
     QTest::newRow("desktopInheritsOthers") << "child" << QStringList{"document-open"};
     QTest::newRow("noDesktopTheme") << "no-such-theme" << QStringList{};
+    // hicolor holds applications' icons, not toolbar images: it is not
+    // searched, even where something put one there.
+    QTest::newRow("onlyHicolor") << "hicolor" << QStringList{};
+    QTest::newRow("noThemeNamed") << "" << QStringList{};
 }
 
 void TestKarvathFrame::toolBarIconsFromTheDesktopThemeFirst()
@@ -277,18 +281,22 @@ void TestKarvathFrame::toolBarIconsFromTheDesktopThemeFirst()
     QFETCH(QString, desktopTheme);
     QFETCH(QStringList, fromDesktop);
 
-    // A desktop theme with a green Open image and nothing else, and one that
-    // inherits it.
+    // A desktop theme with a green Open image and nothing else, one that
+    // inherits it, and a hicolor theme with the same image.
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkpath("desktop/16x16/actions") && QDir(dir.path()).mkpath("child"));
-    QVERIFY(fixture::write(dir.filePath("desktop/index.theme"),
-                           "[Icon Theme]\nName=Desktop\nDirectories=16x16/actions\n\n"
-                           "[16x16/actions]\nSize=16\nType=Fixed\n"));
-    QVERIFY(fixture::write(dir.filePath("child/index.theme"),
-                           "[Icon Theme]\nName=Child\nInherits=desktop\nDirectories=\n"));
     QImage green(16, 16, QImage::Format_ARGB32);
     green.fill(Qt::green);
-    QVERIFY(green.save(dir.filePath("desktop/16x16/actions/document-open.png")));
+    for (const char *theme : {"desktop", "hicolor"}) {
+        const QString folder = QString::fromLatin1(theme);
+        QVERIFY(QDir(dir.path()).mkpath(folder + "/16x16/actions"));
+        QVERIFY(fixture::write(dir.filePath(folder + "/index.theme"),
+                               "[Icon Theme]\nName=" + folder.toUtf8() + "\nDirectories=16x16/actions\n\n"
+                               "[16x16/actions]\nSize=16\nType=Fixed\n"));
+        QVERIFY(green.save(dir.filePath(folder + "/16x16/actions/document-open.png")));
+    }
+    QVERIFY(QDir(dir.path()).mkpath("child"));
+    QVERIFY(fixture::write(dir.filePath("child/index.theme"),
+                           "[Icon Theme]\nName=Child\nInherits=desktop\nDirectories=\n"));
 
     const QStringList searchPaths = QIcon::themeSearchPaths();
     const QString theme = QIcon::themeName();
@@ -351,6 +359,14 @@ void TestKarvathFrame::windowAndAboutBoxShowTheApplicationIcon()
         QCOMPARE(image(w.frame->windowIcon().pixmap(QSize(size, size))),
                  QImage(QString::fromLatin1(kAppIconPattern).arg(size)).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
+    // The window system, which copies every size it is offered into the
+    // window, is offered only the small ones.
+    QList<QSize> offered;
+    for (int size : kAppIconSizes) {
+        if (size <= kAppIconOfferedUpTo)
+            offered << QSize(size, size);
+    }
+    QCOMPARE(w.frame->windowIcon().availableSizes(), offered);
     CAboutDlg about(w.frame.get());
     auto *icon = about.findChild<QLabel *>(QStringLiteral("IDC_ABOUT_ICON"));
     QVERIFY(icon);
