@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
@@ -317,7 +318,7 @@ void CKarvathFrame::registerHandlers()
     };
     for (const auto &[id, key] : keys) {
         m_route.add(CommandRoute::Frame, id, {{}, [this, key = key](CmdUI &ui) {
-                        ui.Enable(m_lockKeys && (m_lockKeys() & key));
+                        ui.Enable(lockKeyState() & key);
                     }});
     }
 }
@@ -335,6 +336,9 @@ void CKarvathFrame::OnIdle()
     if (m_wndToolBar && !m_wndToolBar->isHidden())
         m_route.refresh(m_wndToolBar->actions());
     if (m_wndStatusBar && !m_wndStatusBar->isHidden()) {
+        // One question to the X server for the three panes.
+        m_idleLockKeys = m_lockKeys ? m_lockKeys() : 0;
+        const auto endOfPass = qScopeGuard([this] { m_idleLockKeys.reset(); });
         for (int i = 0; i < 3; ++i) {
             const unsigned id = kIndicators[i + 1];
             CmdUI ui(id);
@@ -344,6 +348,13 @@ void CKarvathFrame::OnIdle()
                 m_indicators[i]->setText(text);
         }
     }
+}
+
+unsigned CKarvathFrame::lockKeyState() const
+{
+    if (m_idleLockKeys)
+        return *m_idleLockKeys;
+    return m_lockKeys ? m_lockKeys() : 0;
 }
 
 void CKarvathFrame::SetMessageText(unsigned id)

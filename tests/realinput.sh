@@ -39,10 +39,6 @@ last() {
     awk -v p="$1: " 'index($0, p) == 1 { v = substr($0, length(p) + 1) } END { print v }' "$log"
 }
 
-has_line() {
-    awk -v l="$1" '$0 == l { found = 1 } END { exit !found }' "$log"
-}
-
 # Waits until the last "$1" line reads "$2".
 expect() {
     tries=0
@@ -124,7 +120,7 @@ window_id() {
 
 # Waits until the window $1 is shown with the text $2 and has the keyboard:
 # a person sees it before pressing a key, and without a window manager the
-# X server hands it the keyboard a moment after it appears.
+# program hands it the keyboard itself, a moment after it appears.
 expect_window() {
     expect_line "window $1: ${2:-}"
     tries=0
@@ -160,8 +156,8 @@ case_menu_prompts() {
     start_program "$game"
     expect pane "Ready"
 
-    point "main/title Edit"
     mark
+    point "main/title Edit"
     sleep 1
     expect_no_line "pane: "
 

@@ -38,10 +38,14 @@ struct Window {
     std::unique_ptr<CKarvathFrame> frame = std::make_unique<CKarvathFrame>(&doc);
     QList<unsigned> ran;
     unsigned lockKeys = 0;
+    int lockKeyReads = 0;
 
     bool load()
     {
-        frame->setLockKeyReader([this] { return lockKeys; });
+        frame->setLockKeyReader([this] {
+            ++lockKeyReads;
+            return lockKeys;
+        });
         if (!frame->LoadFrame())
             return false;
         for (unsigned id : {ID_FILE_OPEN, ID_APP_ABOUT, ID_APP_EXIT})
@@ -552,7 +556,10 @@ void TestKarvathFrame::lockKeyPanesShowTextWithoutChangingWidth()
     for (int pane = 1; pane <= 3; ++pane)
         widths << w.frame->indicatorPane(pane)->width();
     w.lockKeys = keys;
+    const int reads = w.lockKeyReads;
     w.frame->OnIdle();
+    // One question to the X server serves the three panes.
+    QCOMPARE(w.lockKeyReads, reads + 1);
     QCoreApplication::processEvents();
     for (int pane = 1; pane <= 3; ++pane) {
         QCOMPARE(w.frame->indicatorPane(pane)->text(), texts.at(pane - 1));
