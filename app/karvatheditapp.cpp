@@ -338,12 +338,21 @@ QString CKarvathEditApp::DoSaveAsDialog(const QString &proposedName)
 
 void CKarvathEditApp::BeginWaitCursor()
 {
-    setOverrideCursor(Qt::WaitCursor);
+    // The busy pointer is for a window on screen. Before the main window is
+    // first shown (the open of the file named on the command line) there is
+    // none to carry it, and the window would be made with it: on X11 that
+    // reads the whole animated pointer from the cursor theme, for a pointer
+    // gone again a moment later.
+    const bool shown = m_pMainWnd && m_pMainWnd->isVisible();
+    m_waitCursors.append(shown);
+    if (shown)
+        setOverrideCursor(Qt::WaitCursor);
 }
 
 void CKarvathEditApp::EndWaitCursor()
 {
-    restoreOverrideCursor();
+    if (!m_waitCursors.isEmpty() && m_waitCursors.takeLast())
+        restoreOverrideCursor();
 }
 
 void CKarvathEditApp::AddToRecentFileList(const QString &path)

@@ -111,4 +111,6 @@ private:
     bool m_bShowHidden = false;
     bool m_bActivated = false;
     int m_nExitCode = 0;
+    // Per BeginWaitCursor not yet ended: whether it set the busy pointer.
+    QList<bool> m_waitCursors;
 };

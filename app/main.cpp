@@ -1,4 +1,5 @@
 #include "karvatheditapp.h"
+#include "uiprobe.h"
 
 #include "res/resource.h"
 #include "res/strings.h"
@@ -55,5 +56,6 @@ int main(int argc, char *argv[])
     if (answerWithoutDisplay(argc, argv, &exitCode))
         return exitCode;
     CKarvathEditApp app(argc, argv);
+    UiProbe::installFromEnvironment();
     return app.Run();
 }

@@ -1,7 +1,9 @@
 // Start-up benchmark: the time from starting the program to its main window
 // being shown, and its peak resident memory up to then, against a minimal Qt
 // program with the same bars and nine fields, measured side by side in one
-// run. Each round starts both once, alternating which goes first.
+// run. Each round starts both once, alternating which goes first. The
+// processor time each used is shown beside: on a machine busy with other
+// work it moves less than the time to the window.
 //
 //   bench_startup [rounds]
 //
@@ -26,13 +28,19 @@
 
 namespace {
 
-constexpr double kTimeTarget = 1.3;
+constexpr double kTimeTarget = 1.1;
 constexpr double kMemoryTarget = 1.2;
 
 struct Sample {
     double ms;
+    double cpuMs;
     long peakKb;
 };
+
+double milliseconds(const timeval &t)
+{
+    return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0;
+}
 
 bool runOnce(const std::vector<std::string> &argv, Sample &sample)
 {
@@ -58,6 +66,7 @@ bool runOnce(const std::vector<std::string> &argv, Sample &sample)
         return false;
     const auto end = std::chrono::steady_clock::now();
     sample.ms = std::chrono::duration<double, std::milli>(end - start).count();
+    sample.cpuMs = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
     sample.peakKb = usage.ru_maxrss;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -92,7 +101,7 @@ int main(int argc, char *argv[])
     const std::vector<std::string> program{KV_STARTUP_APP, QFile::encodeName(game + "/savevars.dat").toStdString()};
     const std::vector<std::string> floor{KV_STARTUP_FLOOR};
 
-    std::vector<double> programMs, floorMs;
+    std::vector<double> programMs, floorMs, programCpu, floorCpu;
     std::vector<long> programKb, floorKb;
     // One start of each before measuring, so both find the libraries cached.
     Sample warm{};
@@ -110,20 +119,24 @@ int main(int argc, char *argv[])
         }
         programMs.push_back(p.ms);
         floorMs.push_back(f.ms);
+        programCpu.push_back(p.cpuMs);
+        floorCpu.push_back(f.cpuMs);
         programKb.push_back(p.peakKb);
         floorKb.push_back(f.peakKb);
     }
 
     const double pm = median(programMs), fm = median(floorMs);
+    const double pc = median(programCpu), fc = median(floorCpu);
     const long pk = median(programKb), fk = median(floorKb);
     const double timeRatio = pm / fm;
     const double memoryRatio = double(pk) / double(fk);
     std::printf("start-up to window shown, median of %d:\n", rounds);
-    std::printf("  karvath-edit  %8.1f ms  %8ld KiB peak\n", pm, pk);
-    std::printf("  Qt floor      %8.1f ms  %8ld KiB peak\n", fm, fk);
+    std::printf("  karvath-edit  %8.1f ms  %8ld KiB peak  %8.1f ms processor\n", pm, pk, pc);
+    std::printf("  Qt floor      %8.1f ms  %8ld KiB peak  %8.1f ms processor\n", fm, fk, fc);
     std::printf("  time ratio    %8.2f   (target <= %.1f) %s\n", timeRatio, kTimeTarget,
                 timeRatio <= kTimeTarget ? "ok" : "MISSED");
     std::printf("  memory ratio  %8.2f   (target <= %.1f) %s\n", memoryRatio, kMemoryTarget,
                 memoryRatio <= kMemoryTarget ? "ok" : "MISSED");
+    std::printf("  processor     %8.2f   (no target)\n", pc / fc);
     return timeRatio <= kTimeTarget && memoryRatio <= kMemoryTarget ? 0 : 2;
 }

@@ -33,7 +33,25 @@ CSaveOpen::CSaveOpen(bool openFileDialog, const QString &defaultExtension, const
         }
     }
     if (!fileName.isEmpty())
-        selectFile(fileName);
+        proposeFile(fileName);
+}
+
+void CSaveOpen::proposeFile(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (info.isAbsolute() && !info.absoluteDir().exists()) {
+        // The dialog would stay in its current folder and show the whole
+        // path relative to that folder's root. The folder that was there
+        // last comes closest: start in its nearest existing ancestor, with
+        // the bare file name to confirm or change.
+        QDir folder = info.absoluteDir();
+        while (!folder.exists() && !folder.isRoot())
+            folder.setPath(QFileInfo(folder.path()).path());
+        setDirectory(folder);
+        selectFile(info.fileName());
+        return;
+    }
+    selectFile(fileName);
 }
 
 QString CSaveOpen::GetPathName() const

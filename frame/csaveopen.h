@@ -12,6 +12,10 @@
 // this program's own dialog, never the desktop's, so that these rules hold
 // everywhere.
 //
+// A proposed file name with a folder starts the dialog in that folder; when
+// the folder no longer exists, in its nearest existing ancestor, and the
+// name box holds the file name alone.
+//
 // Confirming a file makes its folder the current folder (unless
 // OFN_NOCHANGEDIR is given); cancelling changes nothing. Every message box
 // the dialog raises shows its text as plain text, names and all.
@@ -48,5 +52,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void proposeFile(const QString &fileName);
+
     quint32 m_flags;
 };

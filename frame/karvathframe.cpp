@@ -4,6 +4,7 @@
 #include "toolbarprompts.h"
 
 #include "form/karvatheditview.h"
+#include "framework/gui/lazyiconengine.h"
 #include "res/mainframe.h"
 #include "res/resource.h"
 #include "res/strings.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -86,6 +88,24 @@ CommandText commandTextOf(unsigned id)
     return CommandText::fromString(loadString(id));
 }
 
+// A desktop that names no theme, or only hicolor, the base theme that holds
+// applications' own icons and no action images, has no toolbar images to
+// give; looking through hicolor would take longer than building the rest of
+// the window (its index runs to thousands of lines) and find nothing.
+bool desktopHasIconTheme()
+{
+    const QString theme = QIcon::themeName();
+    return !theme.isEmpty() && theme != QLatin1String("hicolor");
+}
+
+QIcon toolBarIcon(const QString &name, bool fromDesktop)
+{
+    if (fromDesktop)
+        return QIcon::fromTheme(name);
+    const QString pattern = QString::fromLatin1(kIconThemeImagePattern).arg(QStringLiteral("%1"), name);
+    return LazyIconEngine::icon(pattern, QList<int>(std::begin(kIconThemeSizes), std::end(kIconThemeSizes)));
+}
+
 } // namespace
 
 CKarvathFrame::CKarvathFrame(CKarvathEditDoc *doc, QWidget *parent)
@@ -114,11 +134,11 @@ bool CKarvathFrame::LoadFrame()
     initIcons();
     useOwnIconThemeAsFallback();
     m_strTitle = loadString(IDS_DOCUMENT_STRING).section(QLatin1Char('\n'), 0, 0);
-    QIcon icon;
-    for (int size : kAppIconSizes)
-        icon.addFile(QString::fromLatin1(kAppIconPattern).arg(size), QSize(size, size));
-    // The About box and the window manager take it from here.
-    setWindowIcon(icon);
+    // The About box and the window manager take it from here; each size's
+    // image is read when something first draws that size.
+    setWindowIcon(LazyIconEngine::icon(QString::fromLatin1(kAppIconPattern),
+                                       QList<int>(std::begin(kAppIconSizes), std::end(kAppIconSizes)),
+                                       kAppIconOfferedUpTo));
     m_barStyle = new FrameBarStyle;
     m_barStyle->setParent(this);
 
@@ -145,7 +165,14 @@ bool CKarvathFrame::createMenu()
     if (missing(Resource::Menu))
         return false;
     QMenuBar *bar = menuBar();
-    connect(bar, &QMenuBar::hovered, this, [this] { SetMessageText(0u); });
+    // The bar repeats the hover of every item of its popups, right after the
+    // popup has shown that item's prompt. Only the hover of one of its own
+    // titles empties the pane, and only while the menus are in use: the
+    // pointer merely passing over the bar changes nothing.
+    connect(bar, &QMenuBar::hovered, this, [this, bar](QAction *action) {
+        if (bar->actions().contains(action) && inMenuMode())
+            SetMessageText(0u);
+    });
     QMenu *popup = nullptr;
     for (const MenuItem &item : kMainMenu) {
         switch (item.kind) {
@@ -192,6 +219,7 @@ bool CKarvathFrame::createToolBar()
 
     if (missing(Resource::ToolBar))
         return false;
+    const bool fromDesktop = desktopHasIconTheme();
     for (const ToolBarItem &item : kMainToolBar) {
         if (item.id == ID_SEPARATOR) {
             m_wndToolBar->addSeparator();
@@ -204,7 +232,7 @@ bool CKarvathFrame::createToolBar()
             || !QFile::exists(QString::fromLatin1(kIconThemeImagePattern).arg(kToolBarIconSize).arg(name)))
             return false;
         QAction *action = m_route.action(item.id);
-        action->setIcon(QIcon::fromTheme(name));
+        action->setIcon(toolBarIcon(name, fromDesktop));
         m_wndToolBar->addAction(action);
         if (QWidget *button = m_wndToolBar->widgetForAction(action)) {
             const QString tooltip = m_route.text(item.id).tooltip;
@@ -213,11 +241,17 @@ bool CKarvathFrame::createToolBar()
     }
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
 
+    // While the menus are in use their prompts own the pane: the pointer
+    // resting on a button under a menu, or under the bar's highlighted
+    // title, changes nothing.
     m_toolBarPrompts = new ToolBarPrompts(
-        m_wndToolBar, [this](unsigned id) { SetMessageText(id); },
+        m_wndToolBar,
+        [this](unsigned id) {
+            if (!inMenuMode())
+                SetMessageText(id);
+        },
         [this] {
-            // While a menu is open its prompts own the pane.
-            if (!QApplication::activePopupWidget())
+            if (!inMenuMode())
                 SetMessageText(AFX_IDS_IDLEMESSAGE);
         });
     m_toolBarPrompts->watchButtons();
@@ -287,7 +321,7 @@ void CKarvathFrame::registerHandlers()
     };
     for (const auto &[id, key] : keys) {
         m_route.add(CommandRoute::Frame, id, {{}, [this, key = key](CmdUI &ui) {
-                        ui.Enable(m_lockKeys && (m_lockKeys() & key));
+                        ui.Enable(lockKeyState() & key);
                     }});
     }
 }
@@ -305,6 +339,9 @@ void CKarvathFrame::OnIdle()
     if (m_wndToolBar && !m_wndToolBar->isHidden())
         m_route.refresh(m_wndToolBar->actions());
     if (m_wndStatusBar && !m_wndStatusBar->isHidden()) {
+        // One question to the X server for the three panes.
+        m_idleLockKeys = m_lockKeys ? m_lockKeys() : 0;
+        const auto endOfPass = qScopeGuard([this] { m_idleLockKeys.reset(); });
         for (int i = 0; i < 3; ++i) {
             const unsigned id = kIndicators[i + 1];
             CmdUI ui(id);
@@ -314,6 +351,13 @@ void CKarvathFrame::OnIdle()
                 m_indicators[i]->setText(text);
         }
     }
+}
+
+unsigned CKarvathFrame::lockKeyState() const
+{
+    if (m_idleLockKeys)
+        return *m_idleLockKeys;
+    return m_lockKeys ? m_lockKeys() : 0;
 }
 
 void CKarvathFrame::SetMessageText(unsigned id)
@@ -346,13 +390,28 @@ void CKarvathFrame::watchMenuPrompts(QMenu *menu)
     connect(menu, &QMenu::aboutToHide, this, &CKarvathFrame::showIdlePromptWhenMenusClosed);
 }
 
+bool CKarvathFrame::inMenuMode() const
+{
+    // A popup is open, or the bar has the keyboard (Alt, or Escape out of a
+    // popup) with a title highlighted.
+    const auto *bar = qobject_cast<const QMenuBar *>(menuWidget());
+    return QApplication::activePopupWidget() || (bar && bar->hasFocus() && bar->activeAction());
+}
+
 void CKarvathFrame::showIdlePromptWhenMenusClosed()
 {
-    // Moving from one popup to the next closes the first: "Ready" returns
-    // only when no menu is open any more.
+    // Moving from one popup to the next closes the first, and Escape hands
+    // the keyboard back to the bar: "Ready" returns only once the menus are
+    // no longer in use.
     QTimer::singleShot(0, this, [this] {
-        if (!QApplication::activePopupWidget())
-            SetMessageText(AFX_IDS_IDLEMESSAGE);
+        if (inMenuMode())
+            return;
+        // Where no field had the keyboard, the bar keeps it when its
+        // keyboard mode ends, and would then hold a hovered title
+        // highlighted: the window goes back to having no focus, as before.
+        if (menuWidget() && menuWidget()->hasFocus())
+            menuWidget()->clearFocus();
+        SetMessageText(AFX_IDS_IDLEMESSAGE);
     });
 }
 
@@ -367,6 +426,25 @@ bool CKarvathFrame::event(QEvent *event)
 
 bool CKarvathFrame::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == menuWidget()) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            // The bar takes the keyboard with a title highlighted (Alt, or
+            // Escape out of a popup). Opened by its key, a popup is already
+            // showing its first item's prompt.
+            if (!QApplication::activePopupWidget() && inMenuMode())
+                SetMessageText(0u);
+            break;
+        case QEvent::FocusOut:
+        case QEvent::KeyPress:
+            // Escape or Alt may end the keyboard mode without the bar
+            // losing the focus (see showIdlePromptWhenMenusClosed).
+            showIdlePromptWhenMenusClosed();
+            break;
+        default:
+            break;
+        }
+    }
     // This filter sits on the application: it sees the keys before any field
     // does, and the pointer in the menus.
     if (event->type() == QEvent::MouseMove) {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
 
 class CKarvathEditDoc;
 class CKarvathEditView;
@@ -87,9 +88,11 @@ private:
     void loadAccelerators();
     void registerHandlers();
     void watchMenuPrompts(QMenu *menu);
+    bool inMenuMode() const;
     void showIdlePromptWhenMenusClosed();
     bool isOwnWindow(const QWidget *widget) const;
     bool translateAccelerator(QObject *receiver, QEvent *event);
+    unsigned lockKeyState() const;
 
     CKarvathEditDoc *m_pDocument;
     CommandRoute m_route;
@@ -108,5 +111,7 @@ private:
     };
     QList<Accel> m_accelerators;
     std::function<unsigned()> m_lockKeys;
+    // The lock keys as read once for the idle pass under way.
+    std::optional<unsigned> m_idleLockKeys;
     QMetaObject::Connection m_idleConnection;
 };

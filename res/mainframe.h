@@ -112,8 +112,14 @@ inline constexpr unsigned kIndicators[] = {
 inline constexpr const char *kIconTheme = "karvath-edit";
 inline constexpr const char *kIconThemeSearchPath = ":/icons";
 inline constexpr const char *kIconThemeImagePattern = ":/icons/karvath-edit/%1x%1/actions/%2.png";
+inline constexpr int kIconThemeSizes[] = {16, 32};
 inline constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 inline constexpr const char *kAppIconPattern = ":/appicon/%1.png";
+// The window system is offered the sizes up to this one, the largest of the
+// icon's classic images, which title bars, task bars and window switchers
+// draw; larger views of the program find the icon installed in the
+// desktop's theme through the desktop entry.
+inline constexpr int kAppIconOfferedUpTo = 48;
 
 // Makes the bundled images available (a static library's resources are not
 // registered until something asks for them).

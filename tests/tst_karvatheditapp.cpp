@@ -121,6 +121,7 @@ private slots:
     void closingMainWindowEndsEventLoop();
     void unsavedChangesQuestion();
     void boxesShowNormalPointer();
+    void windowShowsWithoutBusyPointer();
     void failedWindowEndsProgram();
 
 private:
@@ -616,6 +617,38 @@ void TestKarvathEditApp::boxesShowNormalPointer()
     QVERIFY(!busyDuringBox);
     QVERIFY(QApplication::overrideCursor());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    g_app->EndWaitCursor();
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+// Before the main window first shows there is no window to carry a busy
+// pointer: the open of the file named on the command line shows the window
+// without one (on X11 the window would be made with the busy pointer).
+void TestKarvathEditApp::windowShowsWithoutBusyPointer()
+{
+    struct AtShow : QObject {
+        bool shown = false;
+        bool busy = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<CKarvathFrame *>(watched)) {
+                shown = true;
+                busy = QApplication::overrideCursor() != nullptr;
+            }
+            return false;
+        }
+    } atShow;
+    qApp->installEventFilter(&atShow);
+    const bool started = start({game(1)});
+    qApp->removeEventFilter(&atShow);
+    QVERIFY(started);
+    QVERIFY(atShow.shown);
+    QVERIFY(!atShow.busy);
+    QVERIFY(!QApplication::overrideCursor());
+
+    // Over the shown window a long step has it.
+    g_app->BeginWaitCursor();
+    QVERIFY(QApplication::overrideCursor());
     g_app->EndWaitCursor();
     QVERIFY(!QApplication::overrideCursor());
 }

@@ -39,10 +39,14 @@ struct Window {
     std::unique_ptr<CKarvathFrame> frame = std::make_unique<CKarvathFrame>(&doc);
     QList<unsigned> ran;
     unsigned lockKeys = 0;
+    int lockKeyReads = 0;
 
     bool load()
     {
-        frame->setLockKeyReader([this] { return lockKeys; });
+        frame->setLockKeyReader([this] {
+            ++lockKeyReads;
+            return lockKeys;
+        });
         if (!frame->LoadFrame())
             return false;
         for (unsigned id : {ID_FILE_OPEN, ID_APP_ABOUT, ID_APP_EXIT})
@@ -267,6 +271,10 @@ void TestKarvathFrame::toolBarIconsFromTheDesktopThemeFirst_data()
     QTest::newRow("desktopHasOpenOnly") << "desktop" << QStringList{"document-open"};
     QTest::newRow("desktopInheritsOthers") << "child" << QStringList{"document-open"};
     QTest::newRow("noDesktopTheme") << "no-such-theme" << QStringList{};
+    // hicolor holds applications' icons, not toolbar images: it is not
+    // searched, even where something put one there.
+    QTest::newRow("onlyHicolor") << "hicolor" << QStringList{};
+    QTest::newRow("noThemeNamed") << "" << QStringList{};
 }
 
 void TestKarvathFrame::toolBarIconsFromTheDesktopThemeFirst()
@@ -274,18 +282,22 @@ void TestKarvathFrame::toolBarIconsFromTheDesktopThemeFirst()
     QFETCH(QString, desktopTheme);
     QFETCH(QStringList, fromDesktop);
 
-    // A desktop theme with a green Open image and nothing else, and one that
-    // inherits it.
+    // A desktop theme with a green Open image and nothing else, one that
+    // inherits it, and a hicolor theme with the same image.
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkpath("desktop/16x16/actions") && QDir(dir.path()).mkpath("child"));
-    QVERIFY(fixture::write(dir.filePath("desktop/index.theme"),
-                           "[Icon Theme]\nName=Desktop\nDirectories=16x16/actions\n\n"
-                           "[16x16/actions]\nSize=16\nType=Fixed\n"));
-    QVERIFY(fixture::write(dir.filePath("child/index.theme"),
-                           "[Icon Theme]\nName=Child\nInherits=desktop\nDirectories=\n"));
     QImage green(16, 16, QImage::Format_ARGB32);
     green.fill(Qt::green);
-    QVERIFY(green.save(dir.filePath("desktop/16x16/actions/document-open.png")));
+    for (const char *theme : {"desktop", "hicolor"}) {
+        const QString folder = QString::fromLatin1(theme);
+        QVERIFY(QDir(dir.path()).mkpath(folder + "/16x16/actions"));
+        QVERIFY(fixture::write(dir.filePath(folder + "/index.theme"),
+                               "[Icon Theme]\nName=" + folder.toUtf8() + "\nDirectories=16x16/actions\n\n"
+                               "[16x16/actions]\nSize=16\nType=Fixed\n"));
+        QVERIFY(green.save(dir.filePath(folder + "/16x16/actions/document-open.png")));
+    }
+    QVERIFY(QDir(dir.path()).mkpath("child"));
+    QVERIFY(fixture::write(dir.filePath("child/index.theme"),
+                           "[Icon Theme]\nName=Child\nInherits=desktop\nDirectories=\n"));
 
     const QStringList searchPaths = QIcon::themeSearchPaths();
     const QString theme = QIcon::themeName();
@@ -348,6 +360,14 @@ void TestKarvathFrame::windowAndAboutBoxShowTheApplicationIcon()
         QCOMPARE(image(w.frame->windowIcon().pixmap(QSize(size, size))),
                  QImage(QString::fromLatin1(kAppIconPattern).arg(size)).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
+    // The window system, which copies every size it is offered into the
+    // window, is offered only the small ones.
+    QList<QSize> offered;
+    for (int size : kAppIconSizes) {
+        if (size <= kAppIconOfferedUpTo)
+            offered << QSize(size, size);
+    }
+    QCOMPARE(w.frame->windowIcon().availableSizes(), offered);
     CAboutDlg about(w.frame.get());
     auto *icon = about.findChild<QLabel *>(QStringLiteral("IDC_ABOUT_ICON"));
     QVERIFY(icon);
@@ -533,7 +553,10 @@ void TestKarvathFrame::lockKeyPanesShowTextWithoutChangingWidth()
     for (int pane = 1; pane <= 3; ++pane)
         widths << w.frame->indicatorPane(pane)->width();
     w.lockKeys = keys;
+    const int reads = w.lockKeyReads;
     w.frame->OnIdle();
+    // One question to the X server serves the three panes.
+    QCOMPARE(w.lockKeyReads, reads + 1);
     QCoreApplication::processEvents();
     for (int pane = 1; pane <= 3; ++pane) {
         QCOMPARE(w.frame->indicatorPane(pane)->text(), texts.at(pane - 1));

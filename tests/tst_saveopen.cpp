@@ -59,6 +59,8 @@ private slots:
     void readsFilterPairs_data();
     void readsFilterPairs();
     void openDialogSettings();
+    void saveAsProposesTheFileNameInItsFolder_data();
+    void saveAsProposesTheFileNameInItsFolder();
     void listsDatFilesInAnyLetterCase();
     void allFilesPatternListsEveryFile();
     void typedNameFindsFileInAnyLetterCase_data();
@@ -133,6 +135,42 @@ void TestSaveOpen::openDialogSettings()
 
     CSaveOpen noQuestion(false, QString(), QString(), kNoFlags, kSaveFilter);
     QVERIFY(noQuestion.testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+void TestSaveOpen::saveAsProposesTheFileNameInItsFolder_data()
+{
+    QTest::addColumn<QString>("folder");    // of the proposed file, under the test's folder
+    QTest::addColumn<bool>("removed");      // the folder is removed before the dialog opens
+    QTest::addColumn<QString>("startsIn");  // the folder the dialog starts in
+
+    QTest::newRow("existing folder") << "game" << false << "game";
+    QTest::newRow("removed folder") << "game" << true << "";
+    QTest::newRow("removed folder two deep, names with blanks") << "my saves/slot 1" << true << "my saves";
+}
+
+// A user expects to see the file's name whatever became of its folder, never
+// a path relative to the root of the folder the dialog happens to be in.
+void TestSaveOpen::saveAsProposesTheFileNameInItsFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, removed);
+    QFETCH(QString, startsIn);
+    const QString proposed = m_dir->filePath(folder + QStringLiteral("/savevars.dat"));
+    QVERIFY(QDir(m_dir->path()).mkpath(folder));
+    if (removed)
+        QVERIFY(QDir(m_dir->filePath(folder)).removeRecursively());
+
+    CSaveOpen dialog(false, QString(), proposed, 0x80806, kSaveFilter);
+    auto *nameEdit = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QCOMPARE(nameEdit->text(), QStringLiteral("savevars.dat"));
+    const QString start = startsIn.isEmpty() ? m_dir->path() : m_dir->filePath(startsIn);
+    QCOMPARE(dialog.directory().absolutePath(), QDir(start).absolutePath());
+
+    // Confirming the name saves into the folder shown.
+    dialog.open();
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.GetPathName(), QDir(start).filePath(QStringLiteral("savevars.dat")));
 }
 
 void TestSaveOpen::listsDatFilesInAnyLetterCase()

@@ -1,0 +1,173 @@
+#include "uiprobe.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// "&Open...\tCtrl+O" as a person reads it: "Open...".
+QString plain(const QString &text)
+{
+    QString out = text.section(QLatin1Char('\t'), 0, 0);
+    out.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    out.remove(QLatin1Char('&'));
+    out.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return out;
+}
+
+QString oneLine(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+}
+
+QString nameOf(const QObject *object)
+{
+    if (!object)
+        return QStringLiteral("none");
+    return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                           : object->objectName();
+}
+
+bool isTooltip(const QObject *object)
+{
+    return object->objectName() == QLatin1String("qtooltip_label");
+}
+
+} // namespace
+
+void UiProbe::installFromEnvironment()
+{
+    const QString path = qEnvironmentVariable(kVariable);
+    if (path.isEmpty() || !qApp)
+        return;
+    auto *probe = new UiProbe(qApp);
+    probe->m_file.setFileName(path);
+    if (!probe->m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        delete probe;
+        return;
+    }
+    qApp->installEventFilter(probe);
+    connect(qApp, &QApplication::focusChanged, probe,
+            [probe](QWidget *, QWidget *now) { probe->write(QStringLiteral("focus: ") + nameOf(now)); });
+}
+
+UiProbe::UiProbe(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void UiProbe::write(const QString &line)
+{
+    m_file.write(line.toUtf8() + '\n');
+    m_file.flush();
+}
+
+void UiProbe::writeText(const QString &key, const QString &text)
+{
+    const auto at = m_written.constFind(key);
+    if (at != m_written.cend() && *at == text)
+        return;
+    m_written.insert(key, text);
+    write(key + QStringLiteral(": ") + oneLine(text));
+}
+
+bool UiProbe::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::Paint:
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->objectName() == QLatin1String("messagePane"))
+                writeText(QStringLiteral("pane"), label->text());
+            else if (isTooltip(label))
+                writeText(QStringLiteral("tooltip"), label->text());
+        } else if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && !edit->objectName().isEmpty()) {
+            writeText(QStringLiteral("field ") + edit->objectName(), edit->text());
+        }
+        if (m_placesDue.contains(widget->window())) {
+            m_placesDue.remove(widget->window());
+            writePlaces(widget->window());
+        }
+        break;
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (widget->isWindow()) {
+            m_placesDue.insert(widget);
+            if (event->type() == QEvent::Show && !qobject_cast<QMenu *>(widget) && !isTooltip(widget)) {
+                const auto *box = qobject_cast<QMessageBox *>(widget);
+                write(QStringLiteral("window %1: %2").arg(widget->windowTitle(), box ? oneLine(box->text()) : QString()));
+            }
+        }
+        break;
+    case QEvent::Hide:
+        if (widget->isWindow()) {
+            m_placesDue.remove(widget);
+            if (isTooltip(widget)) {
+                m_written.remove(QStringLiteral("tooltip"));
+                write(QStringLiteral("tooltip-hidden"));
+            } else if (!qobject_cast<QMenu *>(widget)) {
+                write(QStringLiteral("window-closed ") + widget->windowTitle());
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void UiProbe::writePlaces(QWidget *window)
+{
+    if (auto *menu = qobject_cast<QMenu *>(window)) {
+        const QString prefix = QStringLiteral("menu/") + plain(menu->title()) + QLatin1Char('/');
+        int separators = 0;
+        for (QAction *action : menu->actions()) {
+            const QString name = action->isSeparator() ? QStringLiteral("separator %1").arg(++separators)
+                                                       : plain(action->text());
+            writePlace(prefix + name, menu, menu->actionGeometry(action));
+        }
+        return;
+    }
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        if (QMenuBar *bar = main->menuBar()) {
+            for (QAction *action : bar->actions())
+                writePlace(QStringLiteral("main/title ") + plain(action->text()), bar, bar->actionGeometry(action));
+        }
+        for (auto *toolBar : main->findChildren<QToolBar *>()) {
+            for (QAction *action : toolBar->actions()) {
+                if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(action)))
+                    writePlace(QStringLiteral("main/button ") + button->accessibleName(), button, button->rect());
+            }
+        }
+        for (auto *edit : main->findChildren<QLineEdit *>()) {
+            if (!edit->objectName().isEmpty() && edit->isVisible())
+                writePlace(QStringLiteral("main/field ") + edit->objectName(), edit, edit->rect());
+        }
+        return;
+    }
+    if (qobject_cast<QDialog *>(window)) {
+        for (auto *button : window->findChildren<QAbstractButton *>()) {
+            if (button->isVisible() && !button->text().isEmpty())
+                writePlace(QStringLiteral("dialog/button ") + plain(button->text()), button, button->rect());
+        }
+    }
+}
+
+void UiProbe::writePlace(const QString &place, const QWidget *widget, const QRect &rect)
+{
+    const QPoint centre = widget->mapToGlobal(rect.center());
+    write(QStringLiteral("at %1: %2 %3").arg(place).arg(centre.x()).arg(centre.y()));
+}

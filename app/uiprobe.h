@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QFile>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+
+class QWidget;
+
+// A read-out of what the program shows, for the tests that drive the real
+// program with real X input: they cannot reach into the process, so the
+// program writes down what a person would see, one line at a time, to the
+// file named by KARVATH_EDIT_UI_LOG. Nothing is written, and nothing
+// watched, without that variable; with it, the program behaves the same,
+// since the probe only looks at events and never takes one.
+//
+// Texts are written as they are painted, so a line says what was on the
+// screen, not what was set and replaced before anyone could see it:
+//
+//   pane: <text>                    the status bar's message pane
+//   tooltip: <text>, tooltip-hidden a tooltip shown or changed, and gone
+//   field <name>: <text>            a field of the form
+//   focus: <name>                   the widget with the keyboard focus
+//   window <title>: <text>          a window shown (a message box's text)
+//   window-closed <title>
+//   at <place>: <x> <y>             where a person would point, in screen
+//                                   pixels, written when the window is
+//                                   painted after it was shown, moved or
+//                                   resized: main/title <menu>,
+//                                   main/button <name>, main/field <name>,
+//                                   menu/<menu>/<item> (separators are
+//                                   "separator <n>"), dialog/button <text>
+//
+// Names drop the "&" that marks a key and anything after a tab.
+class UiProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kVariable = "KARVATH_EDIT_UI_LOG";
+
+    // Starts the probe on the application when the variable names a file
+    // that can be opened for appending; otherwise does nothing.
+    static void installFromEnvironment();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit UiProbe(QObject *parent);
+
+    void write(const QString &line);
+    void writeText(const QString &key, const QString &text);
+    void writePlaces(QWidget *window);
+    void writePlace(const QString &place, const QWidget *widget, const QRect &rect);
+
+    QFile m_file;
+    // The text last written under each key, so a repaint writes nothing.
+    QHash<QString, QString> m_written;
+    // Top-level windows shown, moved or resized since they last said where
+    // their parts are.
+    QSet<QWidget *> m_placesDue;
+};

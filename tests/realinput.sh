@@ -1,0 +1,341 @@
+#!/bin/sh
+# Drives the real program on a virtual X server with real X input (xdotool:
+# pointer moves, clicks, key presses) and reads what it shows from its UI
+# read-out (KARVATH_EDIT_UI_LOG, see app/uiprobe.h): the message pane, the
+# tooltips, the fields, the windows it opens, and where its menus, buttons
+# and fields are on the screen. Each case is one test.
+#
+# Usage: realinput.sh <karvath-edit> <kvwmclose> <saved-game folder> <case>
+# Cases: menu_prompts, toolbar_prompts, accelerators, close_question
+set -eu
+program=$1
+wmclose=$2
+example=$3
+case=$4
+title="savevars.dat - Karvath Editor"
+
+work=$(mktemp -d)
+. "$(dirname "$0")/virtualdisplay.sh"
+cp -r "$example" "$work/game"
+game="$work/game/savevars.dat"
+log="$work/ui.log"
+start_virtual_display
+
+# How long a step may take, in tenths of a second: generous, for a loaded
+# machine running the program under the sanitizers.
+patience=300
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- what the program showed (last lines):" >&2
+    grep -v '^at ' "$log" | tail -n 25 >&2 || true
+    echo "--- its standard error:" >&2
+    tail -n 20 "$work/stderr" >&2 || true
+    exit 1
+}
+
+# The text after "$1: " on the last line that starts so; empty if none.
+last() {
+    awk -v p="$1: " 'index($0, p) == 1 { v = substr($0, length(p) + 1) } END { print v }' "$log"
+}
+
+# Waits until the last "$1" line reads "$2".
+expect() {
+    tries=0
+    while [ "$(last "$1")" != "$2" ]; do
+        tries=$((tries + 1))
+        [ $tries -le $patience ] || fail "$1 should read \"$2\", reads \"$(last "$1")\""
+        sleep 0.1
+    done
+    echo "ok: $1: $2"
+}
+
+# Waits until the line $1 has been written since the last mark.
+expect_line() {
+    tries=0
+    until tail -n +"$((marked + 1))" "$log" | awk -v l="$1" '$0 == l { found = 1 } END { exit !found }'; do
+        tries=$((tries + 1))
+        [ $tries -le $patience ] || fail "no line \"$1\""
+        sleep 0.1
+    done
+    echo "ok: $1"
+}
+
+marked=0
+mark() { marked=$(wc -l < "$log"); }
+
+# Fails when a line starting with $1 was written since the last mark; call it
+# after giving the program time to do what it should not.
+expect_no_line() {
+    if tail -n +"$((marked + 1))" "$log" | grep -q -F -- "$1"; then
+        fail "unexpected \"$1\""
+    fi
+    echo "ok: no $1"
+}
+
+# Screen position of a place the read-out names (waits for it to be written).
+place() {
+    tries=0
+    until has_prefix "at $1: "; do
+        tries=$((tries + 1))
+        [ $tries -le $patience ] || fail "the program never said where \"$1\" is"
+        sleep 0.1
+    done
+    last "at $1"
+}
+has_prefix() {
+    awk -v p="$1" 'index($0, p) == 1 { found = 1 } END { exit !found }' "$log"
+}
+
+point() { xdotool mousemove --sync $(place "$1"); }
+click() { point "$1" && xdotool click 1; }
+key() { xdotool key "$@"; }
+
+start_program() {
+    : > "$log"
+    marked=0
+    KARVATH_EDIT_UI_LOG="$log" "$program" "$@" 2>"$work/stderr" &
+    pid=$!
+    wait_for_window "$window_title"
+    place "main/title File" > /dev/null
+}
+
+expect_program_ended() {
+    tries=0
+    while kill -0 "$pid" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ $tries -le $patience ] || fail "the program is still running"
+        sleep 0.1
+    done
+    wait "$pid" || fail "the program ended with status $?"
+    pid=""
+    echo "ok: the program ended"
+}
+
+# The shown window titled $1 (Qt's hidden leader window bears the program's
+# name too).
+window_id() {
+    xdotool search --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# Waits until the window $1 is shown with the text $2 and has the keyboard:
+# a person sees it before pressing a key, and without a window manager the
+# program hands it the keyboard itself, a moment after it appears.
+expect_window() {
+    expect_line "window $1: ${2:-}"
+    tries=0
+    until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(window_id "$1")" ]; do
+        tries=$((tries + 1))
+        [ $tries -le $patience ] || fail "the window \"$1\" never had the keyboard"
+        sleep 0.1
+    done
+}
+
+click_window_centre() {
+    info=$(xwininfo -name "$1")
+    field() { echo "$info" | sed -n "s/^ *$1: *//p"; }
+    xdotool mousemove --sync $(($(field "Absolute upper-left X") + $(field Width) / 2)) \
+        $(($(field "Absolute upper-left Y") + $(field Height) / 2)) click 1
+}
+
+# Replaces a field's text as a person does: click, select all, type.
+retype() {
+    click "main/field $1"
+    expect focus "$1"
+    key ctrl+a
+    xdotool type "$2"
+    expect "field $1" "$2"
+}
+
+# Every menu item's prompt as the highlight moves, by keys and by pointer,
+# disabled items too; separators and popup titles empty the pane; leaving
+# the menus brings "Ready" back, and the pointer merely passing over the
+# menu bar changes nothing.
+case_menu_prompts() {
+    window_title=$title
+    start_program "$game"
+    expect pane "Ready"
+
+    mark
+    point "main/title Edit"
+    sleep 1
+    expect_no_line "pane: "
+
+    click "main/title File"
+    expect pane ""
+    key Down
+    expect pane "Open an existing document"
+    key Down
+    expect pane "Save the active document"
+    key Down
+    expect pane "Open this document"
+    key Down
+    expect pane "Quit the application; prompts to save documents"
+    # The next popup opens with its first item, disabled Undo, highlighted.
+    key Right
+    expect pane "Undo the last action"
+    key Down
+    expect pane "Cut the selection and put it on the Clipboard"
+
+    point "menu/Edit/Copy"
+    expect pane "Copy the selection and put it on the Clipboard"
+    point "menu/Edit/separator 1"
+    expect pane ""
+    point "menu/Edit/Undo"
+    expect pane "Undo the last action"
+    point "main/title View"
+    expect pane ""
+    point "menu/View/Toolbar"
+    expect pane "Show or hide the toolbar"
+    # Off the menu the pointer highlights nothing; the keys still move.
+    xdotool mousemove --sync 900 900
+    expect pane ""
+    key Down
+    expect pane "Show or hide the toolbar"
+
+    # Escape goes back to the highlighted title, a second one leaves the menus.
+    key Escape
+    expect pane ""
+    key Escape
+    expect pane "Ready"
+
+    key alt+h
+    expect pane "Display program information, version number and copyright"
+    # A click outside closes the menus.
+    click "main/field IDC_NAME"
+    expect pane "Ready"
+}
+
+# Resting on a button shows its prompt and its tooltip, disabled buttons
+# too; Print has neither; leaving the toolbar brings "Ready" back.
+case_toolbar_prompts() {
+    window_title=$title
+    start_program "$game"
+    click "main/field IDC_LUCK"
+    expect pane "Ready"
+
+    point "main/button New"
+    expect pane "Create a new document"
+    expect tooltip "New"
+    point "main/button Print"
+    expect pane ""
+    mark
+    sleep 1.5
+    expect_no_line "tooltip: "
+    point "main/button About Karvath Editor"
+    expect pane "Display program information, version number and copyright"
+    expect tooltip "About Karvath Editor"
+    point "main/button Open"
+    expect pane "Open an existing document"
+    expect tooltip "Open"
+
+    point "main/field IDC_LUCK"
+    expect pane "Ready"
+}
+
+# The key table answers before any field, in a field and outside one; keys
+# whose commands are unavailable are left to the field's own editing.
+case_accelerators() {
+    # Outside a field: the untitled window shows none.
+    window_title="Untitled - Karvath Editor"
+    start_program
+    click_window_centre "$window_title"
+    key ctrl+o
+    expect_window "Open Karvath Save Game"
+    key Escape
+    expect_line "window-closed Open Karvath Save Game"
+    key ctrl+s
+    expect_window "Save As"
+    key Escape
+    expect_line "window-closed Save As"
+    # No window manager gives the keyboard back: a click does.
+    click_window_centre "$window_title"
+    key alt+f x
+    expect_program_ended
+
+    # In a field.
+    window_title=$title
+    start_program "$game"
+    retype IDC_STRENGTH 77
+    mark
+    key ctrl+o
+    expect_window "Open Karvath Save Game"
+    key Escape
+    expect_line "window-closed Open Karvath Save Game"
+
+    # Copy and paste, undo, cut and paste by the other keys, and F6: all
+    # edit the field or do nothing.
+    click "main/field IDC_STRENGTH"
+    key ctrl+a ctrl+c
+    click "main/field IDC_LUCK"
+    key ctrl+a ctrl+v
+    expect "field IDC_LUCK" "77"
+    key ctrl+z
+    expect "field IDC_LUCK" "50"
+    key ctrl+a shift+Delete
+    expect "field IDC_LUCK" ""
+    key shift+Insert
+    expect "field IDC_LUCK" "50"
+    key ctrl+a ctrl+x
+    expect "field IDC_LUCK" ""
+    key ctrl+v
+    expect "field IDC_LUCK" "50"
+    mark
+    key F6 shift+F6
+    sleep 0.5
+    expect_no_line "window "
+    expect_no_line "focus: "
+
+    key ctrl+s
+    key alt+f x
+    expect_program_ended
+    start_program "$game"
+    expect "field IDC_STRENGTH" "77"
+    expect "field IDC_LUCK" "50"
+}
+
+# Closing with unsaved edits asks first, by the close button and by
+# File, Exit with the pointer and with keys: Cancel keeps the window, No
+# closes without saving, Yes saves and closes. Without edits nothing is asked.
+case_close_question() {
+    window_title=$title
+    question="Save changes to $game?"
+    start_program "$game"
+    retype IDC_STRENGTH 12
+
+    mark
+    "$wmclose" "$(window_id "$title")"
+    expect_window "Karvath Editor" "$question"
+    key Escape
+    expect_line "window-closed Karvath Editor"
+    kill -0 "$pid" || fail "the program ended on Cancel"
+
+    mark
+    click "main/title File"
+    click "menu/File/Exit"
+    expect_window "Karvath Editor" "$question"
+    click "dialog/button No"
+    expect_program_ended
+    start_program "$game"
+    expect "field IDC_STRENGTH" "55"
+
+    retype IDC_STRENGTH 13
+    mark
+    key alt+f x
+    expect_window "Karvath Editor" "$question"
+    key Return
+    expect_program_ended
+    start_program "$game"
+    expect "field IDC_STRENGTH" "13"
+
+    mark
+    "$wmclose" "$(window_id "$title")"
+    expect_program_ended
+    expect_no_line "window Karvath Editor"
+}
+
+case "$case" in
+menu_prompts | toolbar_prompts | accelerators | close_question) "case_$case" ;;
+*) echo "unknown case: $case" >&2; exit 2 ;;
+esac
+echo "passed: $case"
