@@ -89,7 +89,7 @@ FileResult SafeReplace::start()
     } else {
         m_mode = 0666 & ~currentUmask();
     }
-    removeStaleTemps();
+    removeLeftovers(m_folder);
     return createTemp();
 }
 
@@ -134,16 +134,16 @@ FileResult SafeReplace::createTemp()
     return FileResult::failure(FileCause::DirectoryFull, m_path);
 }
 
-void SafeReplace::removeStaleTemps() const
+void SafeReplace::removeLeftovers(const QByteArray &path)
 {
     // A leftover comes from a save that crashed, so from an earlier run:
     // looking once per folder and run finds them all, and keeps the folder
     // scan out of every later save.
     static QSet<QByteArray> looked;
-    if (looked.contains(m_folder))
+    if (looked.contains(path))
         return;
-    looked.insert(m_folder);
-    DIR *folder = ::opendir(m_folder.constData());
+    looked.insert(path);
+    DIR *folder = ::opendir(path.constData());
     if (!folder)
         return;
     while (const dirent *entry = ::readdir(folder)) {

@@ -80,6 +80,8 @@ constexpr Entry kStrings[] = {
     {IDS_OUT_OF_MEMORY, QT_TRANSLATE_NOOP("StringTable", "Out of memory.")},
     {IDS_OTHER_SAVED_GAME, QT_TRANSLATE_NOOP("StringTable", "%1 belongs to another saved game.\nIts tree file will keep its own values, so the two files there will not match.\nSave anyway?")},
     {IDS_NOT_PUT_BACK, QT_TRANSLATE_NOOP("StringTable", "%1 could not be put back as it was before this save, so it no longer matches %2.")},
+    {IDS_INTERRUPTED_SAVE_FINISHED, QT_TRANSLATE_NOOP("StringTable", "The last save of %1 was interrupted before it was complete.\nIt has now been completed: both files of the saved game hold the saved values.")},
+    {IDS_CHANGED_AFTER_INTERRUPTED_SAVE, QT_TRANSLATE_NOOP("StringTable", "The last save of %1 was interrupted, and another program changed its files after that.\nNothing was written: the files are as that program left them.")},
 };
 
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

@@ -163,7 +163,7 @@ QString mountSmallTmpfs(const QString &dir)
 }
 
 // Fills the file system holding `folder` until exactly one page is free.
-bool fillAllButOnePage(const QString &folder)
+bool fillAllBut(const QString &folder, int pages)
 {
     const int fd = ::open(native(QDir(folder).filePath(QStringLiteral("filler"))).constData(), O_WRONLY | O_CREAT, 0600);
     if (fd < 0)
@@ -172,7 +172,8 @@ bool fillAllButOnePage(const QString &folder)
     off_t size = 0;
     while (::write(fd, page.constData(), size_t(page.size())) == page.size())
         size += page.size();
-    const bool ok = errno == ENOSPC && size >= page.size() && ::ftruncate(fd, size - page.size()) == 0;
+    const off_t room = off_t(pages) * page.size();
+    const bool ok = errno == ENOSPC && size >= room && ::ftruncate(fd, size - room) == 0;
     return ::close(fd) == 0 && ok;
 }
 
@@ -424,8 +425,8 @@ void TestSaveReplace::fullDiskDuringTheTreeWrite()
 
     CommittingDocument editor(kNew);
     QVERIFY(editor.doc.OpenDocumentFile(game.vars));
-    // Room for the new variables file, and no more.
-    QVERIFY(fillAllButOnePage(tmp.path()));
+    // Room for the new variables file and the save's journal, and no more.
+    QVERIFY(fillAllBut(tmp.path(), 2));
     if (!hardLinks)
         sysio::setInjector([](sysio::Op op, const char *) { return op == sysio::Op::Link ? EPERM : 0; });
     const bool saved = editor.doc.DoFileSave();
