@@ -393,12 +393,11 @@ Recovery recoverInterruptedSave(const QString &varsPath)
     const QString journalPath = journalPathFor(varsPath);
     const QString folder = QFileInfo(journalPath).absolutePath();
     const QByteArray native = QFile::encodeName(journalPath);
-    // Leftovers of a crashed save go whatever the journal says; those of a
-    // running one keep their lock and stay.
-    struct CleanUp {
-        QByteArray folder;
-        ~CleanUp() { SafeReplace::removeLeftovers(folder); }
-    } cleanUp{QFile::encodeName(folder)};
+    // Leftovers of a crashed save go first, whatever the journal says, and
+    // before the tree file is held: one of them may be a second name of it,
+    // which the lock would then keep. Those of a running save keep their
+    // own lock and stay.
+    SafeReplace::removeLeftovers(QFile::encodeName(folder));
 
     const int fd = sysio::open(native.constData(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {

@@ -1,0 +1,8 @@
+# The save journal: a save of both files that a crash cannot leave half
+# done. Recovery of hand-made journals, the files as a save or a restore
+# leaves them at each of its calls, and the save tool killed by strace at
+# each of its system calls (the tool is built without the sanitizers, whose
+# runtime makes system calls of its own).
+kv_add_test(tst_savejournal SOURCES tst_savejournal.cpp LIBS kvsavegame)
+target_compile_definitions(tst_savejournal PRIVATE KV_SAVETOOL="$<TARGET_FILE:kvsavetool>")
+add_dependencies(tst_savejournal kvsavetool)
