@@ -6,3 +6,10 @@
 kv_add_test(tst_savejournal SOURCES tst_savejournal.cpp LIBS kvsavegame)
 target_compile_definitions(tst_savejournal PRIVATE KV_SAVETOOL="$<TARGET_FILE:kvsavetool>")
 add_dependencies(tst_savejournal kvsavetool)
+
+# The command-line tool recovers before any subcommand reads the files, and
+# `check` reports a journal still there.
+kv_add_test(tst_karvathsaverecovery SOURCES cli/tst_karvathsaverecovery.cpp cli/clitest.h LIBS kvcli)
+target_compile_definitions(tst_karvathsaverecovery PRIVATE
+    KV_KARVATH_SAVE="$<TARGET_FILE:karvath-save>" KV_SAVETOOL="$<TARGET_FILE:kvsavetool>")
+add_dependencies(tst_karvathsaverecovery karvath-save kvsavetool)
