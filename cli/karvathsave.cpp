@@ -203,10 +203,10 @@ bool KarvathSave::openSaveGame(const QString &path)
         m_view = std::make_unique<CommandLineView>(*m_doc, *m_host);
     }
     // Anything that must happen before a saved game is read belongs here,
-    // ahead of the open: every subcommand comes this way.
-    // An interrupted save is finished or undone first. The document's open
-    // would do the same; doing it here lets a file that cannot be looked at
-    // for it stop the tool before anything is read, and said only once.
+    // ahead of the open: every subcommand comes this way. An interrupted save
+    // is finished or undone first. The document's open would do the same;
+    // here a file that cannot be looked at for it stops the tool before
+    // anything is read, and is reported once.
     const QString full = Document::FullPath(path);
     const savegame::Recovery recovery = savegame::recoverInterruptedSave(full);
     if (const QString text = recovery.message(); !text.isEmpty())

@@ -19,8 +19,8 @@
 //             and holds an open-file-description lock on it for as long as
 //             the save runs, so that another instance of the program never
 //             takes a running save for an interrupted one (the rule the
-//             temporary files follow). A failure leaves no journal, and the
-//             save must not go on.
+//             temporary files follow). A failure removes what it wrote,
+//             and the save must not go on.
 //   remove()  once the tree block is on disk: the journal goes.
 //   endFailedSave()
 //             after a save that failed: the journal goes when both files
@@ -35,8 +35,9 @@
 // real folder, holds the tree file's name (it lies in the same folder), the
 // tree block before and after the save, the SHA-256 of the variables file
 // before and after the save with its length (of a longer file only its first
-// 65,535 bytes, the only ones a save can change), and a SHA-256 over all of it,
-// so that a journal torn by a crash while it was written is known as one.
+// 65,535 bytes, which hold every attribute: a save carries the rest over from
+// disk), and a SHA-256 over all of it, so that a journal torn by a crash
+// while it was written is known as one.
 namespace savegame {
 
 // A variables file as the journal knows it.
