@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <unistd.h>
 
 using namespace savegame;
@@ -156,7 +157,8 @@ private slots:
     void journalRoundTripsAndRefusesAnythingElse();
     void recoveryOfHandMadeJournals_data();
     void recoveryOfHandMadeJournals();
-    void heldTreeFileRefusesTheOpenAndKeepsTheJournal();
+    void unfinishableRecoveryRefusesTheOpenAndKeepsTheJournal_data();
+    void unfinishableRecoveryRefusesTheOpenAndKeepsTheJournal();
     void saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk_data();
     void saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk();
     void crashAtEveryCallOfASaveOrRestoreIsRecovered_data();
@@ -320,18 +322,34 @@ void TestSaveJournal::recoveryOfHandMadeJournals()
     }
 }
 
-void TestSaveJournal::heldTreeFileRefusesTheOpenAndKeepsTheJournal()
+void TestSaveJournal::unfinishableRecoveryRefusesTheOpenAndKeepsTheJournal_data()
 {
+    QTest::addColumn<bool>("treeHeld");
+    QTest::addColumn<QString>("message");  // %1: the tree file
+    QTest::newRow("tree file held by another instance")
+        << true << QStringLiteral("A sharing violation occurred while accessing %1.");
+    QTest::newRow("tree block cannot be written")
+        << false << QStringLiteral("A hardware I/O error was reported while accessing %1.");
+}
+
+void TestSaveJournal::unfinishableRecoveryRefusesTheOpenAndKeepsTheJournal()
+{
+    QFETCH(bool, treeHeld);
+    QFETCH(QString, message);
     const Game game(m_tmp->filePath(QStringLiteral("game")));
     fixture::write(game.vars, game.newVars);
     fixture::write(game.journal, game.entry().encode());
 
     {
-        SharedFile other;  // another instance of the program has the tree file
-        QVERIFY(other.open(game.tree, SharedFile::ReadWriteExclusive));
+        SharedFile other;
+        if (treeHeld)
+            QVERIFY(other.open(game.tree, SharedFile::ReadWriteExclusive));
+        else
+            sysio::setInjector([](sysio::Op op, const char *) { return op == sysio::Op::Write ? EIO : 0; });
         bool opened = true;
-        QCOMPARE(openAndTell(game.vars, &opened),
-                 QStringList{QStringLiteral("A sharing violation occurred while accessing %1.").arg(game.tree)});
+        const QStringList told = openAndTell(game.vars, &opened);
+        sysio::setInjector({});
+        QCOMPARE(told, QStringList{message.arg(game.tree)});
         QVERIFY(!opened);
         QCOMPARE(fixture::read(game.tree), game.oldTree);
         QVERIFY(QFileInfo::exists(game.journal));

@@ -449,6 +449,18 @@ void TestSaveReplace::fullDiskDuringTheTreeWrite()
         QCOMPARE(fixture::read(game.vars), savedVariables(oldVars));
     }
     QVERIFY(leftovers(game.dir).isEmpty());
+
+    // The save's journal stays only while the files disagree: once there is
+    // room again, the next open writes the tree block and says so.
+    const QString journal = QDir(game.dir).filePath(QStringLiteral(".savevars.dat.kvjournal"));
+    QCOMPARE(QFileInfo::exists(journal), !hardLinks);
+    editor.doc.OnCloseDocument();
+    QVERIFY(QFile::remove(tmp.filePath(QStringLiteral("filler"))));
+    CommittingDocument reopened(kNew);
+    QVERIFY(reopened.doc.OpenDocumentFile(game.vars));
+    QCOMPARE(reopened.host.boxes.size(), hardLinks ? 0 : 1);
+    QCOMPARE(fixture::read(game.tree), hardLinks ? oldTree : savedTree(oldTree));
+    QVERIFY(!QFileInfo::exists(journal));
 }
 
 QTEST_GUILESS_MAIN(TestSaveReplace)
