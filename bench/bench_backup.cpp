@@ -9,6 +9,7 @@
 #include "savegame/attributes.h"
 #include "savegame/backupstore.h"
 
+#include "journalsteps.h"
 #include "testsupport.h"
 
 #include <QCoreApplication>
@@ -44,13 +45,16 @@ void syncFolder(const std::string &dir)
 
 // What any program must do for the same work: copy what the save will change
 // safely into a folder of its own, drop the copy that falls out of the
-// newest 20, then save as bench_save's baseline does.
+// newest 20, then save as bench_save's baseline does, journal included.
 void baselineRound(const std::string &dir, const std::string &copies, uint8_t value, int round)
 {
     const std::string vars = dir + "/savevars.dat";
     const std::string tree = dir + "/savetree.dat";
     static std::vector<uint8_t> buf(65535);
     uint8_t block[512];
+    JournalSteps journal(dir);
+    if (journal.interrupted())
+        std::fprintf(stderr, "an interrupted save in %s\n", dir.c_str());
     int fd = ::open(vars.c_str(), O_RDONLY);
     const ssize_t n = ::read(fd, buf.data(), buf.size());
     ::close(fd);
@@ -71,6 +75,7 @@ void baselineRound(const std::string &dir, const std::string &copies, uint8_t va
     if (round >= kKept)
         ::unlink((copies + "/" + std::to_string(round + 1 - kKept) + ".copy").c_str());
 
+    journal.rememberOld(buf.data(), size_t(n), block, sizeof block);
     for (const savegame::Attribute &a : savegame::kAttributes) {
         buf[size_t(a.firstCopy)] = buf[size_t(a.secondCopy)] = value;
         block[a.thirdCopy] = block[a.fourthCopy] = value;
@@ -78,6 +83,7 @@ void baselineRound(const std::string &dir, const std::string &copies, uint8_t va
     const std::string saveTemp = dir + "/.savevars.dat.tmp";
     fd = ::open(saveTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     (void)!::write(fd, buf.data(), size_t(n));
+    journal.write(buf.data(), size_t(n), block, sizeof block);
     ::fsync(fd);
     ::close(fd);
     ::rename(saveTemp.c_str(), vars.c_str());
@@ -85,6 +91,7 @@ void baselineRound(const std::string &dir, const std::string &copies, uint8_t va
     (void)!::pwrite(treeFd, block, sizeof block, 0);
     ::fsync(treeFd);
     ::close(treeFd);
+    journal.remove();
 }
 
 bool editorRound(const QString &dir, uint8_t value, int kept)

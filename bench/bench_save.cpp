@@ -1,5 +1,6 @@
 // Times the editor's open, commit and save of a saved game against a plain
-// C++ baseline that makes the same system calls with the same flushes, both
+// C++ baseline that makes the same system calls with the same flushes (the
+// save's journal included), both
 // run side by side in one process on the same folder, and prints the ratios.
 //
 // Targets: the editor within 1.25x of the baseline; a save with a 1 GiB
@@ -8,6 +9,7 @@
 //   bench_save [folder] [rounds]     (folder: where the files go, default ".")
 #include "savegame/attributes.h"
 
+#include "journalsteps.h"
 #include "testsupport.h"
 
 #include <QCoreApplication>
@@ -38,20 +40,26 @@ void makeFile(const std::string &path, off_t size, bool sparse)
     ::close(fd);
 }
 
-// What any program must do for the same work: read the variables file and
-// the tree block, then write the variables file through a flushed temporary
-// file and rename, flush the folder, and write and flush the tree block.
+// What any program must do for the same work: look for an interrupted
+// save, read the variables file and the tree block, then write the variables
+// file to a temporary file, journal the save (journalsteps.h), flush the
+// temporary file and rename it, flush the folder, write and flush the tree
+// block, and remove the journal.
 void baselineRound(const std::string &dir, uint8_t value)
 {
     const std::string vars = dir + "/savevars.dat";
     const std::string tree = dir + "/savetree.dat";
     static std::vector<uint8_t> buf(65535);
     uint8_t block[512];
+    JournalSteps journal(dir);
+    if (journal.interrupted())
+        std::fprintf(stderr, "an interrupted save in %s\n", dir.c_str());
     int fd = ::open(vars.c_str(), O_RDONLY);
     const ssize_t n = ::read(fd, buf.data(), buf.size());
     ::close(fd);
     const int treeFd = ::open(tree.c_str(), O_RDWR);
     (void)!::pread(treeFd, block, sizeof block, 0);
+    journal.rememberOld(buf.data(), size_t(n), block, sizeof block);
 
     for (const savegame::Attribute &a : savegame::kAttributes) {
         buf[size_t(a.firstCopy)] = buf[size_t(a.secondCopy)] = value;
@@ -60,6 +68,7 @@ void baselineRound(const std::string &dir, uint8_t value)
     const std::string temp = dir + "/.savevars.dat.tmp";
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     (void)!::write(fd, buf.data(), size_t(n));
+    journal.write(buf.data(), size_t(n), block, sizeof block);
     ::fsync(fd);
     ::close(fd);
     ::rename(temp.c_str(), vars.c_str());
@@ -69,6 +78,7 @@ void baselineRound(const std::string &dir, uint8_t value)
     (void)!::pwrite(treeFd, block, sizeof block, 0);
     ::fsync(treeFd);
     ::close(treeFd);
+    journal.remove();
 }
 
 bool editorRound(const QString &dir, uint8_t value)

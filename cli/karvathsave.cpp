@@ -10,6 +10,7 @@
 #include "res/resource.h"
 #include "res/strings.h"
 #include "savegame/karvatheditdoc.h"
+#include "savegame/savejournal.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -228,8 +229,17 @@ bool KarvathSave::openSaveGame(const QString &path)
         m_view = std::make_unique<CommandLineView>(*m_doc, *m_host);
     }
     // Anything that must happen before a saved game is read belongs here,
-    // ahead of the open: every subcommand comes this way.
-    return m_doc->OpenDocumentFile(paths::fullPath(path)) != nullptr;
+    // ahead of the open: every subcommand comes this way. An interrupted save
+    // is finished or undone first. The document's open would do the same;
+    // here a file that cannot be looked at for it stops the tool before
+    // anything is read, and is reported once.
+    const QString full = paths::fullPath(path);
+    const savegame::Recovery recovery = savegame::recoverInterruptedSave(full);
+    if (const QString text = recovery.message(); !text.isEmpty())
+        m_host->report(text);
+    if (recovery.outcome == savegame::Recovery::Failed)
+        return false;
+    return m_doc->OpenDocumentFile(full) != nullptr;
 }
 
 int KarvathSave::help(const QStringList &args)
@@ -397,7 +407,15 @@ int KarvathSave::check(const QStringList &args)
         return usageError(&self, tr("check: FILE is missing"));
 
     for (const QString &file : files) {
-        if (!openSaveGame(file)) {
+        const bool opened = openSaveGame(file);
+        // A journal the open's recovery left: a save running elsewhere, or
+        // one that could not be finished.
+        if (savegame::interruptedSavePending(Document::FullPath(file))) {
+            m_console.out(file + QStringLiteral(": ") + tr("an interrupted save is pending") + QLatin1Char('\n'));
+            if (status == Success)
+                status = Problems;
+        }
+        if (!opened) {
             status = FileError;
             continue;
         }

@@ -137,6 +137,11 @@ FileResult Document::CheckBeforeLoad(SharedFile &, qint64)
     return FileResult::success();
 }
 
+FileResult Document::BeforeReplace(SafeReplace &)
+{
+    return FileResult::success();
+}
+
 FileResult Document::AfterReplace()
 {
     return FileResult::success();
@@ -212,6 +217,8 @@ bool Document::OnSaveDocument(const QString &path)
             Archive ar(file);
             r = Serialize(ar);
         }
+        if (r)
+            r = BeforeReplace(file);
         if (r)
             r = file.commit();
         if (r && !(r = AfterReplace())) {

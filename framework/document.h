@@ -97,6 +97,10 @@ protected:
     // the document changes; a failure refuses the file and leaves the
     // document as it was.
     virtual FileResult CheckBeforeLoad(SharedFile &file, qint64 length);
+    // Called once the new content is written to `file` and before it takes
+    // the saved file's place; a failure leaves the saved file as it was and
+    // fails the save.
+    virtual FileResult BeforeReplace(SafeReplace &file);
     // Called once the saved file is in place; a failure puts the file's old
     // content back and fails the save. For files that must change together.
     virtual FileResult AfterReplace();

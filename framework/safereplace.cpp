@@ -83,7 +83,7 @@ FileResult SafeReplace::start()
     } else {
         m_mode = 0666 & ~currentUmask();
     }
-    removeStaleTemps();
+    removeLeftovers(m_folder);
     return createTemp();
 }
 
@@ -130,7 +130,7 @@ FileResult SafeReplace::createTemp()
     return FileResult::failure(FileCause::DirectoryFull, m_path);
 }
 
-void SafeReplace::removeStaleTemps() const
+void SafeReplace::removeLeftovers(const QByteArray &path)
 {
     // A leftover comes from a save that crashed, so from an earlier run:
     // looking once per folder and run finds them all, and keeps the folder
@@ -138,10 +138,10 @@ void SafeReplace::removeStaleTemps() const
     // step of this save, and whatever fails in it only leaves a leftover for
     // the next run to find.
     static QSet<QByteArray> looked;
-    if (looked.contains(m_folder))
+    if (looked.contains(path))
         return;
-    looked.insert(m_folder);
-    DIR *folder = ::opendir(m_folder.constData());
+    looked.insert(path);
+    DIR *folder = ::opendir(path.constData());
     if (!folder)
         return;
     while (const dirent *entry = ::readdir(folder)) {

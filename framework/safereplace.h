@@ -69,9 +69,15 @@ public:
     const QString &path() const { return m_path; }
     // The existing target, held since open(); nullptr when it did not exist.
     SharedFile *existing() const { return m_existed ? m_held : nullptr; }
+    // Bytes of new content written so far.
+    qint64 written() const { return m_tempSize; }
 
     // Suffix that marks this program's temporary files.
     static constexpr const char *kTempMarker = ".kvsave-";
+    // Removes the temporary files and second names that crashed saves left
+    // in `folder`; those of a save still running keep their lock and stay.
+    // Looks once per folder and run, as open() does.
+    static void removeLeftovers(const QByteArray &folder);
 
 private:
     FileResult start();
@@ -81,7 +87,6 @@ private:
     FileResult copyBack();
     void dropTemp();
     QByteArray uniqueName() const;
-    void removeStaleTemps() const;
 
     QString m_path;          // as the caller named it, used in messages
     QByteArray m_target;     // the file actually replaced (links followed)

@@ -130,6 +130,14 @@ FileResult CKarvathEditDoc::CheckBeforeLoad(SharedFile &file, qint64 length)
 
 bool CKarvathEditDoc::OnOpenDocument(const QString &path)
 {
+    // A save of this saved game that was interrupted is finished or undone
+    // before anything is read; a file that cannot be looked at for it
+    // refuses the open, and the saved game loaded before stays.
+    const savegame::Recovery recovery = savegame::recoverInterruptedSave(path);
+    if (const QString text = recovery.message(); !text.isEmpty())
+        host()->DoMessageBox(text, AppHost::Ok, AppHost::IDOK);
+    if (recovery.outcome == savegame::Recovery::Failed)
+        return false;
     const bool opened = Document::OnOpenDocument(path);
     if (opened) {
         PostMessage(GetView(), WM_SHOW_FIELDS, 1, 0);
@@ -362,6 +370,7 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
     // The tree block goes only into the tree file it was read from; a copy
     // saved beside another tree file, or none, leaves that alone.
     m_writeTreeOnSave = plan.tree == SavePlan::HeldTree;
+    m_saveTreePath = m_writeTreeOnSave ? plan.treePath : QString();
     // A tree file with other names (a snapshot made of hard links) is
     // replaced, so that those names keep the old pair.
     m_replaceTree = false;
@@ -380,6 +389,10 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
         return false;
 
     const bool saved = Document::OnSaveDocument(path);
+    if (saved)
+        m_journal.remove();
+    else
+        m_journal.endFailedSave();
     // A failed save may have put the old bytes back under a new inode; that
     // is still what was loaded, not another program's change.
     if (saved || plan.toLoadedFile) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attributes.h"
+#include "savejournal.h"
 
 #include "framework/document.h"
 
@@ -32,6 +33,10 @@
 // when the tree file has one name, through a safe replacement when it has
 // more, so that its other names keep the old pair. If that fails, the
 // variables file gets its old bytes back so the two files never disagree.
+// A save that writes both files keeps a journal (savejournal.h) from before
+// the variables file is replaced until the tree block is on disk, so that
+// even a crash between the two leaves nothing the next open cannot bring in
+// step: every open first finishes or undoes an interrupted save it finds.
 // The tree file is released at the next open or the close.
 //
 // Before the first save after a load that changes the loaded saved game, and
@@ -74,6 +79,7 @@ protected:
     bool OnSaveDocument(const QString &path) override;
     void DeleteContents() override;
     FileResult CheckBeforeLoad(SharedFile &file, qint64 length) override;
+    FileResult BeforeReplace(SafeReplace &file) override;
     FileResult AfterReplace() override;
     void ReportRollbackFailure(const FileResult &error, const FileResult &undo, const QString &path) override;
 
@@ -110,6 +116,9 @@ private:
     FileIdentity m_varsIdentity;
     uint8_t m_treeOnDisk[savegame::kTreeBlockSize];
     bool m_writeTreeOnSave = false;
+    // The tree file a save under way writes, and its journal.
+    QString m_saveTreePath;
+    savegame::SaveJournal m_journal;
     // The tree file an open found, from its check until the load takes it.
     SharedFile m_nextTree;
     QString m_nextTreePath;

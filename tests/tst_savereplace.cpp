@@ -156,7 +156,7 @@ QString mountSmallTmpfs(const QString &dir)
 }
 
 // Fills the file system holding `folder` until exactly one page is free.
-bool fillAllButOnePage(const QString &folder)
+bool fillAllBut(const QString &folder, int pages)
 {
     const int fd = ::open(native(QDir(folder).filePath(QStringLiteral("filler"))).constData(), O_WRONLY | O_CREAT, 0600);
     if (fd < 0)
@@ -165,7 +165,8 @@ bool fillAllButOnePage(const QString &folder)
     off_t size = 0;
     while (::write(fd, page.constData(), size_t(page.size())) == page.size())
         size += page.size();
-    const bool ok = errno == ENOSPC && size >= page.size() && ::ftruncate(fd, size - page.size()) == 0;
+    const off_t room = off_t(pages) * page.size();
+    const bool ok = errno == ENOSPC && size >= room && ::ftruncate(fd, size - room) == 0;
     return ::close(fd) == 0 && ok;
 }
 
@@ -417,8 +418,8 @@ void TestSaveReplace::fullDiskDuringTheTreeWrite()
 
     CommittingDocument editor(kNew);
     QVERIFY(editor.doc.OpenDocumentFile(game.vars));
-    // Room for the new variables file, and no more.
-    QVERIFY(fillAllButOnePage(tmp.path()));
+    // Room for the new variables file and the save's journal, and no more.
+    QVERIFY(fillAllBut(tmp.path(), 2));
     if (!hardLinks)
         sysio::setInjector([](sysio::Op op, const char *) { return op == sysio::Op::Link ? EPERM : 0; });
     const bool saved = editor.doc.DoFileSave();
@@ -441,6 +442,18 @@ void TestSaveReplace::fullDiskDuringTheTreeWrite()
         QCOMPARE(fixture::read(game.vars), savedVariables(oldVars));
     }
     QVERIFY(fixture::leftovers(game.dir).isEmpty());
+
+    // The save's journal stays only while the files disagree: once there is
+    // room again, the next open writes the tree block and says so.
+    const QString journal = QDir(game.dir).filePath(QStringLiteral(".savevars.dat.kvjournal"));
+    QCOMPARE(QFileInfo::exists(journal), !hardLinks);
+    editor.doc.OnCloseDocument();
+    QVERIFY(QFile::remove(tmp.filePath(QStringLiteral("filler"))));
+    CommittingDocument reopened(kNew);
+    QVERIFY(reopened.doc.OpenDocumentFile(game.vars));
+    QCOMPARE(reopened.host.boxes.size(), hardLinks ? 0 : 1);
+    QCOMPARE(fixture::read(game.tree), hardLinks ? oldTree : savedTree(oldTree));
+    QVERIFY(!QFileInfo::exists(journal));
 }
 
 QTEST_GUILESS_MAIN(TestSaveReplace)

@@ -1,0 +1,462 @@
+#include "savejournal.h"
+
+#include "attributes.h"
+
+#include "framework/safereplace.h"
+#include "framework/sysio.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace savegame {
+namespace {
+
+constexpr char kMagic[] = "KVJOURN1";
+constexpr qsizetype kMagicSize = sizeof kMagic - 1;
+constexpr qsizetype kHashSize = 32;
+constexpr const char *kJournalSuffix = ".kvjournal";
+// Far more than any journal this program writes: a larger file is not one.
+constexpr qint64 kMaxJournalSize = 16 * 1024;
+
+QByteArray sha256(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// Fields are little-endian and follow each other without padding.
+void putInt(QByteArray &out, qint64 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((quint64(value) >> (8 * i)) & 0xff));
+}
+
+class Reader
+{
+public:
+    explicit Reader(const QByteArray &bytes) : m_bytes(bytes) {}
+
+    bool take(qsizetype count, QByteArray *out)
+    {
+        if (count < 0 || m_bytes.size() - m_pos < count)
+            return false;
+        *out = m_bytes.mid(m_pos, count);
+        m_pos += count;
+        return true;
+    }
+    bool takeInt(int bytes, qint64 *out)
+    {
+        QByteArray raw;
+        if (!take(bytes, &raw))
+            return false;
+        quint64 value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = (value << 8) | quint8(raw[i]);
+        *out = qint64(value);
+        return true;
+    }
+    bool atEnd() const { return m_pos == m_bytes.size(); }
+
+private:
+    const QByteArray &m_bytes;
+    qsizetype m_pos = 0;
+};
+
+void putDigest(QByteArray &out, const VarsDigest &d)
+{
+    putInt(out, d.length, 8);
+    out.append(d.length < 0 ? QByteArray(kHashSize, '\0') : d.sha256);
+}
+
+bool takeDigest(Reader &in, VarsDigest *d)
+{
+    if (!in.takeInt(8, &d->length) || !in.take(kHashSize, &d->sha256) || d->length < -1)
+        return false;
+    if (d->length < 0)
+        d->sha256.clear();
+    return true;
+}
+
+bool isPlainName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+FileResult flushFolder(const QString &folder)
+{
+    return syncFolder(QFile::encodeName(folder), folder);
+}
+
+} // namespace
+
+QByteArray JournalEntry::encode() const
+{
+    QByteArray out(kMagic, kMagicSize);
+    putDigest(out, oldVars);
+    putDigest(out, newVars);
+    const QByteArray name = QFile::encodeName(treeName);
+    putInt(out, name.size(), 2);
+    out.append(name);
+    putInt(out, oldBlock.size(), 2);
+    out.append(oldBlock);
+    out.append(newBlock);
+    out.append(sha256(out));
+    return out;
+}
+
+bool JournalEntry::decode(const QByteArray &bytes, JournalEntry *out)
+{
+    if (bytes.size() < kMagicSize + kHashSize || !bytes.startsWith(QByteArray(kMagic, kMagicSize)))
+        return false;
+    const QByteArray body = bytes.left(bytes.size() - kHashSize);
+    if (sha256(body) != bytes.right(kHashSize))
+        return false;
+    Reader in(body);
+    QByteArray magic, name;
+    qint64 nameLength = 0, blockLength = 0;
+    JournalEntry e;
+    if (!in.take(kMagicSize, &magic) || !takeDigest(in, &e.oldVars) || !takeDigest(in, &e.newVars)
+        || e.newVars.length < 0 || !in.takeInt(2, &nameLength) || !in.take(nameLength, &name)
+        || !in.takeInt(2, &blockLength) || blockLength > kTreeBlockSize || !in.take(blockLength, &e.oldBlock)
+        || !in.take(blockLength, &e.newBlock) || !in.atEnd())
+        return false;
+    e.treeName = QFile::decodeName(name);
+    if (!isPlainName(e.treeName))
+        return false;
+    *out = e;
+    return true;
+}
+
+VarsDigest digestOf(const QByteArray &head, qint64 length)
+{
+    return {length, sha256(QByteArrayView(head.constData(), qMin<qsizetype>(head.size(), kVarsBufferSize)))};
+}
+
+FileResult digestOf(SharedFile &file, VarsDigest *out)
+{
+    qint64 length = 0;
+    FileResult r = file.length(&length);
+    if (!r)
+        return r;
+    QByteArray head(qMin<qint64>(length, kVarsBufferSize), Qt::Uninitialized);
+    qint64 got = 0;
+    if (!(r = file.readAt(0, head.data(), head.size(), &got)))
+        return r;
+    head.truncate(got);
+    *out = digestOf(head, length);
+    return r;
+}
+
+QString journalPathFor(const QString &varsPath)
+{
+    // Beside the file itself, wherever a link to it points from.
+    const QFileInfo given(varsPath);
+    QString real = given.canonicalFilePath();
+    if (real.isEmpty()) {
+        const QString folder = QFileInfo(given.absolutePath()).canonicalFilePath();
+        real = (folder.isEmpty() ? given.absolutePath() : folder) + QLatin1Char('/') + given.fileName();
+    }
+    const QFileInfo file(real);
+    return file.absolutePath() + QStringLiteral("/.") + file.fileName() + QLatin1String(kJournalSuffix);
+}
+
+SaveJournal::~SaveJournal()
+{
+    release();
+}
+
+void SaveJournal::release()
+{
+    if (m_fd >= 0) {
+        sysio::close(m_fd);  // and with it the lock
+        m_fd = -1;
+    }
+}
+
+FileResult SaveJournal::begin(const QString &varsPath, const JournalEntry &entry)
+{
+    release();
+    m_varsPath = varsPath;
+    m_entry = entry;
+    const QString journal = journalPathFor(varsPath);
+    m_path = QFile::encodeName(journal);
+
+    for (int attempt = 0; attempt < 10 && m_fd < 0; ++attempt) {
+        const int fd = sysio::open(m_path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600);
+        if (fd < 0)
+            return FileResult::fromErrno(errno, varsPath);
+        struct stat held;
+        int err = 0;
+        if (sysio::fstat(fd, &held) != 0)
+            err = errno;
+        else if (!S_ISREG(held.st_mode))
+            err = EACCES;  // something else by the journal's name: not ours to write
+        else if (sysio::lockWhole(fd, F_WRLCK) != 0)
+            err = errno;
+        if (err != 0) {
+            sysio::close(fd);
+            return FileResult::fromErrno(err, varsPath);
+        }
+        // A recovery in another process may have removed the file between
+        // the open and the lock; a journal nobody can find protects nothing.
+        struct stat named;
+        if (sysio::stat(m_path.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+            m_fd = fd;
+            if (held.st_size > 0 && sysio::ftruncate(fd, 0) != 0) {
+                const FileResult r = FileResult::fromErrno(errno, varsPath);
+                release();
+                return r;
+            }
+        } else {
+            sysio::close(fd);
+        }
+    }
+    if (m_fd < 0)
+        return FileResult::failure(FileCause::SharingViolation, varsPath);
+
+    const QByteArray bytes = entry.encode();
+    FileResult r = writeAllTo(m_fd, bytes.constData(), bytes.size(), -1, varsPath);
+    if (r && sysio::fsync(m_fd) != 0)
+        r = FileResult::fromErrno(errno, varsPath);
+    if (r)
+        r = syncFolder(QFile::encodeName(QFileInfo(journal).absolutePath()), varsPath);
+    if (!r) {
+        // Whatever part of it reached the disk would read as a torn journal;
+        // removing it spares the next open even that.
+        sysio::unlink(m_path.constData());
+        release();
+    }
+    return r;
+}
+
+void SaveJournal::remove()
+{
+    if (m_fd < 0)
+        return;
+    // Unlinked while still locked, so that no recovery elsewhere can take
+    // it in between. Should the unlink fail, the next open finds both files
+    // new and removes the journal then.
+    sysio::unlink(m_path.constData());
+    release();
+}
+
+void SaveJournal::endFailedSave()
+{
+    if (m_fd < 0)
+        return;
+    bool putBack = false;
+    SharedFile vars;
+    VarsDigest now;
+    FileResult r = vars.open(m_varsPath, SharedFile::ReadDenyWrite);
+    if (r)
+        r = digestOf(vars, &now);
+    else if (r.sysError == ENOENT)
+        r = FileResult::success();
+    if (r && now == m_entry.oldVars) {
+        // Read by its name, not through the handle the save holds: after a
+        // failed replacement that name may stand for another file.
+        const QByteArray tree = QFile::encodeName(QFileInfo(QFile::decodeName(m_path)).absolutePath()
+                                                  + QLatin1Char('/') + m_entry.treeName);
+        const int fd = sysio::open(tree.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+        if (fd >= 0) {
+            QByteArray block(m_entry.oldBlock.size(), Qt::Uninitialized);
+            const ssize_t got = sysio::pread(fd, block.data(), size_t(block.size()), 0);
+            putBack = got == block.size() && block == m_entry.oldBlock;
+            sysio::close(fd);
+        }
+    }
+    if (putBack)
+        remove();
+    else
+        release();
+}
+
+QString Recovery::message() const
+{
+    switch (outcome) {
+    case Finished:
+        return QCoreApplication::translate("CKarvathEditDoc", "The last save of %1 was interrupted before it was complete.\n"
+                                                       "It has now been completed: both files of the saved game hold the saved values.").arg(varsPath);
+    case ChangedElsewhere:
+        return QCoreApplication::translate("CKarvathEditDoc", "The last save of %1 was interrupted, and another program changed its files after that.\n"
+                                                       "Nothing was written: the files are as that program left them.").arg(varsPath);
+    case Failed:
+        return fileErrorText(error.cause, error.path.isEmpty() ? varsPath : error.path);
+    case NoJournal:
+    case Pending:
+    case NeverBegan:
+    case Settled:
+        break;
+    }
+    return QString();
+}
+
+namespace {
+
+// Puts the new block into the tree file as the save would have: in place,
+// or through a replacement when the file has other names, which keep the
+// old pair.
+FileResult writeNewBlock(SharedFile &tree, const QByteArray &block)
+{
+    struct stat st;
+    if (sysio::fstat(tree.handle(), &st) != 0)
+        return FileResult::fromErrno(errno, tree.path());
+    if (st.st_nlink <= 1) {
+        FileResult r = tree.writeAt(0, block.constData(), block.size());
+        if (r)
+            r = tree.sync();
+        return r;
+    }
+    SafeReplace replacement;
+    FileResult r = replacement.open(tree);
+    if (r)
+        r = replacement.write(block.constData(), block.size());
+    if (r)
+        r = replacement.writeFrom(tree, block.size());
+    if (r)
+        r = replacement.commit();
+    if (r)
+        replacement.finish();
+    return r;
+}
+
+// Settles an entry whose journal is held: returns the outcome, or Failed
+// with `error` set, in which case the journal must stay.
+Recovery::Outcome settle(const JournalEntry &entry, const QString &varsPath, const QString &folder, FileResult *error)
+{
+    SharedFile tree;
+    FileResult r = tree.open(folder + QLatin1Char('/') + entry.treeName, SharedFile::ReadWriteExclusive);
+    if (!r) {
+        if (r.sysError == ENOENT)
+            return Recovery::ChangedElsewhere;  // this program never removes a tree file
+        *error = r;
+        return Recovery::Failed;
+    }
+    QByteArray block(entry.oldBlock.size(), Qt::Uninitialized);
+    qint64 got = 0;
+    if (!(r = tree.readAt(0, block.data(), block.size(), &got))) {
+        *error = r;
+        return Recovery::Failed;
+    }
+    const bool treeOld = got == block.size() && block == entry.oldBlock;
+    const bool treeNew = got == block.size() && block == entry.newBlock;
+
+    SharedFile vars;
+    VarsDigest now;
+    r = vars.open(varsPath, SharedFile::ReadDenyWrite);
+    if (r)
+        r = digestOf(vars, &now);
+    else if (r.sysError == ENOENT)
+        r = FileResult::success();  // no file: what a save that creates one finds
+    if (!r) {
+        *error = r;
+        return Recovery::Failed;
+    }
+    const bool varsOld = now == entry.oldVars;
+    const bool varsNew = now == entry.newVars;
+
+    // The save renames the variables file before it writes the tree block,
+    // so a new tree block beside an old variables file means the variables
+    // file was written again since, by someone else.
+    if ((!treeOld && !treeNew) || (!varsOld && !varsNew) || (treeNew && !treeOld && !varsNew))
+        return Recovery::ChangedElsewhere;
+
+    Recovery::Outcome outcome = Recovery::Settled;
+    if (treeOld && !treeNew && varsNew) {
+        r = writeNewBlock(tree, entry.newBlock);
+        outcome = Recovery::Finished;
+    } else if (varsNew) {
+        // Both new, but the save may have died before its flushes.
+        r = tree.sync();
+    }
+    // The variables file's rename, too, may not be on disk yet.
+    if (r && varsNew)
+        r = flushFolder(folder);
+    if (!r) {
+        *error = r;
+        return Recovery::Failed;
+    }
+    return outcome;
+}
+
+} // namespace
+
+Recovery recoverInterruptedSave(const QString &varsPath)
+{
+    Recovery result;
+    result.varsPath = varsPath;
+    const QString journalPath = journalPathFor(varsPath);
+    const QString folder = QFileInfo(journalPath).absolutePath();
+    const QByteArray native = QFile::encodeName(journalPath);
+    // Leftovers of a crashed save go first, whatever the journal says, and
+    // before the tree file is held: one of them may be a second name of it,
+    // which the lock would then keep. Those of a running save keep their
+    // own lock and stay.
+    SafeReplace::removeLeftovers(QFile::encodeName(folder));
+
+    const int fd = sysio::open(native.constData(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        const int err = errno;
+        // No journal, no folder, or a link in its place, which is not ours.
+        if (err == ENOENT || err == ENOTDIR || err == ELOOP)
+            return result;
+        result.outcome = Recovery::Failed;
+        result.error = FileResult::fromErrno(err, journalPath);
+        return result;
+    }
+    SharedFile journal;
+    journal.adopt(fd, journalPath);
+    struct stat held;
+    if (sysio::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode))
+        return result;
+    if (sysio::lockWhole(fd, F_WRLCK) != 0) {
+        const int err = errno;
+        if (err == EAGAIN || err == EACCES) {
+            result.outcome = Recovery::Pending;
+        } else {
+            result.outcome = Recovery::Failed;
+            result.error = FileResult::fromErrno(err, journalPath);
+        }
+        return result;
+    }
+    // Removed by another process's recovery while this one waited to lock it.
+    struct stat named;
+    if (sysio::stat(native.constData(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino)
+        return result;
+
+    JournalEntry entry;
+    QByteArray bytes;
+    bool whole = false;
+    if (held.st_size <= kMaxJournalSize) {
+        bytes.resize(held.st_size);
+        qint64 got = 0;
+        if (const FileResult r = journal.readAt(0, bytes.data(), bytes.size(), &got); !r) {
+            result.outcome = Recovery::Failed;
+            result.error = r;
+            return result;
+        }
+        bytes.truncate(got);
+        whole = JournalEntry::decode(bytes, &entry);
+    }
+    result.outcome = whole ? settle(entry, varsPath, folder, &result.error) : Recovery::NeverBegan;
+    // Should the unlink fail, the next open goes through the same steps and
+    // finds the files as this one left them.
+    if (result.outcome != Recovery::Failed)
+        sysio::unlink(native.constData());
+    return result;
+}
+
+bool interruptedSavePending(const QString &varsPath)
+{
+    struct stat st;
+    const QByteArray native = QFile::encodeName(journalPathFor(varsPath));
+    return sysio::stat(native.constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace savegame

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "framework/fileresult.h"
+#include "framework/sharedfile.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The journal that makes a save of both files of a saved game all or nothing,
+// as a database makes a commit that spans files: whatever happens (a crash, a
+// kill, a lost power supply), the next open finds both files with their old
+// bytes or both with their new ones.
+//
+// A save that writes the tree block as well as the variables file runs:
+//
+//   begin()   before either file is touched (the new variables file is
+//             written to its temporary file, not yet renamed): writes the
+//             journal beside the variables file, flushes it and its folder,
+//             and holds an open-file-description lock on it for as long as
+//             the save runs, so that another instance of the program never
+//             takes a running save for an interrupted one (the rule the
+//             temporary files follow). A failure removes what it wrote,
+//             and the save must not go on.
+//   remove()  once the tree block is on disk: the journal goes.
+//   endFailedSave()
+//             after a save that failed: the journal goes when both files
+//             hold their old bytes again, as a failed save leaves them;
+//             otherwise (putting them back failed too) it stays for the next
+//             open to bring the two in step.
+//
+// Releasing the journal any other way (the destructor, a crash) leaves the
+// file for recoverInterruptedSave().
+//
+// The journal, ".<variables file's name>.kvjournal" in the variables file's
+// real folder, holds the tree file's name (it lies in the same folder), the
+// tree block before and after the save, the SHA-256 of the variables file
+// before and after the save with its length (of a longer file only its first
+// 65,535 bytes, which hold every attribute: a save carries the rest over from
+// disk), and a SHA-256 over all of it, so that a journal torn by a crash
+// while it was written is known as one.
+namespace savegame {
+
+// A variables file as the journal knows it.
+struct VarsDigest {
+    qint64 length = -1;   // -1: no file
+    QByteArray sha256;    // of its first 65,535 bytes at most
+
+    bool operator==(const VarsDigest &) const = default;
+};
+
+struct JournalEntry {
+    QString treeName;       // the tree file, in the variables file's folder
+    QByteArray oldBlock;    // the tree file's first bytes before the save
+    QByteArray newBlock;    // ... and after it; as long as oldBlock
+    VarsDigest oldVars;
+    VarsDigest newVars;
+
+    QByteArray encode() const;
+    // False for anything that is not a whole journal of this program.
+    static bool decode(const QByteArray &bytes, JournalEntry *out);
+};
+
+// The digest of a variables file whose first bytes (at most 65,535 are used)
+// are `head` and whose whole length is `length`.
+VarsDigest digestOf(const QByteArray &head, qint64 length);
+// The digest of an open variables file, read from disk.
+FileResult digestOf(SharedFile &file, VarsDigest *out);
+
+// Where the journal of a save of the variables file at `varsPath` lies.
+QString journalPathFor(const QString &varsPath);
+
+class SaveJournal
+{
+public:
+    SaveJournal() = default;
+    ~SaveJournal();
+    SaveJournal(const SaveJournal &) = delete;
+    SaveJournal &operator=(const SaveJournal &) = delete;
+
+    // Failures name `varsPath`: the journal is hidden, the saved game is not.
+    FileResult begin(const QString &varsPath, const JournalEntry &entry);
+    bool isOpen() const { return m_fd >= 0; }
+    void remove();
+    void endFailedSave();
+
+private:
+    void release();
+
+    int m_fd = -1;
+    QByteArray m_path;
+    QString m_varsPath;
+    JournalEntry m_entry;
+};
+
+// What recoverInterruptedSave() found and did.
+struct Recovery {
+    enum Outcome {
+        NoJournal,
+        Pending,           // the journal of a save running now: left alone
+        NeverBegan,        // a torn journal: the save never began; removed
+        Settled,           // both files old, or both new: journal removed
+        Finished,          // the tree block was written: the save is complete
+        ChangedElsewhere,  // another program wrote a file since: nothing written
+        Failed,            // a file could not be used; the journal stays
+    };
+    Outcome outcome = NoJournal;
+    QString varsPath;
+    FileResult error;  // why it failed
+
+    // What the user is to be told, once; empty when nothing.
+    QString message() const;
+};
+
+// Deals with a journal left beside the variables file at `varsPath` by a
+// save that did not end, before the saved game is read:
+//   - a journal that is not whole is removed: its save never began;
+//   - variables file new and tree block old: the new block is written (in
+//     place, or through a replacement when the tree file has other names)
+//     and flushed, and the journal removed;
+//   - both new, or both old: the journal is removed;
+//   - either file neither old nor new (another program wrote it since), or
+//     the tree file gone: nothing is written and the journal is removed;
+//   - a journal locked by a running save is left alone.
+// Before the journal goes, what the save wrote is flushed. Temporary files
+// of interrupted saves in the folder are removed as a save removes them.
+// Nothing is reported here: the caller tells the user message().
+Recovery recoverInterruptedSave(const QString &varsPath);
+
+// Whether a journal lies beside the variables file at `varsPath`.
+bool interruptedSavePending(const QString &varsPath);
+
+} // namespace savegame

@@ -1,0 +1,578 @@
+// A save of both files of a saved game is all or nothing even when the
+// program dies half-way: the save keeps a journal until the tree block is on
+// disk, and the next open finishes or undoes what it finds. Recovery is
+// tried on hand-made journals, on the files as a save leaves them at each of
+// its system calls (in this process), and on a real save tool killed by
+// strace at each of its calls.
+#include "savegame/attributes.h"
+#include "savegame/backupstore.h"
+#include "savegame/karvatheditdoc.h"
+#include "savegame/savejournal.h"
+
+#include "framework/sysio.h"
+
+#include "testsupport.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <unistd.h>
+
+using namespace savegame;
+
+namespace {
+
+const QList<int> kOld = {10, 20, 30, 40, 50, 60, 70, 80};
+constexpr int kNew = 42;
+const QList<int> kGame = {15, 25, 35, 45, 55, 65, 75, 85};  // what "the game" writes
+
+const QString kFinished = QStringLiteral(
+    "The last save of %1 was interrupted before it was complete.\n"
+    "It has now been completed: both files of the saved game hold the saved values.");
+const QString kChanged = QStringLiteral(
+    "The last save of %1 was interrupted, and another program changed its files after that.\n"
+    "Nothing was written: the files are as that program left them.");
+
+enum class Shape { Small, LongVariables, TreeWithTwoNames, ShortTree };
+
+QByteArray sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+VarsDigest digest(const QByteArray &vars)
+{
+    return {vars.size(), sha256(vars.left(kVarsBufferSize))};
+}
+
+// A saved game whose save sets every attribute from kOld to kNew.
+struct Game {
+    QString dir, vars, tree, journal, otherTreeName;
+    QByteArray oldVars, newVars, oldTree, newTree;
+
+    explicit Game(const QString &folder, Shape shape = Shape::Small)
+        : dir(folder)
+        , vars(QDir(folder).filePath(QStringLiteral("savevars.dat")))
+        , tree(QDir(folder).filePath(QStringLiteral("savetree.dat")))
+        , journal(QDir(folder).filePath(QStringLiteral(".savevars.dat.kvjournal")))
+    {
+        QDir().mkpath(dir);
+        const qsizetype varsSize = shape == Shape::LongVariables ? 200000 : 3000;
+        const qsizetype treeSize = shape == Shape::ShortTree ? 300 : 10000;
+        const QList<int> all(kAttributeCount, kNew);
+        oldVars = fixture::variables(varsSize, "Aldric", kOld);
+        newVars = fixture::variables(varsSize, "Aldric", all);
+        oldTree = fixture::tree(treeSize, kOld);
+        newTree = fixture::tree(treeSize, all);
+        fixture::write(vars, oldVars);
+        fixture::write(tree, oldTree);
+        if (shape == Shape::TreeWithTwoNames) {
+            otherTreeName = QDir(dir).filePath(QStringLiteral("snapshot.dat"));
+            ::link(QFile::encodeName(tree).constData(), QFile::encodeName(otherTreeName).constData());
+        }
+    }
+
+    // What a save from kOld to kNew journals.
+    JournalEntry entry() const
+    {
+        JournalEntry e;
+        e.treeName = QStringLiteral("savetree.dat");
+        e.oldBlock = oldTree.left(kTreeBlockSize);
+        e.newBlock = newTree.left(kTreeBlockSize);
+        e.oldVars = digest(oldVars);
+        e.newVars = digest(newVars);
+        return e;
+    }
+
+    QStringList leftovers() const
+    {
+        return QDir(dir).entryList({QStringLiteral("*.kvsave-*"), QStringLiteral("*.kvjournal")},
+                                   QDir::AllEntries | QDir::Hidden | QDir::System);
+    }
+
+    // Empty when both files are old or both new and nothing is left over.
+    QString check() const
+    {
+        const QByteArray v = fixture::read(vars), t = fixture::read(tree);
+        if (v != oldVars && v != newVars)
+            return QStringLiteral("the variables file is neither old nor new");
+        if (t != oldTree && t != newTree)
+            return QStringLiteral("the tree file is neither old nor new");
+        if ((v == newVars) != (t == newTree))
+            return QStringLiteral("the two files disagree");
+        if (!leftovers().isEmpty())
+            return QStringLiteral("left over: ") + leftovers().join(QLatin1Char(' '));
+        if (!otherTreeName.isEmpty() && fixture::read(otherTreeName) != oldTree)
+            return QStringLiteral("the tree file's other name changed");
+        return QString();
+    }
+    // A crash left the variables file new and the tree file old.
+    bool halfSaved() const { return fixture::read(vars) == newVars && fixture::read(tree) == oldTree; }
+};
+
+// Opens the saved game as the program does and returns the texts shown.
+QStringList openAndTell(const QString &vars, bool *opened = nullptr)
+{
+    CommittingDocument editor(kNew);
+    const bool ok = editor.doc.OpenDocumentFile(vars) != nullptr;
+    if (opened)
+        *opened = ok;
+    return editor.host.texts();
+}
+
+// Copies every file of `from` (hidden ones too) into a new folder `to`.
+void copyFolder(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    const QStringList names = QDir(from).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names)
+        fixture::write(QDir(to).filePath(name), fixture::read(QDir(from).filePath(name)));
+}
+
+enum class Content { Old, New, Game, Gone };
+enum class Journal { Whole, Torn, Flipped, Empty, Locked };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shape)
+Q_DECLARE_METATYPE(Content)
+Q_DECLARE_METATYPE(Journal)
+
+class TestSaveJournal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void journalRoundTripsAndRefusesAnythingElse();
+    void recoveryOfHandMadeJournals_data();
+    void recoveryOfHandMadeJournals();
+    void unfinishableRecoveryRefusesTheOpenAndKeepsTheJournal_data();
+    void unfinishableRecoveryRefusesTheOpenAndKeepsTheJournal();
+    void saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk_data();
+    void saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk();
+    void crashAtEveryCallOfASaveOrRestoreIsRecovered_data();
+    void crashAtEveryCallOfASaveOrRestoreIsRecovered();
+    void killedAtEverySystemCallUnderStrace_data();
+    void killedAtEverySystemCallUnderStrace();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_tmp;
+};
+
+void TestSaveJournal::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestSaveJournal::init()
+{
+    m_tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_tmp->isValid());
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_tmp->filePath(QStringLiteral("state"))));
+}
+
+void TestSaveJournal::cleanup()
+{
+    sysio::setInjector({});
+    qunsetenv("XDG_STATE_HOME");
+}
+
+void TestSaveJournal::journalRoundTripsAndRefusesAnythingElse()
+{
+    const Game game(m_tmp->filePath(QStringLiteral("game")));
+    JournalEntry e = game.entry();
+    e.oldVars = {};  // a save that creates the variables file
+    const QByteArray bytes = e.encode();
+    JournalEntry back;
+    QVERIFY(JournalEntry::decode(bytes, &back));
+    QCOMPARE(back.treeName, e.treeName);
+    QCOMPARE(back.oldBlock, e.oldBlock);
+    QCOMPARE(back.newBlock, e.newBlock);
+    QVERIFY(back.oldVars == e.oldVars);
+    QVERIFY(back.newVars == e.newVars);
+
+    // Any byte changed, any length cut or added, is not a journal.
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        QByteArray changed = bytes;
+        changed[i] = char(changed[i] ^ 0x20);
+        QVERIFY2(!JournalEntry::decode(changed, &back), qPrintable(QString::number(i)));
+        QVERIFY(!JournalEntry::decode(bytes.left(i), &back));
+    }
+    QVERIFY(!JournalEntry::decode(bytes + '\0', &back));
+    // A tree file's name is a name in the folder, never a path.
+    for (const char *name : {"", ".", "..", "../savetree.dat", "/etc/passwd"}) {
+        e.treeName = QString::fromLatin1(name);
+        QVERIFY2(!JournalEntry::decode(e.encode(), &back), name);
+    }
+}
+
+void TestSaveJournal::recoveryOfHandMadeJournals_data()
+{
+    QTest::addColumn<Shape>("shape");
+    QTest::addColumn<Journal>("journal");
+    QTest::addColumn<Content>("varsBefore");
+    QTest::addColumn<Content>("treeBefore");
+    QTest::addColumn<Content>("varsAfter");
+    QTest::addColumn<Content>("treeAfter");
+    QTest::addColumn<QString>("message");  // %1: the variables file
+
+    using C = Content;
+    const Shape small = Shape::Small;
+    const QString none;
+    // A journal that is not whole was being written when the save died: the
+    // variables file had not been touched yet.
+    QTest::newRow("torn journal") << small << Journal::Torn << C::Old << C::Old << C::Old << C::Old << none;
+    QTest::newRow("journal with a changed byte") << small << Journal::Flipped << C::Old << C::Old << C::Old << C::Old << none;
+    QTest::newRow("empty journal") << small << Journal::Empty << C::Old << C::Old << C::Old << C::Old << none;
+
+    QTest::newRow("old/old") << small << Journal::Whole << C::Old << C::Old << C::Old << C::Old << none;
+    QTest::newRow("new/old") << small << Journal::Whole << C::New << C::Old << C::New << C::New << kFinished;
+    QTest::newRow("new/new") << small << Journal::Whole << C::New << C::New << C::New << C::New << none;
+    QTest::newRow("new/old, variables file past 65,535 bytes")
+        << Shape::LongVariables << Journal::Whole << C::New << C::Old << C::New << C::New << kFinished;
+    QTest::newRow("new/old, tree file shorter than its block")
+        << Shape::ShortTree << Journal::Whole << C::New << C::Old << C::New << C::New << kFinished;
+    QTest::newRow("new/old, tree file with two names")
+        << Shape::TreeWithTwoNames << Journal::Whole << C::New << C::Old << C::New << C::New << kFinished;
+
+    QTest::newRow("game-changed variables file") << small << Journal::Whole << C::Game << C::Old << C::Game << C::Old << kChanged;
+    QTest::newRow("game-changed tree block") << small << Journal::Whole << C::New << C::Game << C::New << C::Game << kChanged;
+    // The save renames the variables file before it writes the tree block:
+    // an old variables file beside a new block was written since.
+    QTest::newRow("old variables file, new tree block") << small << Journal::Whole << C::Old << C::New << C::Old << C::New << kChanged;
+    QTest::newRow("tree file gone") << small << Journal::Whole << C::New << C::Gone << C::New << C::Gone << kChanged;
+
+    QTest::newRow("journal locked by a running save") << small << Journal::Locked << C::New << C::Old << C::New << C::Old << none;
+}
+
+void TestSaveJournal::recoveryOfHandMadeJournals()
+{
+    QFETCH(Shape, shape);
+    QFETCH(Journal, journal);
+    QFETCH(Content, varsBefore);
+    QFETCH(Content, treeBefore);
+    QFETCH(Content, varsAfter);
+    QFETCH(Content, treeAfter);
+    QFETCH(QString, message);
+
+    const Game game(m_tmp->filePath(QStringLiteral("game")), shape);
+    const QByteArray gameVars = fixture::variables(game.oldVars.size(), "Aldric", kGame, 7);
+    const QByteArray gameTree = fixture::tree(game.oldTree.size(), kGame, 8);
+    const auto bytes = [&](Content c, const QByteArray &oldBytes, const QByteArray &newBytes, const QByteArray &game) {
+        switch (c) {
+        case Content::Old: return oldBytes;
+        case Content::New: return newBytes;
+        case Content::Game: return game;
+        case Content::Gone: break;
+        }
+        return QByteArray();
+    };
+    fixture::write(game.vars, bytes(varsBefore, game.oldVars, game.newVars, gameVars));
+    if (treeBefore == Content::Gone)
+        QVERIFY(QFile::remove(game.tree));
+    else
+        fixture::write(game.tree, bytes(treeBefore, game.oldTree, game.newTree, gameTree));
+
+    QByteArray written = game.entry().encode();
+    if (journal == Journal::Torn)
+        written.truncate(written.size() / 2);
+    else if (journal == Journal::Flipped)
+        written[written.size() / 2] = char(written[written.size() / 2] ^ 1);
+    else if (journal == Journal::Empty)
+        written.clear();
+    QVERIFY(fixture::write(game.journal, written));
+    // A running save holds its journal with an open-file-description lock,
+    // which conflicts with the recovery's even within one process.
+    SharedFile running;
+    if (journal == Journal::Locked)
+        QVERIFY(running.open(game.journal, SharedFile::ReadWriteExclusive));
+
+    bool opened = false;
+    const QStringList told = openAndTell(game.vars, &opened);
+    QVERIFY(opened);
+    QCOMPARE(told, message.isEmpty() ? QStringList() : QStringList{message.arg(game.vars)});
+    QCOMPARE(fixture::read(game.vars), bytes(varsAfter, game.oldVars, game.newVars, gameVars));
+    QCOMPARE(QFileInfo::exists(game.tree), treeAfter != Content::Gone);
+    if (treeAfter != Content::Gone)
+        QCOMPARE(fixture::read(game.tree), bytes(treeAfter, game.oldTree, game.newTree, gameTree));
+    if (!game.otherTreeName.isEmpty())
+        QCOMPARE(fixture::read(game.otherTreeName), game.oldTree);
+    QCOMPARE(QFileInfo::exists(game.journal), journal == Journal::Locked);
+    QCOMPARE(interruptedSavePending(game.vars), journal == Journal::Locked);
+
+    // The user is told once.
+    QCOMPARE(openAndTell(game.vars), QStringList());
+    if (journal == Journal::Locked) {
+        // Once the save that held it is gone, the journal is an interrupted save's.
+        running.close();
+        QCOMPARE(openAndTell(game.vars), QStringList{kFinished.arg(game.vars)});
+        QCOMPARE(fixture::read(game.tree), game.newTree);
+        QVERIFY(!QFileInfo::exists(game.journal));
+    }
+}
+
+void TestSaveJournal::unfinishableRecoveryRefusesTheOpenAndKeepsTheJournal_data()
+{
+    QTest::addColumn<bool>("treeHeld");
+    QTest::addColumn<QString>("message");  // %1: the tree file
+    QTest::newRow("tree file held by another instance")
+        << true << QStringLiteral("A sharing violation occurred while accessing %1.");
+    QTest::newRow("tree block cannot be written")
+        << false << QStringLiteral("A hardware I/O error was reported while accessing %1.");
+}
+
+void TestSaveJournal::unfinishableRecoveryRefusesTheOpenAndKeepsTheJournal()
+{
+    QFETCH(bool, treeHeld);
+    QFETCH(QString, message);
+    const Game game(m_tmp->filePath(QStringLiteral("game")));
+    fixture::write(game.vars, game.newVars);
+    fixture::write(game.journal, game.entry().encode());
+
+    {
+        SharedFile other;
+        if (treeHeld)
+            QVERIFY(other.open(game.tree, SharedFile::ReadWriteExclusive));
+        else
+            sysio::setInjector([](sysio::Op op, const char *) { return op == sysio::Op::Write ? EIO : 0; });
+        bool opened = true;
+        const QStringList told = openAndTell(game.vars, &opened);
+        sysio::setInjector({});
+        QCOMPARE(told, QStringList{message.arg(game.tree)});
+        QVERIFY(!opened);
+        QCOMPARE(fixture::read(game.tree), game.oldTree);
+        QVERIFY(QFileInfo::exists(game.journal));
+    }
+    QCOMPARE(openAndTell(game.vars), QStringList{kFinished.arg(game.vars)});
+    QCOMPARE(game.check(), QString());
+}
+
+void TestSaveJournal::saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk_data()
+{
+    QTest::addColumn<Shape>("shape");
+    QTest::addColumn<bool>("restore");
+    QTest::addColumn<bool>("withTree");
+    QTest::newRow("save") << Shape::Small << false << true;
+    QTest::newRow("save, variables file past 65,535 bytes") << Shape::LongVariables << false << true;
+    QTest::newRow("save, tree file with two names") << Shape::TreeWithTwoNames << false << true;
+    QTest::newRow("restore of a backup") << Shape::Small << true << true;
+    QTest::newRow("save of a variables file alone") << Shape::Small << false << false;
+}
+
+void TestSaveJournal::saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk()
+{
+    QFETCH(Shape, shape);
+    QFETCH(bool, restore);
+    QFETCH(bool, withTree);
+    const Game game(m_tmp->filePath(QStringLiteral("game")), shape);
+    if (!withTree)
+        QVERIFY(QFile::remove(game.tree));
+    // A restore puts the backup of kOld back over a saved game of kNew.
+    QByteArray before = game.oldVars, after = game.newVars;
+    QByteArray blockBefore = game.oldTree.left(kTreeBlockSize), blockAfter = game.newTree.left(kTreeBlockSize);
+    if (restore) {
+        CommittingDocument saver(kNew);
+        saver.doc.SetBackupsKept(backups::kDefaultKept);
+        QVERIFY(saver.doc.OpenDocumentFile(game.vars) && saver.doc.DoFileSave());
+        std::swap(before, after);
+        std::swap(blockBefore, blockAfter);
+    }
+
+    CommittingDocument editor(kNew);
+    editor.doc.SetBackupsKept(backups::kDefaultKept);
+    QVERIFY(editor.doc.OpenDocumentFile(game.vars));
+    struct Call {
+        sysio::Op op;
+        QString path;
+        bool journal;
+    };
+    QList<Call> calls;
+    std::optional<JournalEntry> atRename;
+    sysio::setInjector([&](sysio::Op op, const char *path) {
+        const QString p = QString::fromLocal8Bit(path);
+        calls.append({op, p, QFileInfo::exists(game.journal)});
+        if (op == sysio::Op::Rename && p == QFileInfo(game.vars).canonicalFilePath() && calls.last().journal) {
+            JournalEntry e;
+            if (JournalEntry::decode(fixture::read(game.journal), &e))
+                atRename = e;
+        }
+        return 0;
+    });
+    const bool saved = restore ? editor.doc.RestoreBackup() : editor.doc.DoFileSave();
+    sysio::setInjector({});
+    QVERIFY2(saved && editor.host.boxes.isEmpty(), qPrintable(editor.host.texts().join('\n')));
+    QCOMPARE(fixture::read(game.vars), after);
+    QVERIFY(!QFileInfo::exists(game.journal));
+
+    const bool journalled = std::any_of(calls.cbegin(), calls.cend(), [&](const Call &c) { return c.path == game.journal; });
+    QCOMPARE(journalled, withTree);
+    if (!withTree)
+        return;
+    // On disk, whole, when the variables file is renamed into place, and
+    // naming exactly the two versions of both files.
+    QVERIFY(atRename);
+    QCOMPARE(atRename->treeName, QStringLiteral("savetree.dat"));
+    QCOMPARE(atRename->oldBlock, blockBefore);
+    QCOMPARE(atRename->newBlock, blockAfter);
+    QVERIFY(atRename->oldVars == digest(before));
+    QVERIFY(atRename->newVars == digest(after));
+    // Still there when the tree file is flushed, the last flush of the save;
+    // removed only after it.
+    qsizetype lastFsync = -1, removal = -1;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        if (calls[i].op == sysio::Op::Fsync)
+            lastFsync = i;
+        if (calls[i].op == sysio::Op::Unlink && calls[i].path == game.journal)
+            removal = i;
+    }
+    QVERIFY(lastFsync >= 0 && calls[lastFsync].journal);
+    QVERIFY(removal > lastFsync);
+}
+
+void TestSaveJournal::crashAtEveryCallOfASaveOrRestoreIsRecovered_data()
+{
+    QTest::addColumn<Shape>("shape");
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("save") << Shape::Small << false;
+    QTest::newRow("save, variables file past 65,535 bytes") << Shape::LongVariables << false;
+    QTest::newRow("restore of a backup") << Shape::Small << true;
+}
+
+void TestSaveJournal::crashAtEveryCallOfASaveOrRestoreIsRecovered()
+{
+    QFETCH(Shape, shape);
+    QFETCH(bool, restore);
+    Game game(m_tmp->filePath(QStringLiteral("game")), shape);
+    if (restore) {
+        CommittingDocument saver(kNew);
+        saver.doc.SetBackupsKept(backups::kDefaultKept);
+        QVERIFY(saver.doc.OpenDocumentFile(game.vars) && saver.doc.DoFileSave());
+        std::swap(game.oldVars, game.newVars);
+        std::swap(game.oldTree, game.newTree);
+    }
+
+    // The folder as a process killed at the entry of each call leaves it:
+    // every call of the file layer is about to run when the injector is asked.
+    QStringList images;
+    {
+        CommittingDocument editor(kNew);
+        editor.doc.SetBackupsKept(backups::kDefaultKept);
+        QVERIFY(editor.doc.OpenDocumentFile(game.vars));
+        sysio::setInjector([&](sysio::Op, const char *) {
+            const QString image = m_tmp->filePath(QStringLiteral("image-%1").arg(images.size()));
+            copyFolder(game.dir, image);
+            images.append(image);
+            return 0;
+        });
+        QVERIFY(restore ? editor.doc.RestoreBackup() : editor.doc.DoFileSave());
+        sysio::setInjector({});
+    }
+    QVERIFY(images.size() > 10);
+
+    int finished = 0;
+    for (qsizetype n = 0; n < images.size(); ++n) {
+        Game image = game;
+        image.dir = images[n];
+        image.vars = QDir(image.dir).filePath(QStringLiteral("savevars.dat"));
+        image.tree = QDir(image.dir).filePath(QStringLiteral("savetree.dat"));
+        image.journal = QDir(image.dir).filePath(QStringLiteral(".savevars.dat.kvjournal"));
+        const bool half = image.halfSaved();
+        const QByteArray where = "killed at call " + QByteArray::number(n);
+        bool opened = false;
+        const QStringList told = openAndTell(image.vars, &opened);
+        QVERIFY2(opened, where.constData());
+        QCOMPARE(told, half ? QStringList{kFinished.arg(image.vars)} : QStringList());
+        const QString problem = image.check();
+        QVERIFY2(problem.isEmpty(), (where + ": " + problem.toUtf8()).constData());
+        finished += half;
+    }
+    QVERIFY(finished > 0);
+}
+
+void TestSaveJournal::killedAtEverySystemCallUnderStrace_data()
+{
+    QTest::addColumn<Shape>("shape");
+    QTest::addColumn<QString>("syscall");
+    const std::pair<const char *, Shape> shapes[] = {{"", Shape::Small},
+                                                     {", variables file past 65,535 bytes", Shape::LongVariables},
+                                                     {", tree file with two names", Shape::TreeWithTwoNames}};
+    for (const auto &[name, shape] : shapes) {
+        for (const char *call : {"openat", "write", "fsync", "rename", "pwrite64", "unlink", "link"}) {
+            // A tree file with two names is replaced, not written in place.
+            if (shape == Shape::TreeWithTwoNames && QByteArray(call) == "pwrite64")
+                continue;
+            QTest::newRow((QByteArray(call) + name).constData()) << shape << QString::fromLatin1(call);
+        }
+    }
+}
+
+void TestSaveJournal::killedAtEverySystemCallUnderStrace()
+{
+    QFETCH(Shape, shape);
+    QFETCH(QString, syscall);
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+
+    // A clean save, traced, to list the calls. Those of the program's start
+    // (its libraries, the locale) are not the save's; openat calls of the
+    // save name a file in the saved game's folder.
+    QList<int> calls;
+    {
+        const Game game(m_tmp->filePath(QStringLiteral("clean")), shape);
+        const QString log = m_tmp->filePath(QStringLiteral("strace.log"));
+        QProcess p;
+        p.start(strace, {"-f", "-qq", "-o", log, "-e", "trace=" + syscall, KV_SAVETOOL, game.vars, QString::number(kNew)});
+        QVERIFY(p.waitForFinished(60000));
+        if (p.exitCode() != 0 && !QFile::exists(log))
+            QSKIP("strace cannot trace here (ptrace not permitted)");
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(game.check(), QString());
+        QCOMPARE(fixture::read(game.vars), game.newVars);
+        const QStringList lines = QString::fromLocal8Bit(fixture::read(log)).split(QLatin1Char('\n'));
+        const QRegularExpression call(QStringLiteral("\\b%1\\(").arg(syscall));
+        int n = 0;
+        for (const QString &line : lines) {
+            if (!line.contains(call))
+                continue;
+            ++n;
+            if (syscall != QLatin1String("openat") || line.contains(game.dir))
+                calls.append(n);
+        }
+    }
+    QVERIFY2(!calls.isEmpty(), qPrintable(syscall + QStringLiteral(" was never called by a save")));
+
+    for (int n : calls) {
+        const Game game(m_tmp->filePath(QStringLiteral("game-%1").arg(n)), shape);
+        QProcess p;
+        p.start(strace, {"-f", "-qq", "-o", "/dev/null", "-e", "trace=" + syscall, "-e",
+                         QStringLiteral("inject=%1:signal=SIGKILL:when=%2").arg(syscall).arg(n), KV_SAVETOOL, game.vars,
+                         QString::number(kNew)});
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray where = syscall.toUtf8() + " #" + QByteArray::number(n);
+        // strace ends itself with the signal that ended the save tool.
+        QVERIFY2(p.exitStatus() == QProcess::CrashExit, (where + ": the save tool was not killed").constData());
+        const bool half = game.halfSaved();
+        bool opened = false;
+        const QStringList told = openAndTell(game.vars, &opened);
+        QVERIFY2(opened, where.constData());
+        QVERIFY2(told == (half ? QStringList{kFinished.arg(game.vars)} : QStringList()),
+                 (where + ": " + told.join(QLatin1Char('\n')).toUtf8()).constData());
+        const QString problem = game.check();
+        QVERIFY2(problem.isEmpty(), (where + ": " + problem.toUtf8()).constData());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSaveJournal)
+#include "tst_savejournal.moc"
