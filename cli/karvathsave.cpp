@@ -410,7 +410,7 @@ int KarvathSave::check(const QStringList &args)
         const bool opened = openSaveGame(file);
         // A journal the open's recovery left: a save running elsewhere, or
         // one that could not be finished.
-        if (savegame::interruptedSavePending(Document::FullPath(file))) {
+        if (savegame::interruptedSavePending(paths::fullPath(file))) {
             m_console.out(file + QStringLiteral(": ") + tr("an interrupted save is pending") + QLatin1Char('\n'));
             if (status == Success)
                 status = Problems;
