@@ -72,9 +72,10 @@ const KarvathSave::Command KarvathSave::kCommands[] = {
      QT_TRANSLATE_NOOP("KarvathSave", "check that saved games are sound"),
      QT_TRANSLATE_NOOP("KarvathSave",
                        "Checks each saved game FILE and prints one line for each problem: the tree\n"
-                       "file is missing, an attribute's copies disagree, a value is over 99. Nothing\n"
-                       "is printed for a sound saved game. The exit status is 0 when all are sound,\n"
-                       "1 when a problem was found, 2 when a file could not be read.\n"),
+                       "file is missing, an attribute's copies disagree, a value is over 99, an\n"
+                       "interrupted save is pending. Nothing is printed for a sound saved game. The\n"
+                       "exit status is 0 when all are sound, 1 when a problem was found, 2 when a\n"
+                       "file could not be read.\n"),
      &KarvathSave::check},
     {"backups", QT_TRANSLATE_NOOP("KarvathSave", "backups [--json] FILE"),
      QT_TRANSLATE_NOOP("KarvathSave", "list the backups of a saved game, newest first"),
