@@ -87,7 +87,13 @@ has_prefix() {
     awk -v p="$1" 'index($0, p) == 1 { found = 1 } END { exit !found }' "$log"
 }
 
-point() { xdotool mousemove --sync $(place "$1"); }
+# Moves the pointer and waits until it is there; xdotool's own wait never
+# ends when the pointer is there already.
+move_to() {
+    [ "$(xdotool getmouselocation | sed 's/^x:\([0-9]*\) y:\([0-9]*\) .*/\1 \2/')" = "$1 $2" ] && return 0
+    xdotool mousemove --sync "$1" "$2"
+}
+point() { move_to $(place "$1"); }
 click() { point "$1" && xdotool click 1; }
 key() { xdotool key "$@"; }
 
@@ -96,7 +102,7 @@ start_program() {
     marked=0
     KARVATH_EDIT_UI_LOG="$log" "$program" "$@" 2>"$work/stderr" &
     pid=$!
-    wait_for_window "$window_title"
+    wait_for_window "$window_title" || fail "no window \"$window_title\""
     place "main/title File" > /dev/null
 }
 
@@ -134,8 +140,8 @@ expect_window() {
 click_window_centre() {
     info=$(xwininfo -name "$1")
     field() { echo "$info" | sed -n "s/^ *$1: *//p"; }
-    xdotool mousemove --sync $(($(field "Absolute upper-left X") + $(field Width) / 2)) \
-        $(($(field "Absolute upper-left Y") + $(field Height) / 2)) click 1
+    move_to $(($(field "Absolute upper-left X") + $(field Width) / 2)) $(($(field "Absolute upper-left Y") + $(field Height) / 2))
+    xdotool click 1
 }
 
 # Replaces a field's text as a person does: click, select all, type.
@@ -188,7 +194,7 @@ case_menu_prompts() {
     point "menu/View/Toolbar"
     expect pane "Show or hide the toolbar"
     # Off the menu the pointer highlights nothing; the keys still move.
-    xdotool mousemove --sync 900 900
+    move_to 900 900
     expect pane ""
     key Down
     expect pane "Show or hide the toolbar"

@@ -12,10 +12,13 @@ cleanup() {
 trap cleanup EXIT
 
 # Starts the server and points the program's display, settings, state and
-# runtime folders at this run's own. The server picks a free display itself and
-# reports it, so several test runs at once never race for the same one.
+# runtime folders at this run's own. The server picks a free display itself
+# and reports it, so several test runs at once never race for the same one.
+# It must not reset when its last client leaves (a program that ended, one
+# xwininfo or xdotool call): a program connecting during the reset is
+# turned away.
 start_virtual_display() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb=$!
     tries=0
     while [ ! -s "$work/display" ]; do
