@@ -10,6 +10,7 @@
 #include "savegame/backupstore.h"
 
 #include "journalsteps.h"
+#include "benchsupport.h"
 #include "testsupport.h"
 
 #include <QCoreApplication>
@@ -94,29 +95,9 @@ void baselineRound(const std::string &dir, const std::string &copies, uint8_t va
     journal.remove();
 }
 
-bool editorRound(const QString &dir, uint8_t value, int kept)
-{
-    CommittingDocument editor(value);
-    editor.doc.SetBackupsKept(kept);
-    const bool saved =
-        editor.doc.OpenDocumentFile(dir + QStringLiteral("/savevars.dat")) && editor.doc.DoFileSave();
-    for (const QString &text : editor.host.texts())
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    return saved && editor.host.boxes.isEmpty();
-}
-
-double seconds(std::chrono::steady_clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
+
+using namespace bench;
 
 int main(int argc, char **argv)
 {

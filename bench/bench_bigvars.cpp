@@ -9,6 +9,7 @@
 //   bench_bigvars [folder] [rounds]     (folder: where the files go, default ".")
 #include "savegame/attributes.h"
 
+#include "benchsupport.h"
 #include "testsupport.h"
 
 #include <QCoreApplication>
@@ -109,16 +110,6 @@ bool baselineRound(const std::string &dir)
     return ok;
 }
 
-bool editorRound(const QString &dir, uint8_t value)
-{
-    CommittingDocument editor(value);
-    const bool saved =
-        editor.doc.OpenDocumentFile(dir + QStringLiteral("/savevars.dat")) && editor.doc.DoFileSave();
-    for (const QString &text : editor.host.texts())
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    return saved && editor.host.boxes.isEmpty();
-}
-
 // Peak resident memory, in bytes, of one open + save run in a fresh process.
 long editorPeakMemory(const char *self, const QString &dir)
 {
@@ -148,18 +139,9 @@ Extent extentOf(const QString &path)
     return {st.st_size, off_t(st.st_blocks) * 512};
 }
 
-double seconds(std::chrono::steady_clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
+
+using namespace bench;
 
 int main(int argc, char **argv)
 {
