@@ -541,14 +541,15 @@ void TestBackups::folderNamesAreReadableAndDistinct_data()
 {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QByteArray>("readable");
+    // Names only: making a folder's name touches no file.
     QTest::newRow("plain") << QByteArray("/home/ann/Saves/Hero 1/savevars.dat") << QByteArray("home-ann-Saves-Hero 1");
-    QTest::newRow("newline") << QByteArray("/tmp/a\nb/savevars.dat") << QByteArray("tmp-a_b");
-    QTest::newRow("carriage return") << QByteArray("/tmp/a\rb/savevars.dat") << QByteArray("tmp-a_b");
-    QTest::newRow("not UTF-8") << QByteArray("/tmp/Spiel\xe4nde \xff\xfe/savevars.dat") << QByteArray("tmp-Spiel_nde _");
-    QTest::newRow("UTF-8 kept") << QByteArray("/tmp/Spielst\xc3\xa4nde/savevars.dat")
-                                << QByteArray("tmp-Spielst\xc3\xa4nde");
-    QTest::newRow("overlong form") << QByteArray("/tmp/x\xc0\xafy/savevars.dat") << QByteArray("tmp-x_y");
-    QTest::newRow("backslash") << QByteArray("/tmp/C:\\Games/savevars.dat") << QByteArray("tmp-C:_Games");
+    QTest::newRow("newline") << QByteArray("/games/a\nb/savevars.dat") << QByteArray("games-a_b");
+    QTest::newRow("carriage return") << QByteArray("/games/a\rb/savevars.dat") << QByteArray("games-a_b");
+    QTest::newRow("not UTF-8") << QByteArray("/games/Spiel\xe4nde \xff\xfe/savevars.dat") << QByteArray("games-Spiel_nde _");
+    QTest::newRow("UTF-8 kept") << QByteArray("/games/Spielst\xc3\xa4nde/savevars.dat")
+                                << QByteArray("games-Spielst\xc3\xa4nde");
+    QTest::newRow("overlong form") << QByteArray("/games/x\xc0\xafy/savevars.dat") << QByteArray("games-x_y");
+    QTest::newRow("backslash") << QByteArray("/games/C:\\Games/savevars.dat") << QByteArray("games-C:_Games");
     QTest::newRow("hidden folder first") << QByteArray("/.saves/savevars.dat") << QByteArray("saves");
     QTest::newRow("root") << QByteArray("/savevars.dat") << QByteArray();
     QTest::newRow("long path keeps its end")
