@@ -49,26 +49,16 @@ void syncFolder(const std::string &dir)
 // newest 20, then save as bench_save's baseline does, journal included.
 void baselineRound(const std::string &dir, const std::string &copies, uint8_t value, int round)
 {
-    const std::string vars = dir + "/savevars.dat";
-    const std::string tree = dir + "/savetree.dat";
-    static std::vector<uint8_t> buf(65535);
-    uint8_t block[512];
-    JournalSteps journal(dir);
-    if (journal.interrupted())
-        std::fprintf(stderr, "an interrupted save in %s\n", dir.c_str());
-    int fd = ::open(vars.c_str(), O_RDONLY);
-    const ssize_t n = ::read(fd, buf.data(), buf.size());
-    ::close(fd);
-    const int treeFd = ::open(tree.c_str(), O_RDWR);
-    (void)!::pread(treeFd, block, sizeof block, 0);
+    PlainSave plain(dir);
+    plain.open();
 
     // A header of the size the editor writes: paths, name, values, block.
-    static std::vector<uint8_t> header(512 + 200 + size_t(vars.size() + tree.size()), 'h');
+    static std::vector<uint8_t> header(512 + 200 + size_t(2 * dir.size() + 26), 'h');
     const std::string temp = copies + "/.copy.tmp";
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     (void)!::write(fd, header.data(), header.size());
-    (void)!::write(fd, buf.data(), size_t(n));
-    (void)!::write(fd, block, 64);  // the digests
+    (void)!::write(fd, plain.buf.data(), plain.length);
+    (void)!::write(fd, plain.block, 64);  // the digests
     ::fsync(fd);
     ::close(fd);
     ::rename(temp.c_str(), (copies + "/" + std::to_string(round + 1) + ".copy").c_str());
@@ -76,23 +66,7 @@ void baselineRound(const std::string &dir, const std::string &copies, uint8_t va
     if (round >= kKept)
         ::unlink((copies + "/" + std::to_string(round + 1 - kKept) + ".copy").c_str());
 
-    journal.rememberOld(buf.data(), size_t(n), block, sizeof block);
-    for (const savegame::Attribute &a : savegame::kAttributes) {
-        buf[size_t(a.firstCopy)] = buf[size_t(a.secondCopy)] = value;
-        block[a.thirdCopy] = block[a.fourthCopy] = value;
-    }
-    const std::string saveTemp = dir + "/.savevars.dat.tmp";
-    fd = ::open(saveTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    (void)!::write(fd, buf.data(), size_t(n));
-    journal.write(buf.data(), size_t(n), block, sizeof block);
-    ::fsync(fd);
-    ::close(fd);
-    ::rename(saveTemp.c_str(), vars.c_str());
-    syncFolder(dir);
-    (void)!::pwrite(treeFd, block, sizeof block, 0);
-    ::fsync(treeFd);
-    ::close(treeFd);
-    journal.remove();
+    plain.save(value);
 }
 
 } // namespace

@@ -41,45 +41,12 @@ void makeFile(const std::string &path, off_t size, bool sparse)
     ::close(fd);
 }
 
-// What any program must do for the same work: look for an interrupted
-// save, read the variables file and the tree block, then write the variables
-// file to a temporary file, journal the save (journalsteps.h), flush the
-// temporary file and rename it, flush the folder, write and flush the tree
-// block, and remove the journal.
+// What any program must do for the same work (journalsteps.h).
 void baselineRound(const std::string &dir, uint8_t value)
 {
-    const std::string vars = dir + "/savevars.dat";
-    const std::string tree = dir + "/savetree.dat";
-    static std::vector<uint8_t> buf(65535);
-    uint8_t block[512];
-    JournalSteps journal(dir);
-    if (journal.interrupted())
-        std::fprintf(stderr, "an interrupted save in %s\n", dir.c_str());
-    int fd = ::open(vars.c_str(), O_RDONLY);
-    const ssize_t n = ::read(fd, buf.data(), buf.size());
-    ::close(fd);
-    const int treeFd = ::open(tree.c_str(), O_RDWR);
-    (void)!::pread(treeFd, block, sizeof block, 0);
-    journal.rememberOld(buf.data(), size_t(n), block, sizeof block);
-
-    for (const savegame::Attribute &a : savegame::kAttributes) {
-        buf[size_t(a.firstCopy)] = buf[size_t(a.secondCopy)] = value;
-        block[a.thirdCopy] = block[a.fourthCopy] = value;
-    }
-    const std::string temp = dir + "/.savevars.dat.tmp";
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    (void)!::write(fd, buf.data(), size_t(n));
-    journal.write(buf.data(), size_t(n), block, sizeof block);
-    ::fsync(fd);
-    ::close(fd);
-    ::rename(temp.c_str(), vars.c_str());
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    ::fsync(dirFd);
-    ::close(dirFd);
-    (void)!::pwrite(treeFd, block, sizeof block, 0);
-    ::fsync(treeFd);
-    ::close(treeFd);
-    journal.remove();
+    PlainSave plain(dir);
+    plain.open();
+    plain.save(value);
 }
 
 } // namespace

@@ -9,14 +9,19 @@
 // and its folder and holds a lock on it; once the tree block is flushed it
 // removes the record.
 
+#include "savegame/attributes.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 class JournalSteps
 {
@@ -84,4 +89,66 @@ private:
     std::string m_path;
     QByteArray m_record;
     int m_fd = -1;
+};
+
+// One save of the two files as plain system calls, the journal included, in
+// two halves so that a baseline can do more between them: open() looks for
+// an interrupted save and reads the variables file and the tree block;
+// save() sets every attribute to `value`, writes the variables file to a
+// temporary file, journals the save, flushes and renames it, flushes the
+// folder, writes and flushes the tree block and removes the journal.
+class PlainSave
+{
+public:
+    explicit PlainSave(const std::string &dir)
+        : m_dir(dir)
+        , m_vars(dir + "/savevars.dat")
+        , m_journal(dir)
+    {
+    }
+
+    void open()
+    {
+        if (m_journal.interrupted())
+            std::fprintf(stderr, "an interrupted save in %s\n", m_dir.c_str());
+        const int fd = ::open(m_vars.c_str(), O_RDONLY);
+        length = size_t(std::max<ssize_t>(0, ::read(fd, buf.data(), buf.size())));
+        ::close(fd);
+        m_treeFd = ::open((m_dir + "/savetree.dat").c_str(), O_RDWR);
+        (void)!::pread(m_treeFd, block, sizeof block, 0);
+    }
+
+    void save(uint8_t value)
+    {
+        m_journal.rememberOld(buf.data(), length, block, sizeof block);
+        for (const savegame::Attribute &a : savegame::kAttributes) {
+            buf[size_t(a.firstCopy)] = buf[size_t(a.secondCopy)] = value;
+            block[a.thirdCopy] = block[a.fourthCopy] = value;
+        }
+        const std::string temp = m_dir + "/.savevars.dat.tmp";
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        (void)!::write(fd, buf.data(), length);
+        m_journal.write(buf.data(), length, block, sizeof block);
+        ::fsync(fd);
+        ::close(fd);
+        ::rename(temp.c_str(), m_vars.c_str());
+        const int dirFd = ::open(m_dir.c_str(), O_RDONLY | O_DIRECTORY);
+        ::fsync(dirFd);
+        ::close(dirFd);
+        (void)!::pwrite(m_treeFd, block, sizeof block, 0);
+        ::fsync(m_treeFd);
+        ::close(m_treeFd);
+        m_journal.remove();
+    }
+
+    // What open() read: kept across rounds, so that no round allocates.
+    static inline std::vector<uint8_t> buf = std::vector<uint8_t>(65535);
+    uint8_t block[512] = {};
+    size_t length = 0;
+
+private:
+    std::string m_dir;
+    std::string m_vars;
+    JournalSteps m_journal;
+    int m_treeFd = -1;
 };
