@@ -32,6 +32,12 @@ void Archive::WriteFrom(SharedFile &source, qint64 offset)
         m_status = m_out->writeFrom(source, offset);
 }
 
+void Archive::WriteRange(const CopyEnds &source, qint64 from, qint64 to)
+{
+    if (m_out && m_status)
+        m_status = m_out->writeRange(source, from, to);
+}
+
 Document::Document(AppHost *host)
     : m_host(host)
     , m_title(framework::loadString(framework::AFX_IDS_UNTITLED))
@@ -260,7 +266,9 @@ void Document::OnCloseDocument()
 void Document::ReportSaveLoadException(const FileResult &error, bool saving, const QString &path)
 {
     QString text;
-    if (!error.ok())
+    if (!error.text.isEmpty())
+        text = error.text;
+    else if (!error.ok())
         text = fileErrorText(error.cause, error.path.isEmpty() ? path : error.path);
     else
         text = framework::loadString(saving ? framework::IDS_FAILED_TO_SAVE_DOC : framework::IDS_FAILED_TO_OPEN_DOC);

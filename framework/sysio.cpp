@@ -106,17 +106,34 @@ int fsync(int fd)
 
 int rename(const char *from, const char *to)
 {
-    return guarded(Op::Rename, to, [&] { return ::rename(from, to); });
+    return sysio::renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+int renameat(int fromDir, const char *from, int toDir, const char *to, unsigned flags)
+{
+    return guarded(Op::Rename, to, [&] {
+        return flags == 0 ? ::renameat(fromDir, from, toDir, to) : ::renameat2(fromDir, from, toDir, to, flags);
+    });
 }
 
 int unlink(const char *path)
 {
-    return guarded(Op::Unlink, path, [&] { return ::unlink(path); });
+    return sysio::unlinkat(AT_FDCWD, path);
+}
+
+int unlinkat(int dirfd, const char *path, int flags)
+{
+    return guarded(Op::Unlink, path, [&] { return ::unlinkat(dirfd, path, flags); });
 }
 
 int mkdir(const char *path, mode_t mode)
 {
-    return guarded(Op::Mkdir, path, [&] { return ::mkdir(path, mode); });
+    return sysio::mkdirat(AT_FDCWD, path, mode);
+}
+
+int mkdirat(int dirfd, const char *path, mode_t mode)
+{
+    return guarded(Op::Mkdir, path, [&] { return ::mkdirat(dirfd, path, mode); });
 }
 
 int fchmod(int fd, mode_t mode)
@@ -136,7 +153,12 @@ int fstat(int fd, struct ::stat *st)
 
 int stat(const char *path, struct ::stat *st)
 {
-    return guarded(Op::Stat, path, [&] { return ::stat(path, st); });
+    return sysio::fstatat(AT_FDCWD, path, st, 0);
+}
+
+int fstatat(int dirfd, const char *path, struct ::stat *st, int flags)
+{
+    return guarded(Op::Stat, path, [&] { return ::fstatat(dirfd, path, st, flags); });
 }
 
 int access(const char *path, int mode)
@@ -146,7 +168,12 @@ int access(const char *path, int mode)
 
 int link(const char *from, const char *to)
 {
-    return guarded(Op::Link, to, [&] { return ::link(from, to); });
+    return sysio::linkat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+int linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
+{
+    return guarded(Op::Link, to, [&] { return ::linkat(fromDir, from, toDir, to, flags); });
 }
 
 ssize_t copyFileRange(int in, off_t *inOffset, int out, off_t *outOffset, size_t count)

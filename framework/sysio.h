@@ -63,6 +63,14 @@ int fstat(int fd, struct ::stat *st);
 int stat(const char *path, struct ::stat *st);
 int access(const char *path, int mode);
 int link(const char *from, const char *to);
+// The same, for names relative to open folders (AT_FDCWD: the working
+// folder); `flags` as the system's *at() calls take them (renameat2(2)'s
+// RENAME_NOREPLACE, unlinkat(2)'s AT_REMOVEDIR, fstatat(2)'s AT_SYMLINK_NOFOLLOW).
+int renameat(int fromDir, const char *from, int toDir, const char *to, unsigned flags = 0);
+int unlinkat(int dirfd, const char *path, int flags = 0);
+int mkdirat(int dirfd, const char *path, mode_t mode);
+int fstatat(int dirfd, const char *path, struct ::stat *st, int flags);
+int linkat(int fromDir, const char *from, int toDir, const char *to, int flags = 0);
 // copy_file_range(2) between explicit offsets, which it advances.
 ssize_t copyFileRange(int in, off_t *inOffset, int out, off_t *outOffset, size_t count);
 off_t lseek(int fd, off_t offset, int whence);
