@@ -803,52 +803,50 @@ void TestBackups::damagedOrPlantedBackupIsListedAndNeverRestored()
 void TestBackups::idsEndAtTheHighestWithoutOverwriting_data()
 {
     QTest::addColumn<qint64>("planted");
-    QTest::addColumn<qint64>("next");  // 0: no backup can be made
-    QTest::newRow("one below the highest") << backups::kMaxId - 1 << backups::kMaxId;
-    QTest::newRow("the highest") << backups::kMaxId << qint64(0);
-    QTest::newRow("a longer number is no backup") << backups::kMaxId + 1 << qint64(2);
+    QTest::addColumn<QList<qint64>>("made");  // the ids the next two backups get; 0: refused
+    QTest::newRow("one below the highest") << backups::kMaxId - 1 << QList<qint64>{backups::kMaxId, 0};
+    QTest::newRow("the highest") << backups::kMaxId << QList<qint64>{0, 0};
+    QTest::newRow("a longer number is no backup") << backups::kMaxId + 1 << QList<qint64>{2, 3};
 }
 
 void TestBackups::idsEndAtTheHighestWithoutOverwriting()
 {
     QFETCH(qint64, planted);
-    QFETCH(qint64, next);
+    QFETCH(QList<qint64>, made);
     const Game game(gameFolder(QStringLiteral("hero")));
     backups::Store store(root());
     QVERIFY(store.make(game.vars, game.tree, 20));
     const QString plantedFile = backupFile(game.vars, planted);
     QVERIFY(fixture::write(plantedFile, fixture::read(backupFile(game.vars, 1))));
     const QDir folder(QFile::decodeName(store.folderFor(game.vars)));
-    const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QString highest = backupFile(game.vars, backups::kMaxId);
+    const QString refused = QStringLiteral("%1 has the highest number a backup can have, so no newer backup can be "
+                                           "made.\nRemove that file to make backups again.").arg(highest);
 
-    for (int n = 1; n <= 2; ++n) {
-        fixture::write(game.vars, fixture::variables(3000, "Aldric", {n}));
-        bool made = false;
-        const FileResult r = store.make(game.vars, game.tree, 20, &made);
-        if (next == 0) {
-            QVERIFY(!r && !made);
-            QCOMPARE(fileErrorText(r), QStringLiteral("%1 has the highest number a backup can have, so no newer backup "
-                                                      "can be made.\nRemove that file to make backups again.")
-                                           .arg(plantedFile));
+    for (int n = 0; n < made.size(); ++n) {
+        fixture::write(game.vars, fixture::variables(3000, "Aldric", {n + 1}));
+        const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        bool wasMade = false;
+        const FileResult r = store.make(game.vars, game.tree, 20, &wasMade);
+        const QByteArray where = "backup " + QByteArray::number(n + 1);
+        if (made[n] == 0) {
+            QVERIFY2(!r && !wasMade, where.constData());
+            QCOMPARE(fileErrorText(r), refused);
             QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
-        } else if (n == 1) {
-            QVERIFY(r && made);
-            QCOMPARE(listOf(game.vars).first().id, QString::number(next));
+        } else {
+            QVERIFY2(r && wasMade, where.constData());
+            QCOMPARE(listOf(game.vars).first().id, QString::number(made[n]));
         }
-    }
-    if (next == backups::kMaxId) {
-        // The second backup found the highest id taken.
-        QCOMPARE(listOf(game.vars).size(), 3);
     }
     QCOMPARE(fixture::read(plantedFile), fixture::read(backupFile(game.vars, 1)));
 
     // The window asks, with the reason, as for any backup that cannot be made.
-    if (next == 0) {
+    if (made.last() == 0) {
         Editor editor;
         QVERIFY(editor.doc.OpenDocumentFile(game.vars));
         QVERIFY(!editor.doc.DoFileSave());
-        QCOMPARE(editor.host.boxes.size(), 1);
-        QVERIFY(editor.host.boxes[0].text.contains(QStringLiteral("\n%1 has the highest number").arg(plantedFile)));
+        QCOMPARE(editor.host.texts(),
+                 QStringList{QStringLiteral("A backup of %1 could not be made.\n%2\nSave anyway?").arg(game.vars, refused)});
     }
 }
 
