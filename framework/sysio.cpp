@@ -106,19 +106,17 @@ int fsync(int fd)
 
 int rename(const char *from, const char *to)
 {
-    return sysio::renameat(AT_FDCWD, from, AT_FDCWD, to);
+    return guarded(Op::Rename, to, [&] { return ::rename(from, to); });
 }
 
 int renameat(int fromDir, const char *from, int toDir, const char *to, unsigned flags)
 {
-    return guarded(Op::Rename, to, [&] {
-        return flags == 0 ? ::renameat(fromDir, from, toDir, to) : ::renameat2(fromDir, from, toDir, to, flags);
-    });
+    return guarded(Op::Rename, to, [&] { return ::renameat2(fromDir, from, toDir, to, flags); });
 }
 
 int unlink(const char *path)
 {
-    return sysio::unlinkat(AT_FDCWD, path);
+    return guarded(Op::Unlink, path, [&] { return ::unlink(path); });
 }
 
 int unlinkat(int dirfd, const char *path, int flags)
@@ -128,7 +126,7 @@ int unlinkat(int dirfd, const char *path, int flags)
 
 int mkdir(const char *path, mode_t mode)
 {
-    return sysio::mkdirat(AT_FDCWD, path, mode);
+    return guarded(Op::Mkdir, path, [&] { return ::mkdir(path, mode); });
 }
 
 int mkdirat(int dirfd, const char *path, mode_t mode)
@@ -153,7 +151,7 @@ int fstat(int fd, struct ::stat *st)
 
 int stat(const char *path, struct ::stat *st)
 {
-    return sysio::fstatat(AT_FDCWD, path, st, 0);
+    return guarded(Op::Stat, path, [&] { return ::stat(path, st); });
 }
 
 int fstatat(int dirfd, const char *path, struct ::stat *st, int flags)
@@ -168,7 +166,7 @@ int access(const char *path, int mode)
 
 int link(const char *from, const char *to)
 {
-    return sysio::linkat(AT_FDCWD, from, AT_FDCWD, to);
+    return guarded(Op::Link, to, [&] { return ::link(from, to); });
 }
 
 int linkat(int fromDir, const char *from, int toDir, const char *to, int flags)

@@ -63,9 +63,9 @@ int fstat(int fd, struct ::stat *st);
 int stat(const char *path, struct ::stat *st);
 int access(const char *path, int mode);
 int link(const char *from, const char *to);
-// The same, for names relative to open folders (AT_FDCWD: the working
-// folder); `flags` as the system's *at() calls take them (renameat2(2)'s
-// RENAME_NOREPLACE, unlinkat(2)'s AT_REMOVEDIR, fstatat(2)'s AT_SYMLINK_NOFOLLOW).
+// The same, for names relative to open folders, as the system's *at()
+// calls (renameat is renameat2(2), which takes RENAME_NOREPLACE); each counts
+// as the call above it for an injector.
 int renameat(int fromDir, const char *from, int toDir, const char *to, unsigned flags = 0);
 int unlinkat(int dirfd, const char *path, int flags = 0);
 int mkdirat(int dirfd, const char *path, mode_t mode);

@@ -188,7 +188,6 @@ FileResult makeFolders(const QByteArray &path)
     }
 }
 
-
 // A folder of the store, held open: the root, or a saved game's folder.
 struct Folder {
     int fd = -1;
@@ -364,7 +363,8 @@ const QByteArray &zeros()
 // Walks bytes [from, to) of `fd`: data goes to `data(offset, bytes)` in
 // pieces of at most kChunk bytes that never cross a multiple of kChunk from
 // `from`; a hole, as far as the file system reports one, goes to
-// `hole(offset, count)` unread. Where holes cannot be told, all is read.
+// `hole(offset, count)` unread. Where holes cannot be told, all is read. A
+// file that ends before `to` is an end-of-file failure.
 template <typename Data, typename Hole>
 FileResult walk(int fd, qint64 from, qint64 to, const QString &path, Data data, Hole hole)
 {
@@ -375,7 +375,7 @@ FileResult walk(int fd, qint64 from, qint64 to, const QString &path, Data data, 
         if (holesKnown) {
             const off_t at = sysio::lseek(fd, pos, SEEK_DATA);
             if (at < 0 && errno == ENXIO) {
-                dataFrom = dataTo = to;  // holes to the end (a file cut short is caught by its length)
+                dataFrom = dataTo = to;  // holes to the end
             } else if (at < 0) {
                 holesKnown = false;  // reading finds the same bytes, only slower
             } else {
@@ -402,7 +402,11 @@ FileResult walk(int fd, qint64 from, qint64 to, const QString &path, Data data, 
         }
         pos = std::max(dataFrom, dataTo);
     }
-    return FileResult::success();
+    // The end may have read as a hole because the file no longer reaches it.
+    struct stat st;
+    if (sysio::fstat(fd, &st) != 0)
+        return FileResult::fromErrno(errno, path);
+    return st.st_size < to ? FileResult::failure(FileCause::EndOfFile, path) : FileResult::success();
 }
 
 void addZeros(QCryptographicHash &hash, qint64 count)
@@ -967,37 +971,39 @@ FileResult Store::open(const QString &varsPath, const QString &id, BackupFile *o
     if (FileResult r = openStoreFolder(m_root, name, false, &root, &folder, &missing); !r)
         return r;
     const QByteArray folderPath = m_root + '/' + name;
-    Opened opened;
-    FileResult r;
-    if (id.isEmpty()) {
-        Listing listing;
-        if (!missing && !(r = scan(folder, &listing)))
-            return r;
-        // The newest sound backup; when there is none, why the newest is not.
-        FileResult newest = FileResult::failure(FileCause::FileNotFound, display(folderPath));
-        for (auto at = listing.ids.crbegin(); at != listing.ids.crend(); ++at) {
-            r = openBackup(folder, *at, Check::Whole, &opened);
-            if (r)
-                break;
-            if (newest.cause == FileCause::FileNotFound)
-                newest = r;
-        }
-        if (!r || listing.ids.isEmpty())
-            return newest;
-    } else {
+    const auto handOver = [out](Opened &opened) {
+        out->info = opened.file.info;
+        out->treeHead = opened.file.treeHead;
+        out->path = opened.file.path;
+        out->varsOffset = opened.file.varsOffset;
+        std::swap(out->fd, opened.file.fd);
+        return FileResult::success();
+    };
+    if (!id.isEmpty()) {
         qint64 number = 0;
         if (missing || !parseId(QFile::encodeName(id), &number))
             return FileResult::failure(FileCause::FileNotFound, display(folderPath + '/' + QFile::encodeName(id) + kSuffix));
-        if (!(r = openBackup(folder, number, Check::Whole, &opened)))
+        Opened opened;
+        const FileResult r = openBackup(folder, number, Check::Whole, &opened);
+        return r ? handOver(opened) : r;
+    }
+
+    Listing listing;
+    if (!missing) {
+        if (FileResult r = scan(folder, &listing); !r)
             return r;
     }
-    BackupFile &file = opened.file;
-    out->info = file.info;
-    out->treeHead = file.treeHead;
-    out->path = file.path;
-    out->varsOffset = file.varsOffset;
-    std::swap(out->fd, file.fd);
-    return FileResult::success();
+    // The newest sound backup; when there is none, why the newest is not.
+    FileResult newest = FileResult::failure(FileCause::FileNotFound, display(folderPath));
+    for (auto at = listing.ids.crbegin(); at != listing.ids.crend(); ++at) {
+        Opened opened;
+        const FileResult r = openBackup(folder, *at, Check::Whole, &opened);
+        if (r)
+            return handOver(opened);
+        if (at == listing.ids.crbegin())
+            newest = r;
+    }
+    return newest;
 }
 
 FileResult Store::read(const QString &varsPath, const QString &id, Backup *out) const

@@ -158,7 +158,8 @@ public:
     // there are no backups); damaged: refused, the message naming the file and
     // why (for an empty `id`, when no backup is sound, the newest one's).
     FileResult open(const QString &varsPath, const QString &id, BackupFile *out) const;
-    // The same, with the whole variables file read into memory.
+    // The same, with the whole variables file read into memory: for looking
+    // at a backup's bytes; a restore copies them from the file instead.
     FileResult read(const QString &varsPath, const QString &id, Backup *out) const;
     // Removes the oldest backups of `varsPath` beyond the newest `keep`.
     FileResult prune(const QString &varsPath, int keep) const;
