@@ -185,6 +185,12 @@ bool sparseCase(const char *self, const QString &root)
         return false;
     }
     const Extent restored = extentOf(vars);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(savegame::kAttributes[0].firstCopy)
+        || file.read(1) != QByteArray(1, char(fixture::kAttributeValues[0]))) {
+        std::fprintf(stderr, "the restore did not put the backup's bytes back\n");
+        return false;
+    }
+    file.close();
 
     std::printf("a 1 GiB sparse variables file (%.1f MiB of it allocated), each step in a process of its own\n",
                 mib(source.allocated));
