@@ -223,12 +223,13 @@ bool KarvathSave::splitOptions(const Command &command, const QStringList &args, 
     return true;
 }
 
-bool KarvathSave::openSaveGame(const QString &path)
+bool KarvathSave::openSaveGame(const QString &path, bool toChange)
 {
     if (!m_doc) {
         m_doc = std::make_unique<CKarvathEditDoc>(m_host.get());
         m_view = std::make_unique<CommandLineView>(*m_doc, *m_host);
     }
+    m_doc->SetReadingOnly(!toChange);
     // Anything that must happen before a saved game is read belongs here,
     // ahead of the open: every subcommand comes this way. An interrupted save
     // is finished or undone first. The document's open would do the same;
@@ -238,7 +239,7 @@ bool KarvathSave::openSaveGame(const QString &path)
     const savegame::Recovery recovery = savegame::recoverInterruptedSave(full);
     if (const QString text = recovery.message(); !text.isEmpty())
         m_host->report(text);
-    if (recovery.outcome == savegame::Recovery::Failed)
+    if (recovery.blocksOpen())
         return false;
     return m_doc->OpenDocumentFile(full) != nullptr;
 }
@@ -270,8 +271,11 @@ int KarvathSave::show(const QStringList &args)
         return usageError(&self, tr("show: FILE is missing"));
     if (files.size() > 1)
         return usageError(&self, tr("show: only one FILE is taken"));
-    if (!openSaveGame(files.first()))
+    if (!openSaveGame(files.first(), false))
         return FileError;
+    // What is shown beside a save under way may change as it ends.
+    if (savegame::interruptedSavePending(paths::fullPath(files.first())))
+        m_host->report(files.first() + QStringLiteral(": ") + tr("an interrupted save is pending"));
 
     const SaveGameFacts f = gatherFacts(*m_doc);
     if (options.contains(QLatin1String("--json"))) {
@@ -373,7 +377,7 @@ int KarvathSave::set(const QStringList &args)
         texts[size_t(row)] = word.mid(eq + 1);
     }
 
-    if (!openSaveGame(operands.first()))
+    if (!openSaveGame(operands.first(), true))
         return FileError;
     m_doc->SetBackupsKept(backupsKept());
     if (!m_doc->m_bTreeOpen) {
@@ -408,7 +412,7 @@ int KarvathSave::check(const QStringList &args)
         return usageError(&self, tr("check: FILE is missing"));
 
     for (const QString &file : files) {
-        const bool opened = openSaveGame(file);
+        const bool opened = openSaveGame(file, false);
         // A journal the open's recovery left: a save running elsewhere, or
         // one that could not be finished.
         if (savegame::interruptedSavePending(paths::fullPath(file))) {

@@ -75,9 +75,11 @@ private:
     int restoreBackup(const QStringList &args);
     int help(const QStringList &args);
 
-    // Opens the saved game whose variables file is `path` into m_doc. False
-    // when it could not be opened; the reason has been printed.
-    bool openSaveGame(const QString &path);
+    // Opens the saved game whose variables file is `path` into m_doc, to
+    // change it (`toChange`) or only to read it: then both files are read
+    // without a lock, beside the window or a save under way. False when it
+    // could not be opened; the reason has been printed.
+    bool openSaveGame(const QString &path, bool toChange);
     // How many backups of each saved game the window's settings keep.
     static int backupsKept();
 

@@ -144,7 +144,7 @@ int KarvathSave::restoreBackup(const QStringList &args)
         return usageError(&self, tr("restore: only one ID is taken"));
     const QString id = operands.value(1);
 
-    if (!openSaveGame(operands.first()))
+    if (!openSaveGame(operands.first(), true))
         return FileError;
     // The backup is read once before anything is written, so that a backup
     // that is not there is told apart from one that cannot be read.
