@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -94,6 +95,7 @@ void CKarvathEditDoc::DeleteContents()
     std::memset(m_treeBlock, 0, sizeof m_treeBlock);
     std::memset(m_varsBuffer, 0, sizeof m_varsBuffer);
     std::memset(m_treeOnDisk, 0, sizeof m_treeOnDisk);
+    m_nTreeOnDisk = 0;
 }
 
 FileResult CKarvathEditDoc::CheckBeforeLoad(SharedFile &file, qint64 length)
@@ -132,7 +134,7 @@ FileResult CKarvathEditDoc::OpenTreeFile(SharedFile &tree, const QString &path, 
     FileResult r = tree.open(path, SharedFile::ReadWriteExclusive, SharedFile::NoFollow);
     // A tree file that may not be written (its mode, a read-only mount) is
     // still read, and held so that nobody else writes it either.
-    if (!r && (r.sysError == EACCES || r.sysError == EPERM || r.sysError == EROFS)) {
+    if (r.cause == FileCause::AccessDenied && (r.sysError == EACCES || r.sysError == EPERM || r.sysError == EROFS)) {
         if (const FileResult read = tree.open(path, SharedFile::ReadDenyWrite, SharedFile::NoFollow); read) {
             *readOnly = true;
             return read;
@@ -232,6 +234,7 @@ FileResult CKarvathEditDoc::Load(Archive &ar)
         return r;
     m_nTreeLength = quint32(got);
     std::memcpy(m_treeOnDisk, m_treeBlock, sizeof m_treeBlock);
+    m_nTreeOnDisk = m_nTreeLength;
     m_bTreeOpen = true;
     return r;
 }
@@ -272,7 +275,7 @@ FileResult CKarvathEditDoc::PlanSave(const QString &path, SavePlan *plan)
         qint64 got = 0;
         if (!(r = m_treeFile.readAt(0, now, kTreeBlockSize, &got)))
             return r;
-        if (got != m_nTreeLength || std::memcmp(now, m_treeOnDisk, size_t(got)) != 0)
+        if (got != m_nTreeOnDisk || std::memcmp(now, m_treeOnDisk, size_t(got)) != 0)
             plan->changed = plan->treePath;
     }
     return FileResult::success();
@@ -351,6 +354,7 @@ FileResult CKarvathEditDoc::TakeFilesAsTheyAreNow(const QString &path, SavePlan 
     if (treeRead >= 0) {
         // What a failed write puts back is what is on disk now.
         std::memcpy(m_treeOnDisk, treeNow, size_t(treeRead));
+        m_nTreeOnDisk = quint32(treeRead);
     }
     if (treeUsable) {
         std::memcpy(m_treeBlock, treeNow, size_t(treeRead));
@@ -510,7 +514,7 @@ FileResult CKarvathEditDoc::BeforeRename(SafeReplace &file)
         qint64 got = 0;
         if (!(r = m_treeFile.readAt(0, now, kTreeBlockSize, &got)))
             return r;
-        if (got != m_nTreeLength || std::memcmp(now, m_treeOnDisk, size_t(got)) != 0)
+        if (got != m_nTreeOnDisk || std::memcmp(now, m_treeOnDisk, size_t(got)) != 0)
             return changed(m_saveTreePath);
     }
     m_bPastLastLook = true;
@@ -528,6 +532,7 @@ FileResult CKarvathEditDoc::AfterReplace()
         r = m_treeFile.sync();
     if (r) {
         std::memcpy(m_treeOnDisk, m_treeBlock, sizeof m_treeBlock);
+        m_nTreeOnDisk = std::max(m_nTreeOnDisk, m_nTreeLength);
     } else if (m_treeFile.writeAt(0, m_treeOnDisk, m_nTreeLength)) {
         // The variables file is about to get its old bytes back; the tree
         // block, written part-way or not flushed, must go back with it.
@@ -552,6 +557,7 @@ FileResult CKarvathEditDoc::ReplaceTree()
     // its other names alone.
     tree.handOverTo(m_treeFile);
     std::memcpy(m_treeOnDisk, m_treeBlock, sizeof m_treeBlock);
+    m_nTreeOnDisk = std::max(m_nTreeOnDisk, m_nTreeLength);
     return r;
 }
 

@@ -132,6 +132,7 @@ private:
     FileIdentity m_varsIdentity;
     savegame::VarsDigest m_varsDigest;
     uint8_t m_treeOnDisk[savegame::kTreeBlockSize];
+    quint32 m_nTreeOnDisk = 0;  // bytes of m_treeOnDisk that are on disk
     bool m_writeTreeOnSave = false;
     bool m_saveToLoadedFile = false;
     // Set by the save's last look before its rename: past it, the files may

@@ -230,11 +230,10 @@ void TestKarvathSaveSet::refusesWhenTheTreeFileIsHeld()
     QCOMPARE(r.err, QStringLiteral("karvath-save: A sharing violation occurred while accessing %1.\n").arg(game.tree));
     QVERIFY(game.untouched());
 
-    // A saved game whose tree file is there but cannot be used is not opened
-    // at all, for looking either: the same rule as the window's open.
+    // Looking only reads, which the holder's lock allows.
     const Result shown = run({QStringLiteral("show"), QStringLiteral("--json"), game.vars});
-    QCOMPARE(shown.code, 2);
-    QCOMPARE(shown.err, QStringLiteral("karvath-save: A sharing violation occurred while accessing %1.\n").arg(game.tree));
+    QCOMPARE(shown.err, QString());
+    QCOMPARE(shown.code, 0);
 
     other.closeWriteChannel();
     QVERIFY(other.waitForFinished(30000));
