@@ -78,6 +78,16 @@ private:
     // Opens the saved game whose variables file is `path` into m_doc. False
     // when it could not be opened; the reason has been printed.
     bool openSaveGame(const QString &path);
+    // False, after saying so, when the path of a FILE holds a name that was
+    // not valid UTF-8: Qt decodes such names lossily, so the file it names
+    // cannot be reached.
+    bool nameDecodes(const QString &fullPath);
+    // Whether `set` and `restore` may change the variables file `file` (as
+    // typed): one named savevars.dat in any letter case, or any with
+    // --force among `options`. False after saying why not.
+    bool mayChange(const QString &file, const QStringList &options);
+    // The message for standard output that could not be written, by errno.
+    static QString outputErrorText(int error);
     // How many backups of each saved game the window's settings keep.
     static int backupsKept();
 
