@@ -59,7 +59,7 @@ const KarvathSave::Command KarvathSave::kCommands[] = {
                        "\n"
                        "  --json   print one JSON object instead, for scripts (see karvath-save(1))\n"),
      &KarvathSave::show},
-    {"set", QT_TRANSLATE_NOOP("KarvathSave", "set [--force] FILE ATTRIBUTE=VALUE..."),
+    {"set", QT_TRANSLATE_NOOP("KarvathSave", "set FILE ATTRIBUTE=VALUE..."),
      QT_TRANSLATE_NOOP("KarvathSave", "set attributes and save, as the window's Save does"),
      QT_TRANSLATE_NOOP("KarvathSave",
                        "Sets attributes of the saved game FILE and saves it the way the window's Save\n"
@@ -98,7 +98,7 @@ const KarvathSave::Command KarvathSave::kCommands[] = {
                        "\n"
                        "  --json   print one JSON object instead, for scripts (see karvath-save(1))\n"),
      &KarvathSave::listBackups},
-    {"restore", QT_TRANSLATE_NOOP("KarvathSave", "restore [--force] FILE [ID]"),
+    {"restore", QT_TRANSLATE_NOOP("KarvathSave", "restore FILE [ID]"),
      QT_TRANSLATE_NOOP("KarvathSave", "put a backup back, the newest unless ID is given"),
      QT_TRANSLATE_NOOP("KarvathSave",
                        "Puts the backup ID of the saved game FILE back, the newest when ID is not\n"
@@ -213,8 +213,8 @@ QString KarvathSave::usageText()
         text += QStringLiteral("  ") + padded(tr(c.synopsis), width) + QStringLiteral("  ") + tr(c.summary) + QLatin1Char('\n');
     text += tr("\n"
                "Options:\n"
-               "  -h, --help       print this summary and exit\n"
-               "  -v, --version    print the name and version and exit\n"
+               "  -h, --help [COMMAND]  print this summary, or the help on COMMAND, and exit\n"
+               "  -v, --version         print the name and version and exit\n"
                "\n"
                "Exit status: 0 success; 1 a check found problems, a value was refused or there\n"
                "is no such backup; 2 a file could not be opened, read or written; 64 wrong\n"

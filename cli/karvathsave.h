@@ -33,8 +33,11 @@ class CommandLineView;
 // them works while the window holds the saved game.
 //
 // What was asked for goes to standard output; every message goes to standard
-// error. The tool writes the saved game's files only through `set` and
-// `restore`, and backups only before those write.
+// error. Text from a file or a path (a name, a folder) is printed escaped
+// (cli::printable, and the host for messages); JSON keeps it as it is. The
+// tool writes the saved game's files only through `set` and `restore`, and
+// backups only before those write; both refuse a FILE whose name, as typed,
+// is not savevars.dat in some letter case, unless --force is given.
 class KarvathSave
 {
     Q_DECLARE_TR_FUNCTIONS(KarvathSave)
