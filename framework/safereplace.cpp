@@ -113,17 +113,16 @@ FileResult SafeReplace::createTemp()
         // The lock marks the file as in use, so another save in this folder
         // does not take it for a leftover.
         sysio::lockWhole(fd, F_WRLCK);
-        // Keeping the owner only works for root; anyone else owns what they
-        // write. The process's own ids are asked beside the seam: asking
-        // cannot fail.
-        if (m_existed && (m_uid != ::geteuid() || m_gid != ::getegid()))
-            (void)!sysio::fchown(fd, m_uid, m_gid);
+        mode_t mode = m_mode;
+        bool groupKept = true;
+        FileResult r = m_existed ? keepOwner(fd, &groupKept) : FileResult::success();
         // After the owner, which would clear some attributes, and before the
         // mode, which the access ACL's mask follows.
-        mode_t mode = m_mode;
-        FileResult r;
-        if (m_existed)
+        if (r && m_existed)
             r = copyAttributes({m_held->handle(), m_path}, {fd, m_path}, &mode);
+        // The group bits were meant for the old group: another group gets none.
+        if (!groupKept)
+            mode &= ~mode_t(S_IRWXG);
         if (r && sysio::fchmod(fd, mode) != 0)
             r = FileResult::fromErrno(errno, m_path);
         if (!r)
@@ -131,6 +130,26 @@ FileResult SafeReplace::createTemp()
         return r;
     }
     return FileResult::failure(FileCause::DirectoryFull, m_path);
+}
+
+FileResult SafeReplace::keepOwner(int fd, bool *groupKept)
+{
+    // A new file belongs to whoever makes it, and takes the process's group,
+    // or its folder's in a setgid folder: what it got is asked, not assumed.
+    struct stat st;
+    if (sysio::fstat(fd, &st) != 0)
+        return FileResult::fromErrno(errno, m_path);
+    if (st.st_uid != m_uid || st.st_gid != m_gid) {
+        // Only root may give a file away; anyone may give their own file a
+        // group they are in. A refusal is no failure: what could not be kept
+        // is made up for by the mode.
+        if (sysio::fchown(fd, m_uid, m_gid) != 0)
+            (void)!sysio::fchown(fd, uid_t(-1), m_gid);
+        if (sysio::fstat(fd, &st) != 0)
+            return FileResult::fromErrno(errno, m_path);
+    }
+    *groupKept = st.st_gid == m_gid;
+    return FileResult::success();
 }
 
 namespace {

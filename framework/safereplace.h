@@ -16,8 +16,12 @@
 // its new ones, never a mixture:
 //
 //   open()      locks the target exclusively and creates a temporary file of
-//               our own naming beside it, with the target's owner, permission
-//               bits and extended attributes (its POSIX ACL included);
+//               our own naming beside it, with the target's owner and group
+//               where the system allows, its permission bits and extended
+//               attributes (its POSIX ACL included); when the target's group
+//               cannot be kept (a setgid folder gives its own, and the
+//               process is not in the old one), the new file's group gets no
+//               permission, so that no group gains access it did not have;
 //   write(), writeFrom()
 //               append to the temporary file;
 //   commit()    flushes it to disk, gives the old file a second name of our
@@ -95,6 +99,9 @@ public:
 private:
     FileResult start();
     FileResult createTemp();
+    // Gives the temporary file `fd` the target's owner and group where the
+    // system allows; `groupKept` says whether its group is the target's.
+    FileResult keepOwner(int fd, bool *groupKept);
     FileResult keepPrevious();
     FileResult flushTemp();
     FileResult renameTemp();
