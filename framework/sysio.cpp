@@ -159,6 +159,11 @@ int fstatat(int dirfd, const char *path, struct ::stat *st, int flags)
     return guarded(Op::Stat, path, [&] { return ::fstatat(dirfd, path, st, flags); });
 }
 
+int lstat(const char *path, struct ::stat *st)
+{
+    return guarded(Op::Stat, path, [&] { return ::lstat(path, st); });
+}
+
 int access(const char *path, int mode)
 {
     return guarded(Op::Access, path, [&] { return ::access(path, mode); });

@@ -61,11 +61,13 @@ int fchmod(int fd, mode_t mode);
 int fchown(int fd, uid_t owner, gid_t group);
 int fstat(int fd, struct ::stat *st);
 int stat(const char *path, struct ::stat *st);
+// The same for the path itself: a symbolic link is not followed.
+int lstat(const char *path, struct ::stat *st);
 int access(const char *path, int mode);
 int link(const char *from, const char *to);
 // The same, for names relative to open folders, as the system's *at()
-// calls (renameat is renameat2(2), which takes RENAME_NOREPLACE); each counts
-// as the call above it for an injector.
+// calls (renameat is renameat2(2), which takes RENAME_NOREPLACE); for an
+// injector each is the call of its path form (rename, unlink, mkdir, stat, link).
 int renameat(int fromDir, const char *from, int toDir, const char *to, unsigned flags = 0);
 int unlinkat(int dirfd, const char *path, int flags = 0);
 int mkdirat(int dirfd, const char *path, mode_t mode);

@@ -22,7 +22,9 @@ class QSettings;
 // hex digits of the SHA-256 of the variables file's canonical path, so that
 // paths which read alike still get folders of their own. A backup never
 // lands in a saved game's own folder. Paths are handled as the system's
-// bytes throughout: spaces, newlines and bytes that are not UTF-8 work.
+// bytes throughout, so spaces and newlines work. A saved game whose path is
+// not valid UTF-8 is never backed up: Qt decodes such a name lossily, so the
+// window and the tool refuse to open it (paths::undecodedName).
 //
 // Whose: the store trusts nothing it finds in itself. The root and each
 // saved game's folder must be folders of their own, not symbolic links,

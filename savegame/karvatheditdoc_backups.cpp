@@ -71,8 +71,10 @@ bool CKarvathEditDoc::RestoreBackup(const QString &id)
     DocumentView *view = GetView();
     SetView(nullptr);
     m_restoreFrom = &backup;
+    m_restoreBackupId = backup.info.id;
     const bool restored = OnSaveDocument(GetPathName());
     m_restoreFrom = nullptr;
+    m_restoreBackupId.clear();
     SetView(view);
     if (!restored) {
         m_nVarsLength = heldLength;

@@ -56,7 +56,10 @@ expect "$dir/my save/savevars.dat" karvath-save check -- "$dir/my save/savev"
 expect "-- --help --json" karvath-save backups -
 expect "$dir/my save/savevars.dat" karvath-save backups --json "$dir/my save/savev"
 expect "" karvath-save backups "$dir/my save/savevars.dat" ""
-expect "-- --help" karvath-save restore -
+expect "-- --force --help" karvath-save restore -
+expect "--force" karvath-save set --f
+expect "$dir/my save/savevars.dat" karvath-save set --force "$dir/my save/savev"
+expect "1 2" karvath-save restore --force "$dir/my\ save/savevars.dat" ""
 expect "$dir/my save/savevars.dat" karvath-save restore "$dir/my save/savev"
 expect "1 2" karvath-save restore "$dir/my\ save/savevars.dat" ""
 expect "1 2" karvath-save restore "'$dir/my save/savevars.dat'" ""
