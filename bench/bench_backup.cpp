@@ -5,6 +5,10 @@
 // calls and flushes. Both run side by side in one process on the same
 // folder; it prints the ratio.
 //
+// Then a backup of a 1 GiB sparse variables file and its restore, each in a
+// process of its own: the time, the peak resident memory, and how much of
+// the disk the backup and the restored file take.
+//
 //   bench_backup [folder] [rounds]     (folder: where the files go, default ".")
 #include "savegame/attributes.h"
 #include "savegame/backupstore.h"
@@ -15,15 +19,23 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <spawn.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+extern char **environ;
 
 namespace {
 
@@ -69,6 +81,126 @@ void baselineRound(const std::string &dir, const std::string &copies, uint8_t va
     plain.save(value);
 }
 
+constexpr off_t kSparseSize = off_t(1) << 30;
+
+// A saved game whose variables file is 1 GiB: its first 64 KiB and 1 MiB in
+// the middle hold data, the rest (its end included) is holes.
+bool makeSparseGame(const QString &dir)
+{
+    const QByteArray head = fixture::variables(65536, "Aldric", fixture::kAttributeValues);
+    const std::vector<char> middle(1 << 20, 'm');
+    const int fd = ::open(QFile::encodeName(dir + QStringLiteral("/savevars.dat")).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const bool ok = fd >= 0 && ::write(fd, head.constData(), size_t(head.size())) == head.size()
+                    && ::pwrite(fd, middle.data(), middle.size(), kSparseSize / 2) == ssize_t(middle.size())
+                    && ::ftruncate(fd, kSparseSize) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return ok && fixture::write(dir + QStringLiteral("/savetree.dat"), fixture::tree(10000, fixture::kAttributeValues));
+}
+
+// One step of the sparse case, run in a process of its own.
+int sparseStep(const char *step, const QString &dir)
+{
+    const QString vars = dir + QStringLiteral("/savevars.dat");
+    if (std::strcmp(step, "--sparse-backup") == 0)
+        return backups::Store().make(vars, dir + QStringLiteral("/savetree.dat"), kKept) ? 0 : 1;
+    // As `karvath-save restore` does: a load, then the restore, which backs
+    // up what is there first.
+    CommittingDocument editor(0);
+    editor.doc.SetBackupsKept(kKept);
+    const bool restored = editor.doc.OpenDocumentFile(vars) && editor.doc.RestoreBackup(QStringLiteral("1"));
+    for (const QString &text : editor.host.texts())
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    return restored ? 0 : 1;
+}
+
+struct Run {
+    double seconds = -1;
+    double peakMiB = -1;
+};
+
+Run runStep(const char *self, const char *step, const QString &dir)
+{
+    const QByteArray folder = QFile::encodeName(dir);
+    char *args[] = {const_cast<char *>(self), const_cast<char *>(step), const_cast<char *>(folder.constData()), nullptr};
+    const auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, self, nullptr, nullptr, args, environ) != 0)
+        return {};
+    int status = 0;
+    struct rusage usage = {};
+    if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    return {bench::seconds(std::chrono::steady_clock::now() - t0), double(usage.ru_maxrss) / 1024};
+}
+
+struct Extent {
+    long long size = 0;
+    long long allocated = 0;
+};
+
+Extent extentOf(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {(long long)st.st_size, (long long)st.st_blocks * 512};
+}
+
+double mib(long long bytes)
+{
+    return double(bytes) / (1 << 20);
+}
+
+// The sparse case; false when a step failed.
+bool sparseCase(const char *self, const QString &root)
+{
+    const QString dir = QDir(root).filePath(QStringLiteral("sparse"));
+    QDir().mkpath(dir);
+    if (!makeSparseGame(dir)) {
+        std::fprintf(stderr, "cannot make the sparse saved game in %s\n", qPrintable(dir));
+        return false;
+    }
+    const QString vars = dir + QStringLiteral("/savevars.dat");
+    const Extent source = extentOf(vars);
+    const Run backup = runStep(self, "--sparse-backup", dir);
+    if (backup.seconds < 0) {
+        std::fprintf(stderr, "the backup of the sparse saved game failed\n");
+        return false;
+    }
+    const QString folder = QFile::decodeName(backups::Store().folderFor(vars));
+    Extent copy;
+    for (QDirIterator it(folder, {QStringLiteral("*.kvbackup")}, QDir::Files); it.hasNext();)
+        copy = extentOf(it.next());
+
+    // Another value, so that the restore backs up what is there before it writes.
+    QFile file(vars);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(savegame::kAttributes[0].firstCopy) || file.write("\x63", 1) != 1)
+        return false;
+    file.close();
+    const Run restore = runStep(self, "--sparse-restore", dir);
+    if (restore.seconds < 0) {
+        std::fprintf(stderr, "the restore of the sparse saved game failed\n");
+        return false;
+    }
+    const Extent restored = extentOf(vars);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(savegame::kAttributes[0].firstCopy)
+        || file.read(1) != QByteArray(1, char(fixture::kAttributeValues[0]))) {
+        std::fprintf(stderr, "the restore did not put the backup's bytes back\n");
+        return false;
+    }
+    file.close();
+
+    std::printf("a 1 GiB sparse variables file (%.1f MiB of it allocated), each step in a process of its own\n",
+                mib(source.allocated));
+    std::printf("  backup          %9.3f s  peak memory %8.1f MiB  backup file %.1f MiB, %.1f MiB allocated\n",
+                backup.seconds, backup.peakMiB, mib(copy.size), mib(copy.allocated));
+    std::printf("  restore         %9.3f s  peak memory %8.1f MiB  restored file %.1f MiB, %.1f MiB allocated\n",
+                restore.seconds, restore.peakMiB, mib(restored.size), mib(restored.allocated));
+    return true;
+}
+
 } // namespace
 
 using namespace bench;
@@ -76,6 +208,8 @@ using namespace bench;
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && std::strncmp(argv[1], "--sparse-", 9) == 0)
+        return sparseStep(argv[1], QString::fromLocal8Bit(argv[2]));
     const QString where = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     const int rounds = argc > 2 ? std::max(3, std::atoi(argv[2])) : 41;
     QTemporaryDir tmp(where + QStringLiteral("/bench-backup-XXXXXX"));
@@ -122,5 +256,5 @@ int main(int argc, char **argv)
                 mEditor * 1e3, ratio, ratio <= 1.25 ? "ok" : "over");
     std::printf("  editor, save alone (no backup) %9.3f ms  (the backup costs %.3f ms)\n", mWithout * 1e3,
                 (mEditor - mWithout) * 1e3);
-    return 0;
+    return sparseCase(argv[0], tmp.path()) ? 0 : 1;
 }

@@ -94,20 +94,21 @@ const KarvathSave::Command KarvathSave::kCommands[] = {
                        "the whole variables file and the tree file's first 512 bytes. One is made\n"
                        "before the first save after each load, by the window and by set, and before\n"
                        "a restore. The setting KeepBackups says how many of each saved game are kept:\n"
-                       "20 unless it is set, none when it is 0 (see karvath-save(1)).\n"
+                       "20 unless it is set, none when it is 0 (see karvath-save(1)). A damaged backup\n"
+                       "is listed too, as its id and why it is damaged.\n"
                        "\n"
                        "  --json   print one JSON object instead, for scripts (see karvath-save(1))\n"),
      &KarvathSave::listBackups},
     {"restore", QT_TRANSLATE_NOOP("KarvathSave", "restore FILE [ID]"),
      QT_TRANSLATE_NOOP("KarvathSave", "put a backup back, the newest unless ID is given"),
      QT_TRANSLATE_NOOP("KarvathSave",
-                       "Puts the backup ID of the saved game FILE back, the newest when ID is not\n"
-                       "given: the whole variables file and the tree file's first 512 bytes; the rest\n"
-                       "of the tree file stays as it is. What the files hold now is backed up first,\n"
-                       "so restoring the newest backup again undoes a restore. The files are written\n"
-                       "the way the window's Save writes them: nothing is written when another\n"
+                       "Puts the backup ID of the saved game FILE back, the newest sound one when ID\n"
+                       "is not given: the whole variables file and the tree file's first 512 bytes;\n"
+                       "the rest of the tree file stays as it is. What the files hold now is backed\n"
+                       "up first, so restoring the newest backup again undoes a restore. The files are\n"
+                       "written the way the window's Save writes them: nothing is written when another\n"
                        "program changed them since they were read. The exit status is 1 when there\n"
-                       "is no such backup.\n"
+                       "is no such backup, 2 when it is damaged: a damaged backup is never restored.\n"
                        "\n"
                        "  --force  change FILE even though it is not named savevars.dat\n"),
      &KarvathSave::restoreBackup},

@@ -72,13 +72,25 @@ int KarvathSave::listBackups(const QStringList &args)
     }
     QList<backups::Info> list;
     if (const FileResult r = backups::Store().list(path, &list); !r) {
-        m_host->report(fileErrorText(r.cause, r.path));
+        m_host->report(fileErrorText(r));
         return FileError;
     }
 
     if (options.contains(QLatin1String("--json"))) {
         QJsonArray all;
         for (const backups::Info &info : list) {
+            // A damaged backup says nothing that is believed: its id and why.
+            if (info.isDamaged()) {
+                all.append(QJsonObject{{QStringLiteral("id"), info.id.toLongLong()},
+                                       {QStringLiteral("time"), QJsonValue()},
+                                       {QStringLiteral("name"), QJsonValue()},
+                                       {QStringLiteral("attributes"), QJsonValue()},
+                                       {QStringLiteral("length"), QJsonValue()},
+                                       {QStringLiteral("treeLength"), QJsonValue()},
+                                       {QStringLiteral("damaged"), true},
+                                       {QStringLiteral("damage"), info.damage}});
+                continue;
+            }
             QJsonObject values;
             for (int row = 0; row < savegame::kAttributeCount; ++row)
                 values.insert(QLatin1String(cli::kAttributeNames[size_t(row)].key), int(info.values[size_t(row)]));
@@ -88,7 +100,9 @@ int KarvathSave::listBackups(const QStringList &args)
                                    {QStringLiteral("attributes"), values},
                                    {QStringLiteral("length"), info.varsLength},
                                    {QStringLiteral("treeLength"),
-                                    info.hasTree() ? QJsonValue(info.treeLength) : QJsonValue()}});
+                                    info.hasTree() ? QJsonValue(info.treeLength) : QJsonValue()},
+                                   {QStringLiteral("damaged"), false},
+                                   {QStringLiteral("damage"), QJsonValue()}});
         }
         const QJsonObject top{{QStringLiteral("file"), path}, {QStringLiteral("backups"), all}};
         m_console.out(QString::fromUtf8(QJsonDocument(top).toJson(QJsonDocument::Indented)));
@@ -115,8 +129,12 @@ int KarvathSave::listBackups(const QStringList &args)
     }
     text += QStringLiteral("  ") + nameHead + QLatin1Char('\n');
     for (const backups::Info &info : list) {
-        text += rightAligned(info.id, idWidth) + QStringLiteral("  ")
-                + padded(info.time.toLocalTime().toString(timeFormat), timeWidth);
+        text += rightAligned(info.id, idWidth) + QStringLiteral("  ");
+        if (info.isDamaged()) {
+            text += tr("damaged: %1").arg(info.damage) + QLatin1Char('\n');
+            continue;
+        }
+        text += padded(info.time.toLocalTime().toString(timeFormat), timeWidth);
         for (int row = 0; row < savegame::kAttributeCount; ++row)
             text += QLatin1Char(' ') + rightAligned(QString::number(info.values[size_t(row)]), valueWidths[size_t(row)]);
         text += QStringLiteral("  ") + cli::printable(savegame::decodeName(info.name)) + QLatin1Char('\n');
@@ -144,21 +162,26 @@ int KarvathSave::restoreBackup(const QStringList &args)
         return Problems;
     if (!openSaveGame(operands.first(), true))
         return FileError;
-    // The backup is read once before anything is written, so that a backup
-    // that is not there is told apart from one that cannot be read.
+    // The backup is checked once before anything is written, so that a
+    // backup that is not there is told apart from one that cannot be read or
+    // is damaged; the newest sound one is then put back by its id.
     const QString path = m_doc->GetPathName();
-    backups::Backup backup;
-    if (const FileResult r = backups::Store().read(path, id, &backup); !r) {
-        if (r.cause != FileCause::FileNotFound) {
-            m_host->report(fileErrorText(r.cause, r.path));
-            return FileError;
+    QString chosen;
+    {
+        backups::BackupFile backup;
+        if (const FileResult r = backups::Store().open(path, id, &backup); !r) {
+            if (r.cause != FileCause::FileNotFound || !r.text.isEmpty()) {
+                m_host->report(fileErrorText(r));
+                return FileError;
+            }
+            m_host->report(id.isEmpty() ? tr("There are no backups of %1.").arg(path)
+                                        : tr("There is no backup %1 of %2.").arg(id, path));
+            return Problems;
         }
-        m_host->report(id.isEmpty() ? tr("There are no backups of %1.").arg(path)
-                                    : tr("There is no backup %1 of %2.").arg(id, path));
-        return Problems;
+        chosen = backup.info.id;
     }
     m_doc->SetBackupsKept(backupsKept());
     if (beforeSave)
         beforeSave();
-    return m_doc->RestoreBackup(id) ? Success : FileError;
+    return m_doc->RestoreBackup(chosen) ? Success : FileError;
 }

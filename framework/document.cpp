@@ -33,6 +33,12 @@ void Archive::WriteFrom(SharedFile &source, qint64 offset)
         m_status = m_out->writeFrom(source, offset);
 }
 
+void Archive::WriteRange(const CopyEnds &source, qint64 from, qint64 to)
+{
+    if (m_out && m_status)
+        m_status = m_out->writeRange(source, from, to);
+}
+
 Document::Document(AppHost *host)
     : m_host(host)
     , m_title(framework::loadString(framework::AFX_IDS_UNTITLED))
@@ -279,5 +285,7 @@ void Document::ReportSaveLoadException(const FileResult &error, bool saving, con
 
 QString Document::FileFailureText(const FileResult &error, const QString &path) const
 {
+    if (!error.text.isEmpty())
+        return error.text;
     return fileErrorText(error.cause, error.path.isEmpty() ? path : error.path);
 }

@@ -33,6 +33,8 @@ public:
     // Appends the bytes of `source` from `offset` to its end, without
     // holding them in memory.
     void WriteFrom(SharedFile &source, qint64 offset);
+    // Appends bytes [from, to) of the open file `source`, the same way.
+    void WriteRange(const CopyEnds &source, qint64 from, qint64 to);
     const FileResult &status() const { return m_status; }
     SharedFile *GetFile() const { return m_in; }
     // While storing over an existing file: that file, as it was before the

@@ -47,3 +47,8 @@ QString fileErrorText(FileCause cause, const QString &path)
 {
     return framework::loadString(framework::IDS_FILE_ERROR_BASE + static_cast<unsigned>(cause)).arg(path);
 }
+
+QString fileErrorText(const FileResult &result)
+{
+    return result.text.isEmpty() ? fileErrorText(result.cause, result.path) : result.text;
+}

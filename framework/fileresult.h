@@ -26,10 +26,17 @@ struct FileResult {
     FileCause cause = FileCause::None;
     int sysError = 0;   // errno, 0 when the cause is not a system error
     QString path;       // the file concerned; may be empty
+    // The whole message for the user, naming the file, when the cause's own
+    // text would not say what is wrong; empty otherwise.
+    QString text = {};
 
     static FileResult success() { return {}; }
     static FileResult fromErrno(int err, const QString &path);
     static FileResult failure(FileCause cause, const QString &path) { return {cause, 0, path}; }
+    static FileResult withText(FileCause cause, const QString &path, const QString &text)
+    {
+        return {cause, 0, path, text};
+    }
 
     bool ok() const { return cause == FileCause::None; }
     explicit operator bool() const { return ok(); }
@@ -40,3 +47,5 @@ FileCause causeFromErrno(int err);
 
 // The user's text for `cause`, "%1" replaced with `path`.
 QString fileErrorText(FileCause cause, const QString &path);
+// The user's text for a failure: its own text when it has one, else its cause's.
+QString fileErrorText(const FileResult &result);

@@ -33,12 +33,16 @@ FileResult syncFolder(const QByteArray &folder, const QString &pathForErrors)
     const int fd = sysio::open(folder.constData(), O_RDONLY | O_DIRECTORY);
     if (fd < 0)
         return FileResult::fromErrno(errno, pathForErrors);
-    const int rc = sysio::fsync(fd);
-    const int err = errno;
+    const FileResult r = syncFolder(fd, pathForErrors);
     sysio::close(fd);
+    return r;
+}
+
+FileResult syncFolder(int folderFd, const QString &pathForErrors)
+{
     // Some file systems cannot flush a folder at all; that is not a failure.
-    if (rc != 0 && err != EINVAL)
-        return FileResult::fromErrno(err, pathForErrors);
+    if (sysio::fsync(folderFd) != 0 && errno != EINVAL)
+        return FileResult::fromErrno(errno, pathForErrors);
     return FileResult::success();
 }
 
@@ -224,9 +228,16 @@ FileResult SafeReplace::writeFrom(SharedFile &source, qint64 offset)
     FileResult r = source.length(&end);
     if (!r || offset >= end)
         return r;
-    r = copyRange({source.handle(), source.path()}, offset, end, {m_tempFd, m_path}, m_tempSize);
+    return writeRange({source.handle(), source.path()}, offset, end);
+}
+
+FileResult SafeReplace::writeRange(const CopyEnds &source, qint64 from, qint64 to)
+{
+    if (from >= to)
+        return FileResult::success();
+    const FileResult r = copyRange(source, from, to, {m_tempFd, m_path}, m_tempSize);
     if (r)
-        m_tempSize += end - offset;
+        m_tempSize += to - from;
     return r;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filecopy.h"
 #include "fileresult.h"
 #include "sharedfile.h"
 
@@ -65,6 +66,10 @@ public:
     // Appends the bytes of `source` from `offset` to its end (nothing when it
     // is shorter), keeping its holes as holes where the file system allows.
     FileResult writeFrom(SharedFile &source, qint64 offset);
+    // Appends bytes [from, to) of the open file `source`, keeping its holes
+    // as holes where the file system allows; a source that ends before `to`
+    // is an end-of-file failure naming it.
+    FileResult writeRange(const CopyEnds &source, qint64 from, qint64 to);
     // `beforeRename` runs once everything but the rename is done, as late
     // as it can: a caller that must know the target unchanged by others
     // looks there. Its failure is the commit's.
@@ -127,3 +132,5 @@ private:
 
 // Flushes a folder's entries (a rename in it) to disk.
 FileResult syncFolder(const QByteArray &folder, const QString &pathForErrors);
+// The same for a folder held open.
+FileResult syncFolder(int folderFd, const QString &pathForErrors);

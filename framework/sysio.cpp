@@ -109,14 +109,29 @@ int rename(const char *from, const char *to)
     return guarded(Op::Rename, to, [&] { return ::rename(from, to); });
 }
 
+int renameat(int fromDir, const char *from, int toDir, const char *to, unsigned flags)
+{
+    return guarded(Op::Rename, to, [&] { return ::renameat2(fromDir, from, toDir, to, flags); });
+}
+
 int unlink(const char *path)
 {
     return guarded(Op::Unlink, path, [&] { return ::unlink(path); });
 }
 
+int unlinkat(int dirfd, const char *path, int flags)
+{
+    return guarded(Op::Unlink, path, [&] { return ::unlinkat(dirfd, path, flags); });
+}
+
 int mkdir(const char *path, mode_t mode)
 {
     return guarded(Op::Mkdir, path, [&] { return ::mkdir(path, mode); });
+}
+
+int mkdirat(int dirfd, const char *path, mode_t mode)
+{
+    return guarded(Op::Mkdir, path, [&] { return ::mkdirat(dirfd, path, mode); });
 }
 
 int fchmod(int fd, mode_t mode)
@@ -139,6 +154,11 @@ int stat(const char *path, struct ::stat *st)
     return guarded(Op::Stat, path, [&] { return ::stat(path, st); });
 }
 
+int fstatat(int dirfd, const char *path, struct ::stat *st, int flags)
+{
+    return guarded(Op::Stat, path, [&] { return ::fstatat(dirfd, path, st, flags); });
+}
+
 int lstat(const char *path, struct ::stat *st)
 {
     return guarded(Op::Stat, path, [&] { return ::lstat(path, st); });
@@ -152,6 +172,11 @@ int access(const char *path, int mode)
 int link(const char *from, const char *to)
 {
     return guarded(Op::Link, to, [&] { return ::link(from, to); });
+}
+
+int linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
+{
+    return guarded(Op::Link, to, [&] { return ::linkat(fromDir, from, toDir, to, flags); });
 }
 
 ssize_t copyFileRange(int in, off_t *inOffset, int out, off_t *outOffset, size_t count)

@@ -65,6 +65,14 @@ int stat(const char *path, struct ::stat *st);
 int lstat(const char *path, struct ::stat *st);
 int access(const char *path, int mode);
 int link(const char *from, const char *to);
+// The same, for names relative to open folders, as the system's *at()
+// calls (renameat is renameat2(2), which takes RENAME_NOREPLACE); for an
+// injector each is the call of its path form (rename, unlink, mkdir, stat, link).
+int renameat(int fromDir, const char *from, int toDir, const char *to, unsigned flags = 0);
+int unlinkat(int dirfd, const char *path, int flags = 0);
+int mkdirat(int dirfd, const char *path, mode_t mode);
+int fstatat(int dirfd, const char *path, struct ::stat *st, int flags);
+int linkat(int fromDir, const char *from, int toDir, const char *to, int flags = 0);
 // copy_file_range(2) between explicit offsets, which it advances.
 ssize_t copyFileRange(int in, off_t *inOffset, int out, off_t *outOffset, size_t count);
 off_t lseek(int fd, off_t offset, int whence);

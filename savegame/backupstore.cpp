@@ -6,6 +6,7 @@
 #include "framework/sharedfile.h"
 #include "framework/sysio.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
@@ -16,23 +17,60 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace backups {
 namespace {
 
+// The format: the magic, the header's size (32 bits, big-endian), the
+// header (a QDataStream), the variables bytes, their checksum and the
+// backup's. Version 1 sums the variables bytes in one SHA-256 and the
+// backup's over every byte before it. Version 2 ends its header with padding
+// that puts the variables bytes on a block boundary, so that their holes stay
+// holes in the backup and back out of it; sums them piece by piece (see
+// PieceDigest), so that a hole costs nothing to sum; and sums the rest of the
+// backup over the magic, the header and the variables bytes' checksum.
 constexpr char kMagic[8] = {'K', 'V', 'B', 'A', 'C', 'K', 'U', 'P'};
-constexpr quint32 kFormatVersion = 1;
+constexpr quint32 kFlatDigests = 1;
+constexpr quint32 kFormatVersion = 2;
 constexpr qint64 kPreludeSize = sizeof kMagic + 4;   // magic and the header's size
 constexpr qint64 kTrailerSize = 64;                  // two SHA-256 digests
 constexpr quint32 kMaxHeaderSize = 1 << 20;
+constexpr qint64 kBlock = 4096;
 constexpr int kHashDigits = 12;
 constexpr qsizetype kMaxReadableName = 80;
 constexpr qint64 kChunk = 1 << 16;
+constexpr int kMaxIdDigits = 18;
+constexpr int kNameAttempts = 100;
+
+const char *const kContext = "BackupStore";
+const char *const kUnsafeFolder = QT_TRANSLATE_NOOP(
+    "BackupStore", "%1 can be changed by other users, so backups are not kept there.\n"
+                   "Make the folder your own and private (chmod 700).");
+const char *const kLinkedFolder =
+    QT_TRANSLATE_NOOP("BackupStore", "%1 is a symbolic link, so backups are not kept there.");
+const char *const kDamaged = QT_TRANSLATE_NOOP("BackupStore", "%1 is damaged and cannot be restored: %2.");
+const char *const kNoIdsLeft = QT_TRANSLATE_NOOP(
+    "BackupStore", "%1 has the highest number a backup can have, so no newer backup can be made.\n"
+                   "Remove that file to make backups again.");
+const char *const kIsLink = QT_TRANSLATE_NOOP("BackupStore", "it is a symbolic link");
+const char *const kNotAFile = QT_TRANSLATE_NOOP("BackupStore", "it is not a regular file");
+const char *const kNotWhole = QT_TRANSLATE_NOOP("BackupStore", "it is not a whole backup");
+const char *const kTooShort =
+    QT_TRANSLATE_NOOP("BackupStore", "the variables file it holds is too short to be a saved game");
+const char *const kBadChecksum = QT_TRANSLATE_NOOP("BackupStore", "its checksums do not match its bytes");
+const char *const kUnreadable = QT_TRANSLATE_NOOP("BackupStore", "it cannot be read");
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
 
 QString display(const QByteArray &native)
 {
@@ -150,19 +188,97 @@ FileResult makeFolders(const QByteArray &path)
     }
 }
 
+// A folder of the store, held open: the root, or a saved game's folder.
+struct Folder {
+    int fd = -1;
+    QByteArray path;
+
+    Folder() = default;
+    Folder(const Folder &) = delete;
+    Folder &operator=(const Folder &) = delete;
+    ~Folder()
+    {
+        if (fd >= 0)
+            sysio::close(fd);
+    }
+    QByteArray pathOf(const QByteArray &name) const { return path + '/' + name; }
+};
+
+// Opens the folder `name` in `parent` (a path from the working folder when
+// `parent` is AT_FDCWD) without following a link there, and makes it, private
+// to the user, when `create` says so; `*missing` (optional) is set when it
+// is not there and was not to be made. Refuses a folder that is not the
+// user's own or that others can write to: another user could plant backups
+// in it, or swap their files for links.
+FileResult openFolder(int parent, const QByteArray &name, const QByteArray &path, bool create, Folder *out,
+                      bool *missing = nullptr)
+{
+    if (missing)
+        *missing = false;
+    out->path = path;
+    const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW;
+    // The root's path is made first, so that a failure names the part of it
+    // that stands in the way.
+    if (create && parent == AT_FDCWD) {
+        if (FileResult r = makeFolders(path); !r)
+            return r;
+    }
+    out->fd = sysio::openat(parent, name.constData(), flags);
+    if (out->fd < 0 && errno == ENOENT && create && parent != AT_FDCWD) {
+        if (sysio::mkdirat(parent, name.constData(), 0700) == 0) {
+            if (FileResult r = syncFolder(parent, display(path)); !r)
+                return r;
+        } else if (errno != EEXIST) {
+            return FileResult::fromErrno(errno, display(path));
+        }
+        out->fd = sysio::openat(parent, name.constData(), flags);
+    }
+    if (out->fd < 0) {
+        const int err = errno;
+        if (err == ENOENT && !create && missing) {
+            *missing = true;
+            return FileResult::success();
+        }
+        struct stat st;
+        if ((err == ELOOP || err == ENOTDIR) && sysio::fstatat(parent, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISLNK(st.st_mode))
+            return FileResult::withText(FileCause::BadPath, display(path), tr(kLinkedFolder).arg(display(path)));
+        return FileResult::fromErrno(err, display(path));
+    }
+    struct stat st;
+    if (sysio::fstat(out->fd, &st) != 0)
+        return FileResult::fromErrno(errno, display(path));
+    // The process's own id is asked beside the seam: asking cannot fail.
+    if (st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return FileResult::withText(FileCause::AccessDenied, display(path), tr(kUnsafeFolder).arg(display(path)));
+    return FileResult::success();
+}
+
+// Reads an id strictly: 1 to kMaxId in decimal digits, without a sign,
+// blanks or leading zeros.
+bool parseId(const QByteArray &digits, qint64 *id)
+{
+    if (digits.isEmpty() || digits.size() > kMaxIdDigits || digits[0] == '0')
+        return false;
+    qint64 value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    *id = value;
+    return true;
+}
+
 bool isBackupName(const char *name, qint64 *id)
 {
     const QByteArray text(name);
-    if (!text.endsWith(Store::kSuffix))
-        return false;
-    const QByteArray digits = text.chopped(qsizetype(std::strlen(Store::kSuffix)));
-    if (digits.isEmpty() || digits.size() > 18 || digits[0] == '0')
-        return false;
-    for (char c : digits)
-        if (c < '0' || c > '9')
-            return false;
-    *id = digits.toLongLong();
-    return true;
+    return text.endsWith(Store::kSuffix) && parseId(text.chopped(qsizetype(std::strlen(Store::kSuffix))), id);
+}
+
+QByteArray backupName(qint64 id)
+{
+    return QByteArray::number(id) + Store::kSuffix;
 }
 
 struct Listing {
@@ -170,20 +286,20 @@ struct Listing {
     QList<QByteArray> temps;
 };
 
-// The backups and temporary files in `folder`; a missing folder holds none.
-FileResult scan(const QByteArray &folder, Listing *out)
+// The names of backups and temporary files in `folder`.
+FileResult scan(const Folder &folder, Listing *out)
 {
     *out = {};
-    const int fd = sysio::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = sysio::openat(folder.fd, ".", O_RDONLY | O_DIRECTORY);
     if (fd < 0)
-        return errno == ENOENT ? FileResult::success() : FileResult::fromErrno(errno, display(folder));
+        return FileResult::fromErrno(errno, display(folder.path));
     // The listing itself goes beside the seam: the folder was opened through
     // it, and reading the entries of an open folder has no failure to test.
     DIR *dir = ::fdopendir(fd);
     if (!dir) {
         const int err = errno;
         sysio::close(fd);
-        return FileResult::fromErrno(err, display(folder));
+        return FileResult::fromErrno(err, display(folder.path));
     }
     while (const dirent *entry = ::readdir(dir)) {
         qint64 id = 0;
@@ -197,126 +313,323 @@ FileResult scan(const QByteArray &folder, Listing *out)
     return FileResult::success();
 }
 
+// Removes the file `name` of `folder` if it is still the file `held`
+// describes: a name swapped meanwhile for something else is left alone.
+FileResult removeIfSame(const Folder &folder, const QByteArray &name, const struct stat &held)
+{
+    struct stat now;
+    if (sysio::fstatat(folder.fd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+        return FileResult::fromErrno(errno, display(folder.pathOf(name)));
+    if (now.st_dev == held.st_dev && now.st_ino == held.st_ino && sysio::unlinkat(folder.fd, name.constData()) != 0)
+        return FileResult::fromErrno(errno, display(folder.pathOf(name)));
+    return FileResult::success();
+}
+
 // A temporary file whose lock can be taken belongs to no running backup.
-void removeStaleTemps(const QByteArray &folder, const QList<QByteArray> &temps)
+void removeStaleTemps(const Folder &folder, const QList<QByteArray> &temps)
 {
     for (const QByteArray &name : temps) {
-        const QByteArray path = folder + '/' + name;
-        const int fd = sysio::open(path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK);
+        const int fd = sysio::openat(folder.fd, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
         if (fd < 0)
             continue;
         struct stat st;
         if (sysio::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && sysio::lockWhole(fd, F_WRLCK) == 0)
-            sysio::unlink(path.constData());
+            removeIfSame(folder, name, st);
         sysio::close(fd);
     }
 }
 
-QByteArray backupPath(const QByteArray &folder, qint64 id)
-{
-    return folder + '/' + QByteArray::number(id) + Store::kSuffix;
-}
-
-FileResult readExactly(int fd, void *buf, qint64 count, qint64 offset, const QByteArray &path)
+FileResult readExactly(int fd, void *buf, qint64 count, qint64 offset, const QString &path)
 {
     auto *p = static_cast<char *>(buf);
     qint64 done = 0;
     while (done < count) {
         const ssize_t n = sysio::pread(fd, p + done, size_t(count - done), off_t(offset + done));
         if (n < 0)
-            return FileResult::fromErrno(errno, display(path));
+            return FileResult::fromErrno(errno, path);
         if (n == 0)
-            return FileResult::failure(FileCause::EndOfFile, display(path));
+            return FileResult::failure(FileCause::EndOfFile, path);
         done += n;
     }
     return FileResult::success();
 }
 
-QByteArray encodeHeader(const Info &info, const QByteArray &treeHead, qint64 msecs)
+const QByteArray &zeros()
+{
+    static const QByteArray bytes(kChunk, '\0');
+    return bytes;
+}
+
+// Walks bytes [from, to) of `fd`: data goes to `data(offset, bytes)` in
+// pieces of at most kChunk bytes that never cross a multiple of kChunk from
+// `from`; a hole, as far as the file system reports one, goes to
+// `hole(offset, count)` unread. Where holes cannot be told, all is read. A
+// file that ends before `to` is an end-of-file failure.
+template <typename Data, typename Hole>
+FileResult walk(int fd, qint64 from, qint64 to, const QString &path, Data data, Hole hole)
+{
+    QByteArray chunk;
+    bool holesKnown = true;
+    for (qint64 pos = from; pos < to;) {
+        qint64 dataFrom = pos, dataTo = to;
+        if (holesKnown) {
+            const off_t at = sysio::lseek(fd, pos, SEEK_DATA);
+            if (at < 0 && errno == ENXIO) {
+                dataFrom = dataTo = to;  // holes to the end
+            } else if (at < 0) {
+                holesKnown = false;  // reading finds the same bytes, only slower
+            } else {
+                dataFrom = std::min<qint64>(at, to);
+                const off_t end = dataFrom < to ? sysio::lseek(fd, dataFrom, SEEK_HOLE) : off_t(to);
+                if (end < 0)
+                    holesKnown = false;
+                else
+                    dataTo = std::min<qint64>(end, to);
+            }
+        }
+        if (dataFrom > pos) {
+            if (FileResult r = hole(pos, dataFrom - pos); !r)
+                return r;
+        }
+        for (qint64 at = dataFrom; at < dataTo;) {
+            const qint64 n = std::min(dataTo - at, kChunk - (at - from) % kChunk);
+            chunk.resize(n);
+            if (FileResult r = readExactly(fd, chunk.data(), n, at, path); !r)
+                return r;
+            if (FileResult r = data(at, chunk); !r)
+                return r;
+            at += n;
+        }
+        pos = std::max(dataFrom, dataTo);
+    }
+    // The end may have read as a hole because the file no longer reaches it.
+    struct stat st;
+    if (sysio::fstat(fd, &st) != 0)
+        return FileResult::fromErrno(errno, path);
+    return st.st_size < to ? FileResult::failure(FileCause::EndOfFile, path) : FileResult::success();
+}
+
+void addZeros(QCryptographicHash &hash, qint64 count)
+{
+    for (; count > 0; count -= kChunk)
+        hash.addData(QByteArrayView(zeros()).first(std::min(count, kChunk)));
+}
+
+// The checksum of a backup's variables bytes: the SHA-256 over the SHA-256
+// of each kChunk bytes in turn (the last piece may be shorter), so that a
+// piece that is a hole is summed by its known checksum, without reading or
+// hashing a byte of it.
+class PieceDigest
+{
+public:
+    void addData(QByteArrayView bytes)
+    {
+        while (!bytes.isEmpty()) {
+            const qsizetype n = qsizetype(std::min<qint64>(bytes.size(), kChunk - m_inPiece));
+            m_piece.addData(bytes.first(n));
+            bytes = bytes.sliced(n);
+            if ((m_inPiece += n) == kChunk)
+                endPiece();
+        }
+    }
+    void addZeros(qint64 count)
+    {
+        while (count > 0) {
+            if (m_inPiece == 0 && count >= kChunk) {
+                m_all.addData(zeroPiece());
+                count -= kChunk;
+                continue;
+            }
+            const qint64 n = std::min(count, kChunk - m_inPiece);
+            addData(QByteArrayView(zeros()).first(n));
+            count -= n;
+        }
+    }
+    QByteArray result()
+    {
+        if (m_inPiece > 0)
+            endPiece();
+        return m_all.result();
+    }
+
+private:
+    static const QByteArray &zeroPiece()
+    {
+        static const QByteArray digest = QCryptographicHash::hash(zeros(), QCryptographicHash::Sha256);
+        return digest;
+    }
+    void endPiece()
+    {
+        m_all.addData(m_piece.result());
+        m_piece.reset();
+        m_inPiece = 0;
+    }
+
+    QCryptographicHash m_all{QCryptographicHash::Sha256};
+    QCryptographicHash m_piece{QCryptographicHash::Sha256};
+    qint64 m_inPiece = 0;
+};
+
+// The prelude and header of a backup in the current format, padded so that
+// the variables bytes begin on a block boundary.
+QByteArray encodeHead(const Info &info, const QByteArray &treeHead, qint64 msecs)
 {
     QByteArray header;
     QDataStream s(&header, QIODevice::WriteOnly);
     s.setVersion(QDataStream::Qt_6_0);
     s << kFormatVersion << msecs << info.varsPath << info.treePath << info.varsLength << info.treeLength << info.name
       << QByteArray(reinterpret_cast<const char *>(info.values.data()), qsizetype(info.values.size())) << treeHead;
-    return header;
+    const qint64 unpadded = kPreludeSize + header.size() + qint64(sizeof(quint32));  // the padding's own length
+    s << QByteArray((kBlock - unpadded % kBlock) % kBlock, '\0');
+
+    QByteArray head(kMagic, sizeof kMagic);
+    char size[4];
+    qToBigEndian<quint32>(quint32(header.size()), size);
+    head.append(size, 4);
+    return head + header;
 }
 
-// An open backup file: what its header says and where its parts lie.
-struct Opened {
-    int fd = -1;
-    QByteArray path;
-    Info info;
-    QByteArray treeHead;
-    qint64 varsOffset = 0;
-    QByteArray varsDigest;
+QString damagedText(const QString &path, const char *why)
+{
+    return tr(kDamaged).arg(path, tr(why));
+}
 
-    ~Opened()
-    {
-        if (fd >= 0)
-            sysio::close(fd);
-    }
+// An open backup: the part the caller gets, and what its checks need.
+struct Opened {
+    BackupFile file;
+    struct stat st = {};
+    quint32 version = 0;
+    QByteArray head;             // the prelude and the header, as read
+    QByteArray varsDigest;
+    QByteArray wholeDigest;
 };
 
-FileResult openBackup(const QByteArray &folder, qint64 id, Opened *out)
+// How far openBackup() checks: the form alone (the kind of file, the format
+// and the lengths), or the checksums too, reading the backup through.
+enum class Check { Form, Whole };
+
+// Opens the backup `id` of `folder` and checks it. A backup that fails a
+// check comes back as a failure whose text names it and says why, with
+// `out->file.info` holding its id and that reason; a file that cannot be
+// read, as that failure.
+FileResult openBackup(const Folder &folder, qint64 id, Check check, Opened *out)
 {
-    out->path = backupPath(folder, id);
-    const QString shown = display(out->path);
-    out->fd = sysio::open(out->path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
-    if (out->fd < 0)
-        return FileResult::fromErrno(errno, shown);
-    struct stat st;
-    if (sysio::fstat(out->fd, &st) != 0)
-        return FileResult::fromErrno(errno, shown);
+    const QByteArray name = backupName(id);
+    BackupFile &file = out->file;
+    file.path = display(folder.pathOf(name));
+    file.info = {};
+    file.info.id = QString::number(id);
+    const auto damaged = [&](const char *why) {
+        file.info.damage = tr(why);
+        return FileResult::withText(FileCause::Generic, file.path, damagedText(file.path, why));
+    };
+
+    // Only a regular file is opened at all: a FIFO or a device has no
+    // business here, and opening one can block or act.
+    struct stat named;
+    if (sysio::fstatat(folder.fd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+        return FileResult::fromErrno(errno, file.path);
+    if (S_ISLNK(named.st_mode))
+        return damaged(kIsLink);
+    if (!S_ISREG(named.st_mode))
+        return damaged(kNotAFile);
+    file.fd = sysio::openat(folder.fd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (file.fd < 0)
+        return errno == ELOOP ? damaged(kIsLink) : FileResult::fromErrno(errno, file.path);
+    struct stat &st = out->st;
+    if (sysio::fstat(file.fd, &st) != 0)
+        return FileResult::fromErrno(errno, file.path);
     if (!S_ISREG(st.st_mode))
-        return {FileCause::AccessDenied, EINVAL, shown};
+        return damaged(kNotAFile);
+
+    // Every length is held against the file's before anything is allocated for it.
     char prelude[kPreludeSize];
-    if (FileResult r = readExactly(out->fd, prelude, kPreludeSize, 0, out->path); !r)
+    if (st.st_size < kPreludeSize + kTrailerSize)
+        return damaged(kNotWhole);
+    if (FileResult r = readExactly(file.fd, prelude, kPreludeSize, 0, file.path); !r)
         return r;
-    const FileResult damaged = FileResult::failure(FileCause::Generic, shown);
-    if (std::memcmp(prelude, kMagic, sizeof kMagic) != 0)
-        return damaged;
     const quint32 headerSize = qFromBigEndian<quint32>(prelude + sizeof kMagic);
-    if (headerSize > kMaxHeaderSize)
-        return damaged;
-    QByteArray header(headerSize, Qt::Uninitialized);
-    if (FileResult r = readExactly(out->fd, header.data(), headerSize, kPreludeSize, out->path); !r)
+    if (std::memcmp(prelude, kMagic, sizeof kMagic) != 0 || headerSize > kMaxHeaderSize
+        || kPreludeSize + headerSize + kTrailerSize > st.st_size)
+        return damaged(kNotWhole);
+    out->head = QByteArray(prelude, kPreludeSize);
+    out->head.resize(kPreludeSize + headerSize);
+    if (FileResult r = readExactly(file.fd, out->head.data() + kPreludeSize, headerSize, kPreludeSize, file.path); !r)
         return r;
 
+    const QByteArray header = out->head.sliced(kPreludeSize);
     QDataStream s(header);
     s.setVersion(QDataStream::Qt_6_0);
-    quint32 version = 0;
     qint64 msecs = 0;
-    QByteArray values;
-    Info &info = out->info;
-    s >> version >> msecs >> info.varsPath >> info.treePath >> info.varsLength >> info.treeLength >> info.name >> values
-        >> out->treeHead;
-    if (s.status() != QDataStream::Ok || !s.atEnd() || version != kFormatVersion || info.varsLength < 0
+    QByteArray values, padding;
+    Info info;
+    s >> out->version >> msecs >> info.varsPath >> info.treePath >> info.varsLength >> info.treeLength >> info.name
+        >> values >> file.treeHead;
+    if (out->version == kFormatVersion)
+        s >> padding;
+    const qint64 treeHeadSize = info.treeLength < 0 ? 0 : std::min<qint64>(info.treeLength, savegame::kTreeBlockSize);
+    if (s.status() != QDataStream::Ok || !s.atEnd() || (out->version != kFlatDigests && out->version != kFormatVersion)
+        || info.varsLength < 0 || info.treeLength < -1 || file.treeHead.size() != treeHeadSize
         || values.size() != qsizetype(info.values.size()))
-        return damaged;
-    out->varsOffset = kPreludeSize + headerSize;
-    if (st.st_size != out->varsOffset + info.varsLength + kTrailerSize)
-        return damaged;
-    std::copy(values.cbegin(), values.cend(), info.values.begin());
-    info.id = QString::number(id);
-    info.time = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
-    out->varsDigest.resize(32);
-    return readExactly(out->fd, out->varsDigest.data(), 32, out->varsOffset + info.varsLength, out->path);
-}
+        return damaged(kNotWhole);
+    file.varsOffset = kPreludeSize + headerSize;
+    if (info.varsLength > st.st_size || st.st_size != file.varsOffset + info.varsLength + kTrailerSize)
+        return damaged(kNotWhole);
+    if (info.varsLength < savegame::kMinVarsLength)
+        return damaged(kTooShort);
+    char digests[kTrailerSize];
+    if (FileResult r = readExactly(file.fd, digests, kTrailerSize, file.varsOffset + info.varsLength, file.path); !r)
+        return r;
+    out->varsDigest = QByteArray(digests, 32);
+    out->wholeDigest = QByteArray(digests + 32, 32);
 
-// Reads `length` bytes of `fd` from `offset` in chunks, handing each to `use`.
-template <typename Use>
-FileResult stream(int fd, qint64 offset, qint64 length, const QByteArray &path, QByteArray &chunk, Use use)
-{
-    for (qint64 done = 0; done < length;) {
-        const qint64 n = std::min(kChunk, length - done);
-        chunk.resize(n);
-        if (FileResult r = readExactly(fd, chunk.data(), n, offset + done, path); !r)
+    if (check == Check::Whole) {
+        const qint64 varsEnd = file.varsOffset + info.varsLength;
+        QByteArray varsSum, wholeSum;
+        FileResult r;
+        if (out->version == kFlatDigests) {
+            QCryptographicHash vars(QCryptographicHash::Sha256), whole(QCryptographicHash::Sha256);
+            whole.addData(out->head);
+            r = walk(
+                file.fd, file.varsOffset, varsEnd, file.path,
+                [&](qint64, const QByteArray &bytes) {
+                    vars.addData(bytes);
+                    whole.addData(bytes);
+                    return FileResult::success();
+                },
+                [&](qint64, qint64 count) {
+                    addZeros(vars, count);
+                    addZeros(whole, count);
+                    return FileResult::success();
+                });
+            whole.addData(out->varsDigest);
+            varsSum = vars.result();
+            wholeSum = whole.result();
+        } else {
+            PieceDigest vars;
+            r = walk(
+                file.fd, file.varsOffset, varsEnd, file.path,
+                [&](qint64, const QByteArray &bytes) {
+                    vars.addData(bytes);
+                    return FileResult::success();
+                },
+                [&](qint64, qint64 count) {
+                    vars.addZeros(count);
+                    return FileResult::success();
+                });
+            varsSum = vars.result();
+            wholeSum = QCryptographicHash::hash(out->head + out->varsDigest, QCryptographicHash::Sha256);
+        }
+        if (!r)
             return r;
-        if (FileResult r = use(chunk); !r)
-            return r;
-        done += n;
+        if (varsSum != out->varsDigest || wholeSum != out->wholeDigest)
+            return damaged(kBadChecksum);
     }
+
+    std::copy(values.cbegin(), values.cend(), info.values.begin());
+    info.id = file.info.id;
+    info.time = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+    file.info = info;
     return FileResult::success();
 }
 
@@ -324,45 +637,67 @@ FileResult stream(int fd, qint64 offset, qint64 length, const QByteArray &path, 
 class Writer
 {
 public:
+    explicit Writer(const Folder &folder) : m_folder(folder) {}
     ~Writer() { discard(); }
 
-    FileResult create(const QByteArray &folder, const QByteArray &finalPath)
+    // `id`: the id the backup is to have, named in messages.
+    FileResult create(qint64 id)
     {
-        m_final = finalPath;
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        m_shown = display(m_folder.pathOf(backupName(id)));
+        for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
             const QByteArray suffix = QByteArray::number(QRandomGenerator::global()->generate64(), 36).left(8);
-            const QByteArray temp = folder + '/' + Store::kTempPrefix + suffix;
-            m_fd = sysio::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
+            const QByteArray temp = Store::kTempPrefix + suffix;
+            m_fd = sysio::openat(m_folder.fd, temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
             if (m_fd >= 0) {
                 m_temp = temp;
                 sysio::lockWhole(m_fd, F_WRLCK);
                 return FileResult::success();
             }
             if (errno != EEXIST)
-                return FileResult::fromErrno(errno, display(m_final));
+                return FileResult::fromErrno(errno, m_shown);
         }
-        return FileResult::failure(FileCause::DirectoryFull, display(m_final));
+        return FileResult::failure(FileCause::DirectoryFull, m_shown);
     }
 
-    FileResult write(const QByteArray &bytes)
+    FileResult writeAt(qint64 offset, QByteArrayView bytes)
     {
-        m_hash.addData(bytes);
-        return writeAllTo(m_fd, bytes.constData(), bytes.size(), -1, display(m_final));
+        return writeAllTo(m_fd, bytes.data(), bytes.size(), offset, m_shown);
     }
 
-    // Ends the file with the digest of everything in it, then flushes it and
-    // gives it its final name.
-    FileResult commit(const QByteArray &folder)
+    // Flushes the file and gives it the name of backup `*id`, or of the next
+    // id free, never replacing a file there; `*id` becomes the one it took.
+    FileResult commit(qint64 *id)
     {
-        const QByteArray digest = m_hash.result();
-        if (FileResult r = writeAllTo(m_fd, digest.constData(), digest.size(), -1, display(m_final)); !r)
-            return r;
-        if (sysio::fsync(m_fd) != 0 || sysio::rename(m_temp.constData(), m_final.constData()) != 0)
-            return FileResult::fromErrno(errno, display(m_final));
-        m_temp.clear();
-        sysio::close(m_fd);
-        m_fd = -1;
-        return syncFolder(folder, display(m_final));
+        if (sysio::fsync(m_fd) != 0)
+            return FileResult::fromErrno(errno, m_shown);
+        bool noReplace = true;
+        for (int attempt = 0; attempt < kNameAttempts; ++attempt, ++*id) {
+            if (*id > kMaxId)
+                break;
+            const QByteArray name = backupName(*id);
+            m_shown = display(m_folder.pathOf(name));
+            int rc = -1;
+            if (noReplace) {
+                rc = sysio::renameat(m_folder.fd, m_temp.constData(), m_folder.fd, name.constData(), RENAME_NOREPLACE);
+                // A file system that cannot refuse to replace: a second name
+                // is refused for a name that is taken.
+                noReplace = rc == 0 || !(errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP);
+            }
+            if (!noReplace) {
+                rc = sysio::linkat(m_folder.fd, m_temp.constData(), m_folder.fd, name.constData());
+                if (rc == 0)
+                    sysio::unlinkat(m_folder.fd, m_temp.constData());
+            }
+            if (rc == 0) {
+                m_temp.clear();
+                sysio::close(m_fd);
+                m_fd = -1;
+                return syncFolder(m_folder.fd, m_shown);
+            }
+            if (errno != EEXIST)
+                return FileResult::fromErrno(errno, m_shown);
+        }
+        return FileResult::failure(FileCause::DirectoryFull, m_shown);
     }
 
     void discard()
@@ -372,16 +707,16 @@ public:
             m_fd = -1;
         }
         if (!m_temp.isEmpty()) {
-            sysio::unlink(m_temp.constData());
+            sysio::unlinkat(m_folder.fd, m_temp.constData());
             m_temp.clear();
         }
     }
 
 private:
+    const Folder &m_folder;
     int m_fd = -1;
     QByteArray m_temp;
-    QByteArray m_final;
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    QString m_shown;
 };
 
 // An open file of the saved game, read without a lock: the document holds
@@ -407,7 +742,70 @@ struct Source {
     }
 };
 
+// The variables file's checksum as a backup in the current format keeps it,
+// read from the saved game; with `out`, the bytes are written to it too,
+// from `outAt` on, its holes left as holes.
+FileResult sumVars(const Source &vars, const QString &path, PieceDigest *digest, Writer *out = nullptr,
+                   qint64 outAt = 0)
+{
+    return walk(
+        vars.fd, 0, vars.length, path,
+        [&](qint64 at, const QByteArray &bytes) {
+            digest->addData(bytes);
+            return out ? out->writeAt(outAt + at, bytes) : FileResult::success();
+        },
+        [&](qint64, qint64 count) {
+            digest->addZeros(count);
+            return FileResult::success();
+        });
+}
+
+// Keeps the newest `keep` backups of `folder` that pass the checks of form
+// and removes the older ones; nothing else there is counted or removed.
+FileResult pruneFolder(const Folder &folder, int keep)
+{
+    Listing listing;
+    if (FileResult r = scan(folder, &listing); !r)
+        return r;
+    FileResult result;
+    int kept = 0;
+    keep = std::max(keep, 0);
+    for (auto id = listing.ids.crbegin(); id != listing.ids.crend(); ++id) {
+        Opened backup;
+        if (!openBackup(folder, *id, Check::Form, &backup) || kept++ < keep)
+            continue;
+        // An old backup that comes back after a crash does no harm, so the
+        // folder is not flushed for a removal.
+        if (const FileResult r = removeIfSame(folder, backupName(*id), backup.st); !r && result)
+            result = r;
+    }
+    return result;
+}
+
+// The store's root and the saved game's folder `name` in it, both checked;
+// `*missing` (optional) is set when either is not there and was not to be made.
+FileResult openStoreFolder(const QByteArray &root, const QByteArray &name, bool create, Folder *rootOut, Folder *out,
+                           bool *missing = nullptr)
+{
+    if (FileResult r = openFolder(AT_FDCWD, root, root, create, rootOut, missing); !r || (missing && *missing))
+        return r;
+    return openFolder(rootOut->fd, name, rootOut->pathOf(name), create, out, missing);
+}
+
 } // namespace
+
+BackupFile::~BackupFile()
+{
+    if (fd >= 0)
+        sysio::close(fd);
+}
+
+FileResult BackupFile::readVars(qint64 offset, void *buf, qint64 count) const
+{
+    if (offset < 0 || count < 0 || offset + count > info.varsLength)
+        return FileResult::failure(FileCause::EndOfFile, path);
+    return readExactly(fd, buf, count, varsOffset + offset, path);
+}
 
 int keptFrom(const QSettings &store)
 {
@@ -459,7 +857,7 @@ FileResult Store::make(const QString &varsPath, const QString &treePath, int kee
         return r;
     info.varsLength = vars.length;
     QByteArray chunk(std::min(kChunk, vars.length), Qt::Uninitialized);
-    if (FileResult r = readExactly(vars.fd, chunk.data(), chunk.size(), 0, QFile::encodeName(varsPath)); !r)
+    if (FileResult r = readExactly(vars.fd, chunk.data(), chunk.size(), 0, varsPath); !r)
         return r;
     // The name and values as the form shows them: the name ends at its NUL
     // or the end of the 65,535 bytes the editor loads.
@@ -479,144 +877,155 @@ FileResult Store::make(const QString &varsPath, const QString &treePath, int kee
         info.treePath = canonicalBytes(treePath);
         info.treeLength = tree.length;
         treeHead.resize(std::min<qint64>(savegame::kTreeBlockSize, tree.length));
-        if (FileResult r = readExactly(tree.fd, treeHead.data(), treeHead.size(), 0, QFile::encodeName(treePath)); !r)
+        if (FileResult r = readExactly(tree.fd, treeHead.data(), treeHead.size(), 0, treePath); !r)
             return r;
     }
 
-    const QByteArray folder = m_root + '/' + folderName(info.varsPath);
-    if (FileResult r = makeFolders(folder); !r)
+    Folder root, folder;
+    if (FileResult r = openStoreFolder(m_root, folderName(info.varsPath), true, &root, &folder); !r)
         return r;
     Listing listing;
     if (FileResult r = scan(folder, &listing); !r)
         return r;
     removeStaleTemps(folder, listing.temps);
-    const qint64 newest = listing.ids.isEmpty() ? 0 : listing.ids.last();
 
-    const QByteArray varsNative = QFile::encodeName(varsPath);
-    QCryptographicHash varsHash(QCryptographicHash::Sha256);
-    if (newest > 0) {
-        // Only a backup of the same length and tree bytes can be the same;
-        // then the variables bytes decide, read once more to compare.
+    // Only the newest backup in form, of the same length and tree bytes, can
+    // be the same; then the variables bytes decide, read once more to
+    // compare, and the backup must hold what its checksums say.
+    for (auto id = listing.ids.crbegin(); id != listing.ids.crend(); ++id) {
         Opened last;
-        if (openBackup(folder, newest, &last) && last.info.varsLength == info.varsLength
-            && last.info.hasTree() == info.hasTree() && last.treeHead == treeHead) {
-            const FileResult r = stream(vars.fd, 0, vars.length, varsNative, chunk, [&](const QByteArray &bytes) {
-                varsHash.addData(bytes);
-                return FileResult::success();
-            });
-            if (!r)
+        if (!openBackup(folder, *id, Check::Form, &last))
+            continue;
+        if (last.version == kFormatVersion && last.file.info.varsLength == info.varsLength
+            && last.file.info.hasTree() == info.hasTree() && last.file.treeHead == treeHead) {
+            PieceDigest digest;
+            if (FileResult r = sumVars(vars, varsPath, &digest); !r)
                 return r;
-            if (varsHash.result() == last.varsDigest) {
-                prune(varsPath, keep);
+            Opened checked;
+            if (digest.result() == last.varsDigest && openBackup(folder, *id, Check::Whole, &checked)) {
+                pruneFolder(folder, keep);
                 return FileResult::success();
             }
-            varsHash.reset();
         }
+        break;
     }
 
-    Writer out;
-    if (FileResult r = out.create(folder, backupPath(folder, newest + 1)); !r)
+    const qint64 newest = listing.ids.isEmpty() ? 0 : listing.ids.last();
+    if (newest >= kMaxId) {
+        const QString highest = display(folder.pathOf(backupName(newest)));
+        return FileResult::withText(FileCause::DirectoryFull, highest, tr(kNoIdsLeft).arg(highest));
+    }
+    qint64 id = newest + 1;
+    Writer out(folder);
+    if (FileResult r = out.create(id); !r)
         return r;
-    const QByteArray header = encodeHeader(info, treeHead, QDateTime::currentMSecsSinceEpoch());
-    char prelude[kPreludeSize];
-    std::memcpy(prelude, kMagic, sizeof kMagic);
-    qToBigEndian<quint32>(quint32(header.size()), prelude + sizeof kMagic);
-    FileResult r = out.write(QByteArray(prelude, kPreludeSize));
+    const QByteArray head = encodeHead(info, treeHead, QDateTime::currentMSecsSinceEpoch());
+    PieceDigest digest;
+    FileResult r = out.writeAt(0, head);
     if (r)
-        r = out.write(header);
+        r = sumVars(vars, varsPath, &digest, &out, head.size());
     if (r) {
-        r = stream(vars.fd, 0, vars.length, varsNative, chunk, [&](const QByteArray &bytes) {
-            varsHash.addData(bytes);
-            return out.write(bytes);
-        });
+        // Written after the variables bytes, which may end in a hole.
+        const QByteArray varsDigest = digest.result();
+        r = out.writeAt(head.size() + vars.length,
+                        varsDigest + QCryptographicHash::hash(head + varsDigest, QCryptographicHash::Sha256));
     }
     if (r)
-        r = out.write(varsHash.result());
-    if (r)
-        r = out.commit(folder);
+        r = out.commit(&id);
     if (!r)
         return r;
     if (made)
         *made = true;
-    prune(varsPath, keep);
+    pruneFolder(folder, keep);
     return FileResult::success();
 }
 
 FileResult Store::list(const QString &varsPath, QList<Info> *out) const
 {
     out->clear();
-    const QByteArray folder = folderFor(varsPath);
+    Folder root, folder;
+    bool missing = false;
+    if (FileResult r = openStoreFolder(m_root, folderName(canonicalBytes(varsPath)), false, &root, &folder, &missing);
+        !r || missing)
+        return r;
     Listing listing;
     if (FileResult r = scan(folder, &listing); !r)
         return r;
     for (auto id = listing.ids.crbegin(); id != listing.ids.crend(); ++id) {
         Opened backup;
-        if (openBackup(folder, *id, &backup))
-            out->append(backup.info);
+        const FileResult r = openBackup(folder, *id, Check::Whole, &backup);
+        if (!r && r.cause == FileCause::FileNotFound)
+            continue;  // removed since the folder was read
+        if (!r && !backup.file.info.isDamaged())
+            backup.file.info.damage = tr(kUnreadable);
+        out->append(backup.file.info);
     }
     return FileResult::success();
+}
+
+FileResult Store::open(const QString &varsPath, const QString &id, BackupFile *out) const
+{
+    const QByteArray name = folderName(canonicalBytes(varsPath));
+    Folder root, folder;
+    bool missing = false;
+    if (FileResult r = openStoreFolder(m_root, name, false, &root, &folder, &missing); !r)
+        return r;
+    const QByteArray folderPath = m_root + '/' + name;
+    const auto handOver = [out](Opened &opened) {
+        out->info = opened.file.info;
+        out->treeHead = opened.file.treeHead;
+        out->path = opened.file.path;
+        out->varsOffset = opened.file.varsOffset;
+        std::swap(out->fd, opened.file.fd);
+        return FileResult::success();
+    };
+    if (!id.isEmpty()) {
+        qint64 number = 0;
+        if (missing || !parseId(QFile::encodeName(id), &number))
+            return FileResult::failure(FileCause::FileNotFound, display(folderPath + '/' + QFile::encodeName(id) + kSuffix));
+        Opened opened;
+        const FileResult r = openBackup(folder, number, Check::Whole, &opened);
+        return r ? handOver(opened) : r;
+    }
+
+    Listing listing;
+    if (!missing) {
+        if (FileResult r = scan(folder, &listing); !r)
+            return r;
+    }
+    // The newest sound backup; when there is none, why the newest is not.
+    FileResult newest = FileResult::failure(FileCause::FileNotFound, display(folderPath));
+    for (auto at = listing.ids.crbegin(); at != listing.ids.crend(); ++at) {
+        Opened opened;
+        const FileResult r = openBackup(folder, *at, Check::Whole, &opened);
+        if (r)
+            return handOver(opened);
+        if (at == listing.ids.crbegin())
+            newest = r;
+    }
+    return newest;
 }
 
 FileResult Store::read(const QString &varsPath, const QString &id, Backup *out) const
 {
-    const QByteArray folder = folderFor(varsPath);
-    qint64 number = 0;
-    if (id.isEmpty()) {
-        Listing listing;
-        if (FileResult r = scan(folder, &listing); !r)
-            return r;
-        if (listing.ids.isEmpty())
-            return FileResult::failure(FileCause::FileNotFound, display(folder));
-        number = listing.ids.last();
-    } else {
-        bool ok = false;
-        number = id.toLongLong(&ok);
-        if (!ok || number <= 0 || QString::number(number) != id)
-            return FileResult::failure(FileCause::FileNotFound, display(folder + '/' + QFile::encodeName(id) + kSuffix));
-    }
-
-    Opened backup;
-    if (FileResult r = openBackup(folder, number, &backup); !r)
+    BackupFile file;
+    if (FileResult r = open(varsPath, id, &file); !r)
         return r;
-    static_cast<Info &>(*out) = backup.info;
-    out->treeHead = backup.treeHead;
-    out->vars.resize(backup.info.varsLength);
-    if (FileResult r = readExactly(backup.fd, out->vars.data(), out->vars.size(), backup.varsOffset, backup.path); !r)
-        return r;
-
-    // Both digests must hold: the variables bytes', and the whole file's.
-    const qint64 digestsAt = backup.varsOffset + backup.info.varsLength;
-    QByteArray whole(32, Qt::Uninitialized);
-    if (FileResult r = readExactly(backup.fd, whole.data(), 32, digestsAt + 32, backup.path); !r)
-        return r;
-    QCryptographicHash all(QCryptographicHash::Sha256);
-    QByteArray chunk;
-    const FileResult r = stream(backup.fd, 0, digestsAt + 32, backup.path, chunk, [&](const QByteArray &bytes) {
-        all.addData(bytes);
-        return FileResult::success();
-    });
-    if (!r)
-        return r;
-    if (QCryptographicHash::hash(out->vars, QCryptographicHash::Sha256) != backup.varsDigest || all.result() != whole)
-        return FileResult::failure(FileCause::Generic, display(backup.path));
-    return FileResult::success();
+    static_cast<Info &>(*out) = file.info;
+    out->treeHead = file.treeHead;
+    // The length was held against the file's when it was opened.
+    out->vars.resize(file.info.varsLength);
+    return file.readVars(0, out->vars.data(), out->vars.size());
 }
 
 FileResult Store::prune(const QString &varsPath, int keep) const
 {
-    const QByteArray folder = folderFor(varsPath);
-    Listing listing;
-    if (FileResult r = scan(folder, &listing); !r)
+    Folder root, folder;
+    bool missing = false;
+    if (FileResult r = openStoreFolder(m_root, folderName(canonicalBytes(varsPath)), false, &root, &folder, &missing);
+        !r || missing)
         return r;
-    FileResult result;
-    for (qsizetype i = 0; i + std::max(keep, 0) < listing.ids.size(); ++i) {
-        const QByteArray path = backupPath(folder, listing.ids[i]);
-        // An old backup that comes back after a crash does no harm, so the
-        // folder is not flushed for a removal.
-        if (sysio::unlink(path.constData()) != 0 && result)
-            result = FileResult::fromErrno(errno, display(path));
-    }
-    return result;
+    return pruneFolder(folder, keep);
 }
 
 } // namespace backups

@@ -29,6 +29,8 @@ QString refusedLinkText(const QString &path)
 
 QString fileFailureText(const FileResult &error, const QString &fallbackPath)
 {
+    if (!error.text.isEmpty())
+        return error.text;
     const QString path = error.path.isEmpty() ? fallbackPath : error.path;
     return isRefusedLink(error) ? refusedLinkText(path) : fileErrorText(error.cause, path);
 }

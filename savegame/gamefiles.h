@@ -20,8 +20,8 @@ QString treeFilePathFor(const QString &varsPath);
 // symbolic link.
 QString refusedLinkText(const QString &path);
 
-// The user's text for a failure with one of the saved game's files: the
-// cause's text, or refusedLinkText() for a refused link.
+// The user's text for a failure with one of the saved game's files: its own
+// text when it has one, else the cause's, or refusedLinkText() for a refused link.
 QString fileFailureText(const FileResult &error, const QString &fallbackPath);
 
 } // namespace savegame

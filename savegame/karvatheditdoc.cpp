@@ -1,5 +1,6 @@
 #include "karvatheditdoc.h"
 
+#include "backupstore.h"
 #include "messages.h"
 
 #include "framework/paths.h"
@@ -180,8 +181,10 @@ FileResult CKarvathEditDoc::StoreRest(Archive &ar)
     // The bytes past the buffer are copied from the loaded file as it is on
     // disk: the change check has compared it with what was read. A save over
     // it already holds it, and a second open would collide with that lock.
-    if (m_restoreTail) {
-        ar.Write(m_restoreTail->constData(), m_restoreTail->size());
+    if (m_restoreFrom) {
+        const qint64 varsAt = m_restoreFrom->varsOffset;
+        ar.WriteRange({m_restoreFrom->fd, m_restoreFrom->path}, varsAt + kVarsBufferSize,
+                      varsAt + m_restoreFrom->info.varsLength);
         return ar.status();
     }
     // The loaded file is known by device and inode, wherever its folder

@@ -11,6 +11,10 @@
 
 #include <cstdint>
 
+namespace backups {
+struct BackupFile;
+}
+
 // The document: the bytes of one saved game.
 //
 // Open finds "savetree.dat" in the folder of the variables file the user
@@ -68,14 +72,17 @@ public:
 
     // How many backups of each saved game are kept; 0, the default, makes none.
     void SetBackupsKept(int count) { m_nBackupsKept = count; }
-    // Puts the backup `id` of the loaded saved game (the newest when `id` is
-    // empty) back into both files through the same save as the Save command,
-    // after backing up what is there now: the variables file gets the
-    // backup's bytes whole, the tree file its first 512 bytes (the rest is
-    // untouched). The view is not asked to commit its fields. False after a
-    // failure the user has been told about; the document then holds what it
-    // held before. A backup with a tree block cannot be restored while the
-    // tree file is not open. Without a loaded saved game: false, silently.
+    // Puts the backup `id` of the loaded saved game (the newest sound one
+    // when `id` is empty) back into both files through the same save as the
+    // Save command, after backing up what is there now: the variables file
+    // gets the backup's bytes whole (its holes kept, never held in memory
+    // past the buffer), the tree file its first 512 bytes (the rest is
+    // untouched). The backup is checked whole before anything is written; a
+    // damaged one is refused. The view is not asked to commit its fields.
+    // False after a failure the user has been told about; the document then
+    // holds what it held before. A backup with a tree block cannot be
+    // restored while the tree file is not open. Without a loaded saved game:
+    // false, silently.
     bool RestoreBackup(const QString &id = QString());
 
 protected:
@@ -149,9 +156,9 @@ private:
     bool m_nextReadOnly = false;
     bool m_bReadOnlyGame = false;
     bool m_replaceTree = false;
-    // While a backup is put back: the bytes of its variables file past the
-    // buffer, written in place of the loaded file's.
-    const QByteArray *m_restoreTail = nullptr;
+    // While a backup is put back: the backup, whose variables bytes past the
+    // buffer are copied from its file in place of the loaded file's.
+    const backups::BackupFile *m_restoreFrom = nullptr;
     // ... and the backup's id, which the journal records.
     QString m_restoreBackupId;
     int m_nBackupsKept = 0;

@@ -25,7 +25,7 @@ bool CKarvathEditDoc::BackupBeforeSave(const QString &varsPath, const QString &t
     const FileResult r = backups::Store().make(varsPath, treePath, m_nBackupsKept);
     if (!r) {
         const QString question = QCoreApplication::translate("CKarvathEditDoc", kBackupFailed)
-                                     .arg(varsPath, fileErrorText(r.cause, r.path));
+                                     .arg(varsPath, fileErrorText(r));
         if (host()->DoMessageBox(question, AppHost::YesNo, AppHost::IDNO) != AppHost::IDYES)
             return false;
     }
@@ -37,13 +37,20 @@ bool CKarvathEditDoc::RestoreBackup(const QString &id)
 {
     if (GetPathName().isEmpty())
         return false;
-    backups::Backup backup;
-    if (const FileResult r = backups::Store().read(GetPathName(), id, &backup); !r) {
+    // Checked whole before anything is written; its variables bytes past the
+    // buffer go from the backup file to the new file, never through memory.
+    backups::BackupFile backup;
+    if (const FileResult r = backups::Store().open(GetPathName(), id, &backup); !r) {
         ReportSaveLoadException(r, true, GetPathName());
         return false;
     }
-    if (backup.hasTree() && !m_bTreeOpen) {
+    if (backup.info.hasTree() && !m_bTreeOpen) {
         ReportSaveLoadException(FileResult::failure(FileCause::FileNotFound, m_strTreePath), true, GetPathName());
+        return false;
+    }
+    QByteArray head(std::min<qint64>(backup.info.varsLength, kVarsBufferSize), Qt::Uninitialized);
+    if (const FileResult r = backup.readVars(0, head.data(), head.size()); !r) {
+        ReportSaveLoadException(r, true, GetPathName());
         return false;
     }
 
@@ -51,12 +58,11 @@ bool CKarvathEditDoc::RestoreBackup(const QString &id)
     const QByteArray heldVars(reinterpret_cast<const char *>(m_varsBuffer), m_nVarsLength);
     const QByteArray heldTree(reinterpret_cast<const char *>(m_treeBlock), kTreeBlockSize);
 
-    m_nVarsLength = quint32(std::min<qsizetype>(backup.vars.size(), kVarsBufferSize));
-    std::memcpy(m_varsBuffer, backup.vars.constData(), m_nVarsLength);
-    const QByteArray tail = backup.vars.mid(m_nVarsLength);
+    m_nVarsLength = quint32(head.size());
+    std::memcpy(m_varsBuffer, head.constData(), m_nVarsLength);
     // The tree file as it is, with the backup's bytes over its start.
     std::memcpy(m_treeBlock, m_treeOnDisk, sizeof m_treeBlock);
-    if (backup.hasTree())
+    if (backup.info.hasTree())
         std::memcpy(m_treeBlock, backup.treeHead.constData(),
                     size_t(std::min<qsizetype>(backup.treeHead.size(), m_nTreeLength)));
 
@@ -64,10 +70,10 @@ bool CKarvathEditDoc::RestoreBackup(const QString &id)
     // The form would commit its fields over the backup's bytes.
     DocumentView *view = GetView();
     SetView(nullptr);
-    m_restoreTail = &tail;
-    m_restoreBackupId = backup.id;
+    m_restoreFrom = &backup;
+    m_restoreBackupId = backup.info.id;
     const bool restored = OnSaveDocument(GetPathName());
-    m_restoreTail = nullptr;
+    m_restoreFrom = nullptr;
     m_restoreBackupId.clear();
     SetView(view);
     if (!restored) {

@@ -368,8 +368,8 @@ bool changesOnlyWhatASaveWrites(const JournalEntry &entry, const QString &varsPa
 {
     QByteArray backupHead;
     if (!entry.backupId.isEmpty()) {
-        backups::Backup backup;
-        if (!backups::Store().read(varsPath, entry.backupId, &backup))
+        backups::BackupFile backup;
+        if (!backups::Store().open(varsPath, entry.backupId, &backup))
             return false;
         backupHead = backup.treeHead;
     }

@@ -1,7 +1,9 @@
 // Backups of saved games: made before a save changes one, put back byte for
 // byte, never twice for the same bytes, pruned to the newest N, asked about
 // when they cannot be made, and kept in a working folder whatever the saved
-// game's path holds.
+// game's path holds; holes kept both ways; and a store that others can
+// change, or that holds planted or damaged files, never makes the program
+// restore, overwrite or remove what is not its own backup.
 #include "savegame/attributes.h"
 #include "savegame/backupstore.h"
 #include "savegame/karvatheditdoc.h"
@@ -12,6 +14,7 @@
 #include "testsupport.h"
 
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
@@ -22,6 +25,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,6 +84,50 @@ QStringList ids(const QList<backups::Info> &list)
     return out;
 }
 
+struct stat statOf(const QString &path)
+{
+    struct stat st = {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+// Bytes of the disk a file takes.
+qint64 allocated(const QString &path)
+{
+    return qint64(statOf(path).st_blocks) * 512;
+}
+
+// A variables file of `size` bytes whose first 70,000 bytes and 64 KiB from
+// `island` on hold data; the rest, its end included, is holes.
+QByteArray writeSparse(const QString &path, qint64 size, qint64 island)
+{
+    const QByteArray head = fixture::variables(70000, "Aldric", kOld);
+    const QByteArray middle = fixture::pattern(1 << 16, 7);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, head.constData(), size_t(head.size())) != head.size()
+        || ::pwrite(fd, middle.constData(), size_t(middle.size()), island) != middle.size()
+        || ::ftruncate(fd, size) != 0)
+        return {};
+    ::close(fd);
+    QByteArray whole(size, '\0');
+    whole.replace(0, head.size(), head);
+    whole.replace(island, middle.size(), middle);
+    return whole;
+}
+
+// Makes `path` and the folders above it, private to the user.
+bool makePrivateFolders(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    for (qsizetype slash = native.indexOf('/', 1); ; slash = native.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? native : native.left(slash);
+        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+        if (slash < 0)
+            return true;
+    }
+}
+
 } // namespace
 
 class TestBackups : public QObject
@@ -114,8 +162,16 @@ private slots:
     void oddFolderNamesGetWorkingBackupFolders();
     void rootFollowsXdgStateHome_data();
     void rootFollowsXdgStateHome();
-    void damagedBackupIsRefused();
     void leftoverTemporaryFileIsRemoved();
+    void damagedOrPlantedBackupIsListedAndNeverRestored_data();
+    void damagedOrPlantedBackupIsListedAndNeverRestored();
+    void idsEndAtTheHighestWithoutOverwriting_data();
+    void idsEndAtTheHighestWithoutOverwriting();
+    void keepingTheNewestRemovesOnlyItsOwnBackups();
+    void storeFolderOthersCanChangeIsRefused_data();
+    void storeFolderOthersCanChangeIsRefused();
+    void sparseFileKeepsItsHolesBothWays();
+    void backupsOfTheFirstFormatAreRestored();
 
 private:
     QString gameFolder(const QString &name) const { return m_dir->filePath(QStringLiteral("games/") + name); }
@@ -125,6 +181,10 @@ private:
         QList<backups::Info> out;
         const FileResult r = backups::Store(root()).list(vars, &out);
         return r ? out : QList<backups::Info>{};
+    }
+    QString backupFile(const QString &vars, qint64 id) const
+    {
+        return QFile::decodeName(backups::Store(root()).folderFor(vars)) + QStringLiteral("/%1.kvbackup").arg(id);
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -649,26 +709,6 @@ void TestBackups::rootFollowsXdgStateHome()
     QCOMPARE(got, root);
 }
 
-void TestBackups::damagedBackupIsRefused()
-{
-    const Game game(gameFolder(QStringLiteral("hero")));
-    Editor editor;
-    QVERIFY(editor.openAndSave(game.vars));
-    const QString file = QFile::decodeName(backups::Store(root()).folderFor(game.vars)) + QStringLiteral("/1.kvbackup");
-    QByteArray bytes = fixture::read(file);
-    bytes[bytes.size() - 100] = char(bytes[bytes.size() - 100] ^ 0x40);  // inside the variables bytes
-    QVERIFY(fixture::write(file, bytes));
-
-    const QByteArray saved = fixture::read(game.vars);
-    QVERIFY(!editor.doc.RestoreBackup());
-    QCOMPARE(editor.host.texts(), QStringList{fileErrorText(FileCause::Generic, file)});
-    QCOMPARE(fixture::read(game.vars), saved);
-
-    // A file cut short is no backup at all: the list leaves it out.
-    QVERIFY(fixture::write(file, bytes.left(bytes.size() - 1)));
-    QCOMPARE(listOf(game.vars).size(), 0);
-}
-
 void TestBackups::leftoverTemporaryFileIsRemoved()
 {
     const Game game(gameFolder(QStringLiteral("hero")));
@@ -681,6 +721,291 @@ void TestBackups::leftoverTemporaryFileIsRemoved()
     QVERIFY(store.make(game.vars, game.tree, 20));
     QVERIFY(!QFileInfo::exists(leftover));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"1.kvbackup", "2.kvbackup"}));
+}
+
+void TestBackups::damagedOrPlantedBackupIsListedAndNeverRestored_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<QString>("why");
+    const QString notWhole = QStringLiteral("it is not a whole backup");
+    QTest::newRow("a byte of the variables changed") << "changed byte" << "its checksums do not match its bytes";
+    QTest::newRow("cut short") << "cut short" << notWhole;
+    QTest::newRow("header longer than the file") << "long header" << notWhole;
+    QTest::newRow("a 4-byte variables file") << "short vars" << "the variables file it holds is too short to be a saved game";
+    QTest::newRow("link to a sound backup") << "link" << "it is a symbolic link";
+    QTest::newRow("folder") << "folder" << "it is not a regular file";
+    QTest::newRow("FIFO") << "fifo" << "it is not a regular file";
+}
+
+void TestBackups::damagedOrPlantedBackupIsListedAndNeverRestored()
+{
+    QFETCH(QString, planted);
+    QFETCH(QString, why);
+    const Game game(gameFolder(QStringLiteral("hero")));
+    {
+        Editor editor;
+        QVERIFY(editor.openAndSave(game.vars));  // backup 1 holds what the game held
+    }
+    const QByteArray saved = fixture::read(game.vars), savedTree = fixture::read(game.tree);
+    const QString sound = backupFile(game.vars, 1), second = backupFile(game.vars, 2);
+    const QByteArray bytes = fixture::read(sound);
+    if (planted == "changed byte") {
+        QByteArray changed = bytes;
+        changed[changed.size() - 100] = char(changed[changed.size() - 100] ^ 0x40);
+        QVERIFY(fixture::write(second, changed));
+    } else if (planted == "cut short") {
+        QVERIFY(fixture::write(second, bytes.chopped(1)));
+    } else if (planted == "long header") {
+        QVERIFY(fixture::write(second, QByteArray("KVBACKUP\x00\x0f\xff\xff", 12) + QByteArray(100, 'h')));
+    } else if (planted == "short vars") {
+        // Made as a backup is made, checksums and all, from a file of 4 bytes.
+        QVERIFY(fixture::write(game.vars, "ABCD"));
+        QVERIFY(backups::Store(root()).make(game.vars, game.tree, 20));
+        QVERIFY(fixture::write(game.vars, saved));
+    } else if (planted == "link") {
+        const QString outside = m_dir->filePath(QStringLiteral("outside.kvbackup"));
+        QVERIFY(fixture::write(outside, bytes));
+        QCOMPARE(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(second).constData()), 0);
+    } else if (planted == "folder") {
+        QVERIFY(QDir().mkdir(second));
+    } else if (planted == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(second).constData(), 0600), 0);
+    }
+    const struct stat plantedBefore = statOf(second);
+    const QByteArray plantedBytes = S_ISREG(plantedBefore.st_mode) ? fixture::read(second) : QByteArray();
+
+    const QList<backups::Info> list = listOf(game.vars);
+    QCOMPARE(ids(list), (QStringList{"2", "1"}));
+    QCOMPARE(list[0].damage, why);
+    QVERIFY(list[0].name.isEmpty() && list[0].varsLength == 0);  // nothing it says is believed
+    QVERIFY(!list[1].isDamaged());
+
+    Editor restorer;
+    QVERIFY(restorer.doc.OpenDocumentFile(game.vars));
+    QVERIFY(!restorer.doc.RestoreBackup(QStringLiteral("2")));
+    QCOMPARE(restorer.host.texts(), QStringList{QStringLiteral("%1 is damaged and cannot be restored: %2.").arg(second, why)});
+    QCOMPARE(fixture::read(game.vars), saved);
+    QCOMPARE(fixture::read(game.tree), savedTree);
+
+    // The newest sound backup is backup 1.
+    restorer.host.boxes.clear();
+    QVERIFY2(restorer.doc.RestoreBackup(), qPrintable(restorer.host.texts().join('\n')));
+    QCOMPARE(fixture::read(game.vars), game.varsBytes);
+    QCOMPARE(fixture::read(game.tree), game.treeBytes);
+    const struct stat plantedAfter = statOf(second);
+    QCOMPARE(plantedAfter.st_ino, plantedBefore.st_ino);
+    QCOMPARE(plantedAfter.st_mode, plantedBefore.st_mode);
+    if (S_ISREG(plantedAfter.st_mode))
+        QCOMPARE(fixture::read(second), plantedBytes);
+    QCOMPARE(ids(listOf(game.vars)), (QStringList{"3", "2", "1"}));  // what the restore replaced
+}
+
+void TestBackups::idsEndAtTheHighestWithoutOverwriting_data()
+{
+    QTest::addColumn<qint64>("planted");
+    QTest::addColumn<QList<qint64>>("made");  // the ids the next two backups get; 0: refused
+    QTest::newRow("one below the highest") << backups::kMaxId - 1 << QList<qint64>{backups::kMaxId, 0};
+    QTest::newRow("the highest") << backups::kMaxId << QList<qint64>{0, 0};
+    QTest::newRow("a longer number is no backup") << backups::kMaxId + 1 << QList<qint64>{2, 3};
+}
+
+void TestBackups::idsEndAtTheHighestWithoutOverwriting()
+{
+    QFETCH(qint64, planted);
+    QFETCH(QList<qint64>, made);
+    const Game game(gameFolder(QStringLiteral("hero")));
+    backups::Store store(root());
+    QVERIFY(store.make(game.vars, game.tree, 20));
+    const QString plantedFile = backupFile(game.vars, planted);
+    QVERIFY(fixture::write(plantedFile, fixture::read(backupFile(game.vars, 1))));
+    const QDir folder(QFile::decodeName(store.folderFor(game.vars)));
+    const QString highest = backupFile(game.vars, backups::kMaxId);
+    const QString refused = QStringLiteral("%1 has the highest number a backup can have, so no newer backup can be "
+                                           "made.\nRemove that file to make backups again.").arg(highest);
+
+    for (int n = 0; n < made.size(); ++n) {
+        fixture::write(game.vars, fixture::variables(3000, "Aldric", {n + 1}));
+        const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        bool wasMade = false;
+        const FileResult r = store.make(game.vars, game.tree, 20, &wasMade);
+        const QByteArray where = "backup " + QByteArray::number(n + 1);
+        if (made[n] == 0) {
+            QVERIFY2(!r && !wasMade, where.constData());
+            QCOMPARE(fileErrorText(r), refused);
+            QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        } else {
+            QVERIFY2(r && wasMade, where.constData());
+            QCOMPARE(listOf(game.vars).first().id, QString::number(made[n]));
+        }
+    }
+    QCOMPARE(fixture::read(plantedFile), fixture::read(backupFile(game.vars, 1)));
+
+    // The window asks, with the reason, as for any backup that cannot be made.
+    if (made.last() == 0) {
+        Editor editor;
+        QVERIFY(editor.doc.OpenDocumentFile(game.vars));
+        QVERIFY(!editor.doc.DoFileSave());
+        QCOMPARE(editor.host.texts(),
+                 QStringList{QStringLiteral("A backup of %1 could not be made.\n%2\nSave anyway?").arg(game.vars, refused)});
+    }
+}
+
+void TestBackups::keepingTheNewestRemovesOnlyItsOwnBackups()
+{
+    const Game game(gameFolder(QStringLiteral("hero")));
+    backups::Store store(root());
+    QVERIFY(store.make(game.vars, game.tree, 20));
+    const QString folder = QFile::decodeName(store.folderFor(game.vars));
+    // Older than every backup to come, and one newer: none is a backup of
+    // this program's, so none counts among the kept or is removed.
+    const QString outside = m_dir->filePath(QStringLiteral("notes.kvbackup"));
+    QVERIFY(fixture::write(outside, fixture::read(backupFile(game.vars, 1))));
+    QVERIFY(QFile::remove(backupFile(game.vars, 1)));
+    QCOMPARE(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(backupFile(game.vars, 1)).constData()), 0);
+    QVERIFY(QDir().mkdir(backupFile(game.vars, 2)));
+    QVERIFY(fixture::write(backupFile(game.vars, 3), "not a backup"));
+    QCOMPARE(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(backupFile(game.vars, 50)).constData()), 0);
+
+    for (int n = 1; n <= 3; ++n) {
+        fixture::write(game.vars, fixture::variables(3000, "Aldric", {n}));
+        QVERIFY(store.make(game.vars, game.tree, 2));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"1.kvbackup", "2.kvbackup", "3.kvbackup", "50.kvbackup", "52.kvbackup", "53.kvbackup"}));
+    QVERIFY(S_ISLNK(statOf(backupFile(game.vars, 1)).st_mode) && S_ISLNK(statOf(backupFile(game.vars, 50)).st_mode));
+    QCOMPARE(fixture::read(backupFile(game.vars, 3)), QByteArray("not a backup"));
+    QCOMPARE(fixture::read(outside), fixture::read(backupFile(game.vars, 1)));
+    QVERIFY(store.prune(game.vars, 0));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"1.kvbackup", "2.kvbackup", "3.kvbackup", "50.kvbackup"}));
+    QVERIFY(QFileInfo::exists(outside));
+}
+
+void TestBackups::storeFolderOthersCanChangeIsRefused_data()
+{
+    QTest::addColumn<QString>("which");    // "root" or "game": the store's root or the saved game's folder
+    QTest::addColumn<QString>("planted");
+    const QString othersCanChange =
+        QStringLiteral("%1 can be changed by other users, so backups are not kept there.\n"
+                       "Make the folder your own and private (chmod 700).");
+    const QString link = QStringLiteral("%1 is a symbolic link, so backups are not kept there.");
+    QTest::addColumn<QString>("message");
+    for (const char *which : {"root", "game"}) {
+        const QByteArray name(which);
+        QTest::newRow(name + " of mode 0777") << which << "0777" << othersCanChange;
+        QTest::newRow(name + " of mode 0770") << which << "0770" << othersCanChange;
+        QTest::newRow(name + " of another owner") << which << "owner" << othersCanChange;
+        QTest::newRow(name + " is a symbolic link") << which << "link" << link;
+    }
+}
+
+void TestBackups::storeFolderOthersCanChangeIsRefused()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, planted);
+    QFETCH(QString, message);
+    const Game game(gameFolder(QStringLiteral("hero")));
+    backups::Store store(root());
+    const QString folder = which == "root" ? QFile::decodeName(root()) : QFile::decodeName(store.folderFor(game.vars));
+    QVERIFY(makePrivateFolders(QFileInfo(folder).path()));
+    const QByteArray native = QFile::encodeName(folder);
+    if (planted == "link") {
+        const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+        QCOMPARE(::mkdir(QFile::encodeName(elsewhere).constData(), 0700), 0);
+        QCOMPARE(::symlink(QFile::encodeName(elsewhere).constData(), native.constData()), 0);
+    } else {
+        QCOMPARE(::mkdir(native.constData(), 0700), 0);
+        if (planted == "owner")
+            QCOMPARE(::chown(native.constData(), 12345, 12345), 0);  // the tests run as root
+        else
+            QCOMPARE(::chmod(native.constData(), planted.toUInt(nullptr, 8)), 0);
+    }
+    const QString expected = message.arg(folder);
+
+    FileResult r = store.make(game.vars, game.tree, 20);
+    QCOMPARE(fileErrorText(r), expected);
+    QList<backups::Info> list;
+    r = store.list(game.vars, &list);
+    QCOMPARE(fileErrorText(r), expected);
+    backups::BackupFile file;
+    r = store.open(game.vars, QString(), &file);
+    QCOMPARE(fileErrorText(r), expected);
+
+    // The window asks, the reason shown, and No writes nothing anywhere.
+    Editor editor;
+    QVERIFY(editor.doc.OpenDocumentFile(game.vars));
+    QVERIFY(!editor.doc.DoFileSave());
+    QCOMPARE(editor.host.texts(),
+             QStringList{QStringLiteral("A backup of %1 could not be made.\n%2\nSave anyway?").arg(game.vars, expected)});
+    QCOMPARE(fixture::read(game.vars), game.varsBytes);
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    QVERIFY(QDir(realFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestBackups::sparseFileKeepsItsHolesBothWays()
+{
+    constexpr qint64 kSize = qint64(32) << 20;
+    const Game game(gameFolder(QStringLiteral("hero")));
+    const QByteArray sparse = writeSparse(game.vars, kSize, kSize / 2);
+    QVERIFY(!sparse.isEmpty());
+    const qint64 sourceAllocated = allocated(game.vars);
+    if (sourceAllocated > kSize / 4)
+        QSKIP("the file system here keeps no holes");
+    // Room for the backup's header and checksums, and a block at each edge of a hole.
+    const qint64 slack = 64 * 1024;
+
+    {
+        Editor editor;
+        QVERIFY(editor.openAndSave(game.vars));
+        QVERIFY(editor.host.boxes.isEmpty());
+    }
+    const QString backup = backupFile(game.vars, 1);
+    QVERIFY2(allocated(backup) <= sourceAllocated + slack,
+             qPrintable(QStringLiteral("%1 bytes allocated for a backup of %2").arg(allocated(backup)).arg(sourceAllocated)));
+    QVERIFY(fixture::read(game.vars) != sparse);
+
+    Editor restorer;
+    QVERIFY(restorer.doc.OpenDocumentFile(game.vars));
+    QVERIFY2(restorer.doc.RestoreBackup(QStringLiteral("1")), qPrintable(restorer.host.texts().join('\n')));
+    QVERIFY(fixture::read(game.vars) == sparse);
+    QVERIFY2(allocated(game.vars) <= sourceAllocated + slack,
+             qPrintable(QStringLiteral("%1 bytes allocated after the restore, %2 before").arg(allocated(game.vars)).arg(sourceAllocated)));
+    // What the restore replaced was backed up with its holes too.
+    QVERIFY(allocated(backupFile(game.vars, 2)) <= sourceAllocated + slack);
+}
+
+void TestBackups::backupsOfTheFirstFormatAreRestored()
+{
+    // Written as the program wrote backups before it kept holes: one SHA-256
+    // over the variables bytes, and one over every byte before it.
+    const Game game(gameFolder(QStringLiteral("hero")), 70000, 10000);
+    QByteArray header;
+    QDataStream s(&header, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_6_0);
+    s << quint32(1) << QDateTime::currentMSecsSinceEpoch() << QFile::encodeName(game.vars) << QFile::encodeName(game.tree)
+      << qint64(game.varsBytes.size()) << qint64(game.treeBytes.size()) << QByteArray("Aldric")
+      << QByteArray("\x0a\x14\x1e\x28\x32\x3c\x46\x50", 8) << game.treeBytes.left(512);
+    QByteArray file = QByteArray("KVBACKUP") + char(0) + char(header.size() >> 16) + char(header.size() >> 8)
+                      + char(header.size()) + header + game.varsBytes;
+    file += QCryptographicHash::hash(game.varsBytes, QCryptographicHash::Sha256);
+    file += QCryptographicHash::hash(file, QCryptographicHash::Sha256);
+    QVERIFY(makePrivateFolders(QFile::decodeName(backups::Store(root()).folderFor(game.vars))));
+    QVERIFY(fixture::write(backupFile(game.vars, 1), file));
+
+    const QList<backups::Info> list = listOf(game.vars);
+    QCOMPARE(ids(list), QStringList{"1"});
+    QVERIFY(!list[0].isDamaged());
+    QCOMPARE(int(list[0].values[7]), 80);
+    Editor editor;
+    QVERIFY(editor.openAndSave(game.vars));
+    QVERIFY(editor.doc.RestoreBackup(QStringLiteral("1")));
+    QCOMPARE(fixture::read(game.vars), game.varsBytes);
+    QCOMPARE(fixture::read(game.tree), game.treeBytes);
+
+    // A byte changed is still found.
+    file[file.size() - 100] = char(file[file.size() - 100] ^ 1);
+    QVERIFY(fixture::write(backupFile(game.vars, 1), file));
+    QCOMPARE(listOf(game.vars).last().damage, QStringLiteral("its checksums do not match its bytes"));
 }
 
 QTEST_GUILESS_MAIN(TestBackups)

@@ -1,7 +1,8 @@
 // `karvath-save backups` and `restore`, and the backup `set` makes: the
 // window's backups, listed and put back byte for byte from the command line,
-// kept by the window's setting in the window's folders, and a restore that
-// fails leaves both files old or new.
+// kept by the window's setting in the window's folders, damaged ones listed
+// as such and refused by name, and a restore that fails leaves both files
+// old or new.
 #include "clitest.h"
 
 #include "cli/karvathsave.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <unistd.h>
 
 using namespace clitest;
 
@@ -69,6 +71,7 @@ private slots:
     void restoreRefusesABackupThatIsNotThere_data();
     void restoreRefusesABackupThatIsNotThere();
     void aSavedGameWithoutBackups();
+    void damagedBackupsAreListedMarkedAndRefused();
     void restoreRefusesWhenAnotherProgramChangedTheFiles();
     void everyFailingCallOfARestoreLeavesFilesOldOrNew();
     void usageErrors_data();
@@ -352,6 +355,67 @@ void TestKarvathSaveBackups::aSavedGameWithoutBackups()
         QCOMPARE(r.code, 2);
         QCOMPARE(r.err, QStringLiteral("karvath-save: %1 was not found.\n").arg(missing));
     }
+}
+
+void TestKarvathSaveBackups::damagedBackupsAreListedMarkedAndRefused()
+{
+    QTemporaryDir tmp;
+    const Game game(tmp.path());
+    QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("luck=5")}).code, 0);
+    const QByteArray vars = fixture::read(game.vars), tree = fixture::read(game.tree);
+    // Backup 2 a link to a sound copy of backup 1; backup 3 a copy with a
+    // byte of the variables changed.
+    const QString folder = QFile::decodeName(backups::Store().folderFor(game.vars));
+    const QByteArray sound = fixture::read(folder + QStringLiteral("/1.kvbackup"));
+    const QString outside = tmp.filePath(QStringLiteral("copy.kvbackup"));
+    QVERIFY(fixture::write(outside, sound));
+    const QString linked = folder + QStringLiteral("/2.kvbackup"), changed = folder + QStringLiteral("/3.kvbackup");
+    QCOMPARE(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(linked).constData()), 0);
+    QByteArray bytes = sound;
+    bytes[bytes.size() - 100] = char(bytes[bytes.size() - 100] ^ 1);
+    QVERIFY(fixture::write(changed, bytes));
+
+    Result r = run({QStringLiteral("backups"), game.vars});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.out.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[1], QStringLiteral(" 3  damaged: its checksums do not match its bytes"));
+    QCOMPARE(lines[2], QStringLiteral(" 2  damaged: it is a symbolic link"));
+    QVERIFY2(lines[3].startsWith(QStringLiteral(" 1  ")) && lines[3].endsWith(QStringLiteral("  10  20  30  40  50  60  70  80  Aldric")),
+             qPrintable(lines[3]));
+
+    r = run({QStringLiteral("backups"), QStringLiteral("--json"), game.vars});
+    QCOMPARE(r.code, 0);
+    const QJsonArray list = QJsonDocument::fromJson(r.out.toUtf8())[QStringLiteral("backups")].toArray();
+    QCOMPARE(list.size(), 3);
+    const QJsonObject link = list[1].toObject();
+    QCOMPARE(link[QStringLiteral("id")].toInteger(), 2);
+    QCOMPARE(link[QStringLiteral("damaged")].toBool(), true);
+    QCOMPARE(link[QStringLiteral("damage")].toString(), QStringLiteral("it is a symbolic link"));
+    for (const char *field : {"time", "name", "attributes", "length", "treeLength"})
+        QVERIFY2(link[QLatin1String(field)].isNull(), field);
+    const QJsonObject good = list[2].toObject();
+    QCOMPARE(good[QStringLiteral("damaged")].toBool(true), false);
+    QVERIFY(good[QStringLiteral("damage")].isNull());
+    QCOMPARE(good[QStringLiteral("length")].toInteger(), 3000);
+    QCOMPARE(good[QStringLiteral("attributes")][QStringLiteral("luck")].toInt(), 80);
+
+    for (const QString &id : {QStringLiteral("2"), QStringLiteral("3")}) {
+        r = run({QStringLiteral("restore"), game.vars, id});
+        QCOMPARE(r.code, 2);
+        const QString why = id == "2" ? QStringLiteral("it is a symbolic link") : QStringLiteral("its checksums do not match its bytes");
+        QCOMPARE(r.err, QStringLiteral("karvath-save: %1/%2.kvbackup is damaged and cannot be restored: %3.\n").arg(folder, id, why));
+        QCOMPARE(fixture::read(game.vars), vars);
+        QCOMPARE(fixture::read(game.tree), tree);
+    }
+    // Without an id: the newest sound backup.
+    r = run({QStringLiteral("restore"), game.vars});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    QCOMPARE(fixture::read(game.vars), game.varsBytes);
+    QCOMPARE(fixture::read(outside), sound);
+    QCOMPARE(fixture::read(changed), bytes);
 }
 
 void TestKarvathSaveBackups::restoreRefusesWhenAnotherProgramChangedTheFiles()
