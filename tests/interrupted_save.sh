@@ -49,6 +49,7 @@ tries=0
 until [ "$(tracer_of_program)" = "$tracer" ]; do
     tries=$((tries + 1))
     if ! kill -0 "$tracer" 2>/dev/null; then
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before strace joined it"
         cat "$work/strace.log"
         echo "SKIP: strace cannot trace here (ptrace not permitted)"
         exit 77
