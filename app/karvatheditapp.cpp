@@ -7,7 +7,9 @@
 #include "frame/csaveopen.h"
 #include "frame/karvathframe.h"
 #include "framework/gui/commandroute.h"
+#include "framework/paths.h"
 #include "framework/profile.h"
+#include "framework/strings.h"
 #include "res/resource.h"
 #include "res/strings.h"
 #include "savegame/backupstore.h"
@@ -208,6 +210,15 @@ Document *CKarvathEditApp::OpenDocumentFile(const QString &path, bool *tried)
 {
     if (tried)
         *tried = false;
+    // Every path the window opens comes this way (the command line, the Open
+    // dialog, the recent files), decoded by Qt; a name it could not decode
+    // leads nowhere, and is told apart from a file that is not there.
+    if (const QString lost = paths::undecodedName(paths::fullPath(paths::unquoted(path))); !lost.isEmpty()) {
+        if (tried)
+            *tried = true;
+        DoMessageBox(framework::loadString(framework::IDS_NAME_NOT_UTF8).arg(lost), Ok, IDOK);
+        return nullptr;
+    }
     const bool created = !m_pDocument;
     if (created && !CreateDocumentAndFrame())
         return nullptr;

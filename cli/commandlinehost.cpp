@@ -10,7 +10,17 @@
 void CommandLineHost::report(const QString &text)
 {
     ++m_messages;
-    m_console.err(QStringLiteral("karvath-save: ") + text + QLatin1Char('\n'));
+    m_console.err(QStringLiteral("karvath-save: ") + cli::printableMessage(text, m_names) + QLatin1Char('\n'));
+}
+
+void CommandLineHost::addNames(const QString &path)
+{
+    // By name rather than by whole path: a message may quote a path that
+    // only shares a folder with the one given (the tree file, the journal).
+    for (const QString &name : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (name != cli::printable(name) && !m_names.contains(name))
+            m_names.append(name);
+    }
 }
 
 int CommandLineHost::DoMessageBox(const QString &text, Buttons buttons, Answer)

@@ -1,6 +1,7 @@
 #include "commandlineview.h"
 
 #include "attributenames.h"
+#include "console.h"
 
 #include "framework/dataexchange.h"
 #include "framework/strings.h"
@@ -39,7 +40,13 @@ LRESULT CommandLineView::OnCommitFields()
         const quint32 shown = quint32(qint32(qint8(savegame::readAttribute(m_doc, a))));
         const std::optional<quint32> taken = dataexchange::takeUnsigned(given ? *given : QString::number(shown));
         QString message;
-        if (!taken)
+        // The window's field takes no more than this; the rules below would
+        // read only its start and drop the rest unseen.
+        if (given && given->size() > dataexchange::kMaxFieldChars)
+            message = QCoreApplication::translate("KarvathSave", "'%1' is longer than the %2 characters a field takes.")
+                          .arg(cli::printable(*given))
+                          .arg(dataexchange::kMaxFieldChars);
+        else if (!taken)
             message = framework::loadString(framework::IDS_PARSE_UINT);
         else if (*taken > kMaxValue)  // unsigned: only the upper bound can fail
             message = framework::loadString(framework::IDS_PARSE_UINT_RANGE).arg(kMinValue).arg(kMaxValue);

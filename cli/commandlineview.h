@@ -17,7 +17,8 @@ class CKarvathEditDoc;
 //
 // At save time (WM_COMMIT_FIELDS) every field goes through the form's rules
 // (dataexchange::takeUnsigned, then the range 0 to 99) with the form's
-// messages. Unlike the form it does not stop at the first refused field:
+// messages; a text longer than the form's field takes (kMaxFieldChars) is
+// refused first, since the form could never have held it. Unlike the form it does not stop at the first refused field:
 // each one is reported through the host, named, so a script's author sees
 // them all at once. Only when all eight pass are they written, each into its
 // four copies; otherwise the document's buffers are left untouched and the

@@ -7,11 +7,14 @@
 
 #include "framework/fileresult.h"
 #include "framework/paths.h"
+#include "framework/strings.h"
 #include "res/resource.h"
 #include "res/strings.h"
+#include "savegame/backupstore.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/savejournal.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +24,9 @@
 #include <cerrno>
 
 namespace {
+
+// The name a saved game's variables file has, in any letter case.
+constexpr char kVarsName[] = "savevars.dat";
 
 // The words of the help texts are wrapped by hand at this width.
 QString padded(const QString &text, qsizetype width)
@@ -60,13 +66,16 @@ const KarvathSave::Command KarvathSave::kCommands[] = {
                        "does. ATTRIBUTE is an attribute's name as the window shows it, in any letter\n"
                        "case, spaces optional: strength, \"Will Power\", willpower, end or endurance.\n"
                        "VALUE is a whole number from 0 to 99, read by the same rules as the window's\n"
-                       "fields. Attributes not named keep their saved value. Every attribute is then\n"
-                       "written into all four of its copies.\n"
+                       "fields, and at most 31 characters long, as much as a field takes. Attributes\n"
+                       "not named keep their saved value. Every attribute is then written into all\n"
+                       "four of its copies.\n"
                        "\n"
                        "All values are checked before anything is written. Nothing is written when a\n"
                        "value is refused, or when another program changed the files since they were\n"
                        "read. Like the window's first save after a load, it backs up what the files\n"
-                       "hold before it writes them (see 'karvath-save help backups').\n"),
+                       "hold before it writes them (see 'karvath-save help backups').\n"
+                       "\n"
+                       "  --force  change FILE even though it is not named savevars.dat\n"),
      &KarvathSave::set},
     {"check", QT_TRANSLATE_NOOP("KarvathSave", "check FILE..."),
      QT_TRANSLATE_NOOP("KarvathSave", "check that saved games are sound"),
@@ -98,11 +107,14 @@ const KarvathSave::Command KarvathSave::kCommands[] = {
                        "so restoring the newest backup again undoes a restore. The files are written\n"
                        "the way the window's Save writes them: nothing is written when another\n"
                        "program changed them since they were read. The exit status is 1 when there\n"
-                       "is no such backup.\n"),
+                       "is no such backup.\n"
+                       "\n"
+                       "  --force  change FILE even though it is not named savevars.dat\n"),
      &KarvathSave::restoreBackup},
     {"help", QT_TRANSLATE_NOOP("KarvathSave", "help [COMMAND]"),
      QT_TRANSLATE_NOOP("KarvathSave", "print help on a command"),
-     QT_TRANSLATE_NOOP("KarvathSave", "Prints what COMMAND does and takes; without COMMAND, the summary of all.\n"),
+     QT_TRANSLATE_NOOP("KarvathSave", "Prints what COMMAND does and takes; without COMMAND, the summary of all.\n"
+                                      "'karvath-save --help COMMAND' does the same.\n"),
      &KarvathSave::help},
 };
 
@@ -132,10 +144,20 @@ int KarvathSave::run(const QStringList &arguments)
         m_console.err(usageText());
         return Usage;
     }
+    // Every message may quote what was typed, or a path made of it.
+    for (const QString &argument : arguments) {
+        m_host->addNames(argument);
+        m_host->addNames(paths::fullPath(argument));
+        m_host->addNames(paths::resolved(argument));
+    }
+    m_host->addNames(QFile::decodeName(backups::Store::defaultRoot()));
+
     const QString &first = arguments.first();
     int status = Usage;
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
-        status = help({});
+        status = help(arguments.mid(1));
+    } else if ((first == QLatin1String("--version") || first == QLatin1String("-v")) && arguments.size() > 1) {
+        status = usageError(nullptr, tr("%1 takes no arguments; '%2' was given").arg(first, arguments.at(1)));
     } else if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
         m_console.out(QStringLiteral("karvath-save (%1) %2\n").arg(res::loadString(res::AFX_IDS_APP_TITLE),
                                                                    QStringLiteral(KV_VERSION)));
@@ -157,10 +179,22 @@ int KarvathSave::run(const QStringList &arguments)
     }
 
     if (!m_console.flush()) {
-        m_host->report(fileErrorText(causeFromErrno(errno), tr("standard output")));
+        m_host->report(outputErrorText(errno));
         return FileError;
     }
     return status;
+}
+
+QString KarvathSave::outputErrorText(int error)
+{
+    switch (error) {
+    case EBADF:
+        return tr("Nothing could be printed: standard output is closed.");
+    case EPIPE:
+        return tr("Not everything could be printed: the program reading standard output ended first (a broken pipe).");
+    default:
+        return fileErrorText(causeFromErrno(error), tr("standard output"));
+    }
 }
 
 QString KarvathSave::usageText()
@@ -179,8 +213,8 @@ QString KarvathSave::usageText()
         text += QStringLiteral("  ") + padded(tr(c.synopsis), width) + QStringLiteral("  ") + tr(c.summary) + QLatin1Char('\n');
     text += tr("\n"
                "Options:\n"
-               "  -h, --help       print this summary and exit\n"
-               "  -v, --version    print the name and version and exit\n"
+               "  -h, --help [COMMAND]  print this summary, or the help on COMMAND, and exit\n"
+               "  -v, --version         print the name and version and exit\n"
                "\n"
                "Exit status: 0 success; 1 a check found problems, a value was refused or there\n"
                "is no such backup; 2 a file could not be opened, read or written; 64 wrong\n"
@@ -223,24 +257,50 @@ bool KarvathSave::splitOptions(const Command &command, const QStringList &args, 
     return true;
 }
 
-bool KarvathSave::openSaveGame(const QString &path)
+bool KarvathSave::openSaveGame(const QString &path, bool toChange)
 {
     if (!m_doc) {
         m_doc = std::make_unique<CKarvathEditDoc>(m_host.get());
         m_view = std::make_unique<CommandLineView>(*m_doc, *m_host);
     }
+    m_doc->SetReadingOnly(!toChange);
     // Anything that must happen before a saved game is read belongs here,
     // ahead of the open: every subcommand comes this way. An interrupted save
     // is finished or undone first. The document's open would do the same;
     // here a file that cannot be looked at for it stops the tool before
     // anything is read, and is reported once.
     const QString full = paths::fullPath(path);
+    if (!nameDecodes(full))
+        return false;
     const savegame::Recovery recovery = savegame::recoverInterruptedSave(full);
     if (const QString text = recovery.message(); !text.isEmpty())
         m_host->report(text);
-    if (recovery.outcome == savegame::Recovery::Failed)
+    if (recovery.blocksOpen())
         return false;
     return m_doc->OpenDocumentFile(full) != nullptr;
+}
+
+bool KarvathSave::nameDecodes(const QString &fullPath)
+{
+    const QString lost = paths::undecodedName(fullPath);
+    if (lost.isEmpty())
+        return true;
+    m_host->report(framework::loadString(framework::IDS_NAME_NOT_UTF8).arg(lost));
+    return false;
+}
+
+bool KarvathSave::mayChange(const QString &file, const QStringList &options)
+{
+    // The name as typed, not a link's target's: it is the name the user
+    // sees, and a saved game's variables file may be a link to a file of
+    // any name.
+    if (options.contains(QLatin1String("--force"))
+        || QFileInfo(file).fileName().compare(QLatin1String(kVarsName), Qt::CaseInsensitive) == 0)
+        return true;
+    m_host->report(tr("%1 is not named savevars.dat, so it may not be a saved game.\n"
+                      "Add --force to change it anyway.")
+                       .arg(paths::fullPath(file)));
+    return false;
 }
 
 int KarvathSave::help(const QStringList &args)
@@ -270,8 +330,13 @@ int KarvathSave::show(const QStringList &args)
         return usageError(&self, tr("show: FILE is missing"));
     if (files.size() > 1)
         return usageError(&self, tr("show: only one FILE is taken"));
-    if (!openSaveGame(files.first()))
+    if (files.first().isEmpty())
+        return usageError(&self, tr("show: FILE is empty"));
+    if (!openSaveGame(files.first(), false))
         return FileError;
+    // What is shown beside a save under way may change as it ends.
+    if (savegame::interruptedSavePending(paths::fullPath(files.first())))
+        m_host->report(cli::printable(files.first()) + QStringLiteral(": ") + tr("an interrupted save is pending"));
 
     const SaveGameFacts f = gatherFacts(*m_doc);
     if (options.contains(QLatin1String("--json"))) {
@@ -279,7 +344,7 @@ int KarvathSave::show(const QStringList &args)
                          {QStringLiteral("found"), f.tree != SaveGameFacts::Tree::NotFound}};
         tree.insert(QStringLiteral("length"), f.tree == SaveGameFacts::Tree::Read ? QJsonValue(f.treeLength) : QJsonValue());
         if (f.tree == SaveGameFacts::Tree::Unreadable)
-            tree.insert(QStringLiteral("error"), f.treeError);
+            tree.insert(QStringLiteral("error"), fileErrorText(f.treeCause, f.treeErrorPath));
         QJsonObject attributes;
         for (int row = 0; row < savegame::kAttributeCount; ++row) {
             QJsonArray copies;
@@ -299,17 +364,18 @@ int KarvathSave::show(const QStringList &args)
         return Success;
     }
 
+    // Every text from the files or their paths is shown escaped.
     const QString bytes = tr("%1 (%2 bytes)");
     QString treeLine;
     switch (f.tree) {
     case SaveGameFacts::Tree::Read:
-        treeLine = bytes.arg(f.treePath, QString::number(f.treeLength));
+        treeLine = bytes.arg(cli::printable(f.treePath), QString::number(f.treeLength));
         break;
     case SaveGameFacts::Tree::NotFound:
-        treeLine = tr("not found (%1)").arg(f.treePath);
+        treeLine = tr("not found (%1)").arg(cli::printable(f.treePath));
         break;
     case SaveGameFacts::Tree::Unreadable:
-        treeLine = f.treeError;
+        treeLine = fileErrorText(f.treeCause, cli::printable(f.treeErrorPath));
         break;
     }
     const QString heads[] = {tr("File"), tr("Tree file"), tr("Name"), tr("Attribute")};
@@ -320,9 +386,9 @@ int KarvathSave::show(const QStringList &args)
         nameWidth = std::max(nameWidth, cli::attributeName(row).size());
     nameWidth += 2;
 
-    QString text = padded(heads[0], nameWidth) + bytes.arg(f.path, QString::number(f.length)) + QLatin1Char('\n');
+    QString text = padded(heads[0], nameWidth) + bytes.arg(cli::printable(f.path), QString::number(f.length)) + QLatin1Char('\n');
     text += padded(heads[1], nameWidth) + treeLine + QLatin1Char('\n');
-    text += padded(heads[2], nameWidth) + f.name + QLatin1Char('\n');
+    text += padded(heads[2], nameWidth) + cli::printable(f.name) + QLatin1Char('\n');
     text += QLatin1Char('\n');
 
     const QString value = tr("Value"), copiesHead = tr("Copies"), agreeHead = tr("Agree");
@@ -347,10 +413,12 @@ int KarvathSave::set(const QStringList &args)
     const Command &self = *findCommand(QStringLiteral("set"));
     QStringList options, operands;
     int status = Success;
-    if (!splitOptions(self, args, {}, &options, &operands, &status))
+    if (!splitOptions(self, args, {QStringLiteral("--force")}, &options, &operands, &status))
         return status;
     if (operands.isEmpty())
         return usageError(&self, tr("set: FILE is missing"));
+    if (operands.first().isEmpty())
+        return usageError(&self, tr("set: FILE is empty"));
     if (operands.size() == 1)
         return usageError(&self, tr("set: no ATTRIBUTE=VALUE given"));
 
@@ -373,7 +441,9 @@ int KarvathSave::set(const QStringList &args)
         texts[size_t(row)] = word.mid(eq + 1);
     }
 
-    if (!openSaveGame(operands.first()))
+    if (!mayChange(operands.first(), options))
+        return Problems;
+    if (!openSaveGame(operands.first(), true))
         return FileError;
     m_doc->SetBackupsKept(backupsKept());
     if (!m_doc->m_bTreeOpen) {
@@ -406,13 +476,16 @@ int KarvathSave::check(const QStringList &args)
         return status;
     if (files.isEmpty())
         return usageError(&self, tr("check: FILE is missing"));
+    if (files.contains(QString()))
+        return usageError(&self, tr("check: FILE is empty"));
 
     for (const QString &file : files) {
-        const bool opened = openSaveGame(file);
+        const QString shownFile = cli::printable(file);
+        const bool opened = openSaveGame(file, false);
         // A journal the open's recovery left: a save running elsewhere, or
         // one that could not be finished.
         if (savegame::interruptedSavePending(paths::fullPath(file))) {
-            m_console.out(file + QStringLiteral(": ") + tr("an interrupted save is pending") + QLatin1Char('\n'));
+            m_console.out(shownFile + QStringLiteral(": ") + tr("an interrupted save is pending") + QLatin1Char('\n'));
             if (status == Success)
                 status = Problems;
         }
@@ -423,9 +496,9 @@ int KarvathSave::check(const QStringList &args)
         const SaveGameFacts f = gatherFacts(*m_doc);
         QStringList problems;
         if (f.tree == SaveGameFacts::Tree::NotFound)
-            problems << fileErrorText(FileCause::FileNotFound, f.treePath);
+            problems << fileErrorText(FileCause::FileNotFound, cli::printable(f.treePath));
         if (f.tree == SaveGameFacts::Tree::Unreadable) {
-            m_host->report(f.treeError);
+            m_host->report(fileErrorText(f.treeCause, f.treeErrorPath));
             status = FileError;
         }
         for (int row = 0; row < savegame::kAttributeCount; ++row) {
@@ -439,7 +512,7 @@ int KarvathSave::check(const QStringList &args)
                 problems << tr("%1: %2 is over %3").arg(cli::attributeName(row), QString::number(f.value(row)), QString::number(CommandLineView::kMaxValue));
         }
         for (const QString &problem : problems)
-            m_console.out(file + QStringLiteral(": ") + problem + QLatin1Char('\n'));
+            m_console.out(shownFile + QStringLiteral(": ") + problem + QLatin1Char('\n'));
         if (!problems.isEmpty() && status == Success)
             status = Problems;
     }

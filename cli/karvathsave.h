@@ -33,8 +33,11 @@ class CommandLineView;
 // them works while the window holds the saved game.
 //
 // What was asked for goes to standard output; every message goes to standard
-// error. The tool writes the saved game's files only through `set` and
-// `restore`, and backups only before those write.
+// error. Text from a file or a path (a name, a folder) is printed escaped
+// (cli::printable, and the host for messages); JSON keeps it as it is. The
+// tool writes the saved game's files only through `set` and `restore`, and
+// backups only before those write; both refuse a FILE whose name, as typed,
+// is not savevars.dat in some letter case, unless --force is given.
 class KarvathSave
 {
     Q_DECLARE_TR_FUNCTIONS(KarvathSave)
@@ -75,9 +78,21 @@ private:
     int restoreBackup(const QStringList &args);
     int help(const QStringList &args);
 
-    // Opens the saved game whose variables file is `path` into m_doc. False
-    // when it could not be opened; the reason has been printed.
-    bool openSaveGame(const QString &path);
+    // Opens the saved game whose variables file is `path` into m_doc, to
+    // change it (`toChange`) or only to read it: then both files are read
+    // without a lock, beside the window or a save under way. False when it
+    // could not be opened; the reason has been printed.
+    bool openSaveGame(const QString &path, bool toChange);
+    // False, after saying so, when the path of a FILE holds a name that was
+    // not valid UTF-8: Qt decodes such names lossily, so the file it names
+    // cannot be reached.
+    bool nameDecodes(const QString &fullPath);
+    // Whether `set` and `restore` may change the variables file `file` (as
+    // typed): one named savevars.dat in any letter case, or any with
+    // --force among `options`. False after saying why not.
+    bool mayChange(const QString &file, const QStringList &options);
+    // The message for standard output that could not be written, by errno.
+    static QString outputErrorText(int error);
     // How many backups of each saved game the window's settings keep.
     static int backupsKept();
 

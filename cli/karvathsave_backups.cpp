@@ -4,6 +4,7 @@
 
 #include "attributenames.h"
 #include "commandlinehost.h"
+#include "console.h"
 
 #include "framework/fileresult.h"
 #include "framework/paths.h"
@@ -35,17 +36,6 @@ QString rightAligned(const QString &text, qsizetype width)
     return QString(std::max<qsizetype>(width - text.size(), 0), QLatin1Char(' ')) + text;
 }
 
-// A name kept in a backup, on one line of a table: the game's bytes may hold
-// line breaks and other control characters.
-QString printableName(const QByteArray &bytes)
-{
-    QString name = savegame::decodeName(bytes);
-    for (QChar &c : name)
-        if (!c.isPrint())
-            c = QLatin1Char('?');
-    return name;
-}
-
 } // namespace
 
 int KarvathSave::backupsKept()
@@ -67,10 +57,14 @@ int KarvathSave::listBackups(const QStringList &args)
         return usageError(&self, tr("backups: FILE is missing"));
     if (files.size() > 1)
         return usageError(&self, tr("backups: only one FILE is taken"));
+    if (files.first().isEmpty())
+        return usageError(&self, tr("backups: FILE is empty"));
 
     // The saved game is not opened: its backups can be looked at while the
     // window holds it. A FILE that is not there is most likely mistyped.
     const QString path = paths::fullPath(files.first());
+    if (!nameDecodes(path))
+        return FileError;
     struct stat st;
     if (sysio::stat(QFile::encodeName(path).constData(), &st) != 0) {
         m_host->report(fileErrorText(causeFromErrno(errno), path));
@@ -125,7 +119,7 @@ int KarvathSave::listBackups(const QStringList &args)
                 + padded(info.time.toLocalTime().toString(timeFormat), timeWidth);
         for (int row = 0; row < savegame::kAttributeCount; ++row)
             text += QLatin1Char(' ') + rightAligned(QString::number(info.values[size_t(row)]), valueWidths[size_t(row)]);
-        text += QStringLiteral("  ") + printableName(info.name) + QLatin1Char('\n');
+        text += QStringLiteral("  ") + cli::printable(savegame::decodeName(info.name)) + QLatin1Char('\n');
     }
     m_console.out(text);
     return Success;
@@ -136,15 +130,19 @@ int KarvathSave::restoreBackup(const QStringList &args)
     const Command &self = *findCommand(QStringLiteral("restore"));
     QStringList options, operands;
     int status = Success;
-    if (!splitOptions(self, args, {}, &options, &operands, &status))
+    if (!splitOptions(self, args, {QStringLiteral("--force")}, &options, &operands, &status))
         return status;
     if (operands.isEmpty())
         return usageError(&self, tr("restore: FILE is missing"));
+    if (operands.first().isEmpty())
+        return usageError(&self, tr("restore: FILE is empty"));
     if (operands.size() > 2)
         return usageError(&self, tr("restore: only one ID is taken"));
     const QString id = operands.value(1);
 
-    if (!openSaveGame(operands.first()))
+    if (!mayChange(operands.first(), options))
+        return Problems;
+    if (!openSaveGame(operands.first(), true))
         return FileError;
     // The backup is read once before anything is written, so that a backup
     // that is not there is told apart from one that cannot be read.

@@ -46,7 +46,8 @@ SaveGameFacts gatherFacts(const CKarvathEditDoc &doc)
             f.tree = SaveGameFacts::Tree::NotFound;
         } else {
             f.tree = SaveGameFacts::Tree::Unreadable;
-            f.treeError = fileErrorText(r.cause, r.path.isEmpty() ? f.treePath : r.path);
+            f.treeCause = r.cause;
+            f.treeErrorPath = r.path.isEmpty() ? f.treePath : r.path;
         }
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/fileresult.h"
 #include "savegame/attributes.h"
 
 #include <QString>
@@ -24,7 +25,10 @@ struct SaveGameFacts {
     QString treePath;     // the tree file used, or the one looked for
     Tree tree = Tree::NotFound;
     qint64 treeLength = 0;
-    QString treeError;    // why a tree file that is there could not be read
+    // Why a tree file that is there could not be read, and the file the
+    // failure concerns, for fileErrorText().
+    FileCause treeCause = FileCause::None;
+    QString treeErrorPath;
 
     // copies[row][0..3]: first and second copy in the variables file, third
     // and fourth in the tree file.

@@ -53,7 +53,10 @@ _karvath_save()
         show | set | check | backups | restore)
             if [ "$options_end" -eq 0 ] && [[ $cur == -* ]]; then
                 local options="--help --"
-                [ "$command" = show ] || [ "$command" = backups ] && options="--json $options"
+                case $command in
+                    show | backups) options="--json $options" ;;
+                    set | restore) options="--force $options" ;;
+                esac
                 COMPREPLY=($(compgen -W "$options" -- "$cur"))
                 return
             fi

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <new>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,7 +101,7 @@ bool Document::OnOpenDocument(const QString &path)
 {
     SharedFile file;
     qint64 length = 0;
-    FileResult r = file.open(path, SharedFile::ReadDenyWrite);
+    FileResult r = file.open(path, m_readingOnly ? SharedFile::ReadShared : SharedFile::ReadDenyWrite);
     if (r)
         r = file.length(&length);
     if (r)
@@ -142,6 +143,11 @@ FileResult Document::BeforeReplace(SafeReplace &)
     return FileResult::success();
 }
 
+FileResult Document::BeforeRename(SafeReplace &)
+{
+    return FileResult::success();
+}
+
 FileResult Document::AfterReplace()
 {
     return FileResult::success();
@@ -171,7 +177,9 @@ bool Document::SaveModified()
 
 bool Document::DoFileSave()
 {
-    bool saveAs = m_pathName.isEmpty();
+    if (m_readingOnly)
+        return false;
+    bool saveAs = m_pathName.isEmpty() || !AllowsSaveInPlace();
     if (!saveAs) {
         struct stat st;
         const QByteArray native = QFile::encodeName(m_pathName);
@@ -211,6 +219,7 @@ bool Document::OnSaveDocument(const QString &path)
 {
     SafeReplace file;
     FileResult r;
+    m_failureHandled = false;
     try {
         r = file.open(path);
         if (r) {
@@ -220,7 +229,7 @@ bool Document::OnSaveDocument(const QString &path)
         if (r)
             r = BeforeReplace(file);
         if (r)
-            r = file.commit();
+            r = file.commit([&] { return BeforeRename(file); });
         if (r && !(r = AfterReplace())) {
             // The saved file must not stay changed while its partner is not.
             // If even putting it back fails, the user has to hear of both.
@@ -237,7 +246,8 @@ bool Document::OnSaveDocument(const QString &path)
     }
     if (!r) {
         file.abort();
-        ReportSaveLoadException(r, true, path);
+        if (!std::exchange(m_failureHandled, false))
+            ReportSaveLoadException(r, true, path);
         return false;
     }
     SetModifiedFlag(false);
@@ -261,8 +271,13 @@ void Document::ReportSaveLoadException(const FileResult &error, bool saving, con
 {
     QString text;
     if (!error.ok())
-        text = fileErrorText(error.cause, error.path.isEmpty() ? path : error.path);
+        text = FileFailureText(error, path);
     else
         text = framework::loadString(saving ? framework::IDS_FAILED_TO_SAVE_DOC : framework::IDS_FAILED_TO_OPEN_DOC);
     m_host->DoMessageBox(text, AppHost::Ok, AppHost::IDOK);
+}
+
+QString Document::FileFailureText(const FileResult &error, const QString &path) const
+{
+    return fileErrorText(error.cause, error.path.isEmpty() ? path : error.path);
 }

@@ -86,12 +86,21 @@ public:
     bool SaveModified();
     // Makes the document untitled and empty, as at start-up.
     bool OnNewDocument();
+    // Opens from now on only to read: the file is read without a lock, and
+    // the document holds nothing that keeps another program from reading or
+    // writing. For a reader beside a program that holds the file. Such a
+    // document is never saved.
+    void SetReadingOnly(bool on) { m_readingOnly = on; }
+    bool IsReadingOnly() const { return m_readingOnly; }
     virtual void OnCloseDocument();
 
 protected:
     virtual bool OnOpenDocument(const QString &path);
     virtual bool OnSaveDocument(const QString &path);
     virtual void DeleteContents() {}
+    // Whether the Save command may write the document's own file; false
+    // sends it to Save As, and the document has told the user why.
+    virtual bool AllowsSaveInPlace() { return true; }
     virtual FileResult Serialize(Archive &ar) = 0;
     // Called with the file being opened and its length before anything of
     // the document changes; a failure refuses the file and leaves the
@@ -101,9 +110,18 @@ protected:
     // the saved file's place; a failure leaves the saved file as it was and
     // fails the save.
     virtual FileResult BeforeReplace(SafeReplace &file);
+    // Called once everything but the rename that puts the new content in
+    // place is done, as late as it can be: the place to make sure nobody
+    // else changed the saved file meanwhile. Also called when the saved file
+    // vanished from under the save. A failure leaves the saved file as it
+    // was and fails the save.
+    virtual FileResult BeforeRename(SafeReplace &file);
     // Called once the saved file is in place; a failure puts the file's old
     // content back and fails the save. For files that must change together.
     virtual FileResult AfterReplace();
+    // From a step of a save: the failure it is about to return is the
+    // document's own to tell (or to ask about), so the save reports nothing.
+    void SetFailureHandled() { m_failureHandled = true; }
     // Reports that AfterReplace failed with `error` and that putting the
     // saved file's old content back failed too, with `undo`.
     virtual void ReportRollbackFailure(const FileResult &error, const FileResult &undo, const QString &path);
@@ -111,6 +129,9 @@ protected:
     // Reports a failed open or save: the cause's text when there is one,
     // else the generic failure of the operation.
     void ReportSaveLoadException(const FileResult &error, bool saving, const QString &path);
+    // The text of a failure that has a cause; `path` names the file when
+    // the failure does not.
+    virtual QString FileFailureText(const FileResult &error, const QString &path) const;
 
 private:
     AppHost *m_host;
@@ -118,6 +139,8 @@ private:
     QString m_pathName;
     QString m_title;
     bool m_modified = false;
+    bool m_failureHandled = false;
+    bool m_readingOnly = false;
 };
 
 // Shows the busy cursor for as long as it lives.

@@ -72,4 +72,32 @@ QString existingInAnyCase(const QString &path)
     return path;
 }
 
+namespace {
+
+// Whether a name of `path` holds U+FFFD and is not there under that name:
+// the first such name along the path decides, as the system walks it.
+bool holdsLostName(const QString &path)
+{
+    if (!path.contains(QChar::ReplacementCharacter))
+        return false;
+    const QStringList names = path.split(QLatin1Char('/'));
+    QString walked;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        walked += (i > 0 ? QStringLiteral("/") : QString()) + names[i];
+        if (names[i].contains(QChar::ReplacementCharacter))
+            return !QFileInfo(walked).exists() && !QFileInfo(walked).isSymLink();
+    }
+    return false;
+}
+
+} // namespace
+
+QString undecodedName(const QString &path)
+{
+    if (holdsLostName(path))
+        return path;
+    const QString target = resolved(path);
+    return holdsLostName(target) ? target : QString();
+}
+
 } // namespace paths

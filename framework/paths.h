@@ -37,4 +37,14 @@ QString followLinks(const QString &path);
 // from it only in letter case, or `path` when there is none.
 QString existingInAnyCase(const QString &path);
 
+// Names on the system are bytes, and Qt decodes them as UTF-8: bytes that
+// are not UTF-8 become U+FFFD, and the path that comes back leads nowhere.
+// Such a file can be neither opened nor saved, so it is refused by name
+// (framework::IDS_NAME_NOT_UTF8) before anything is tried.
+//
+// Of the full path `path` and the path it resolves to (a link into such a
+// folder), the first that holds a name with U+FFFD that does not exist under
+// that name; empty when there is none.
+QString undecodedName(const QString &path);
+
 } // namespace paths

@@ -83,14 +83,17 @@ FileResult SafeReplace::start()
     } else {
         m_mode = 0666 & ~currentUmask();
     }
-    removeLeftovers(m_folder);
+    removeLeftovers(m_folder, {QFile::encodeName(QFileInfo(target).fileName())});
     return createTemp();
 }
 
 QByteArray SafeReplace::uniqueName() const
 {
     const QByteArray base = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).fileName());
-    const QByteArray suffix = QByteArray::number(QRandomGenerator::global()->generate64(), 36).left(8);
+    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    QByteArray suffix(kTempSuffixLength, Qt::Uninitialized);
+    for (char &c : suffix)
+        c = kDigits[QRandomGenerator::global()->bounded(36)];
     return m_folder + "/." + base + kTempMarker + suffix;
 }
 
@@ -110,17 +113,16 @@ FileResult SafeReplace::createTemp()
         // The lock marks the file as in use, so another save in this folder
         // does not take it for a leftover.
         sysio::lockWhole(fd, F_WRLCK);
-        // Keeping the owner only works for root; anyone else owns what they
-        // write. The process's own ids are asked beside the seam: asking
-        // cannot fail.
-        if (m_existed && (m_uid != ::geteuid() || m_gid != ::getegid()))
-            (void)!sysio::fchown(fd, m_uid, m_gid);
+        mode_t mode = m_mode;
+        bool groupKept = true;
+        FileResult r = m_existed ? keepOwner(fd, &groupKept) : FileResult::success();
         // After the owner, which would clear some attributes, and before the
         // mode, which the access ACL's mask follows.
-        mode_t mode = m_mode;
-        FileResult r;
-        if (m_existed)
+        if (r && m_existed)
             r = copyAttributes({m_held->handle(), m_path}, {fd, m_path}, &mode);
+        // The group bits were meant for the old group: another group gets none.
+        if (!groupKept)
+            mode &= ~mode_t(S_IRWXG);
         if (r && sysio::fchmod(fd, mode) != 0)
             r = FileResult::fromErrno(errno, m_path);
         if (!r)
@@ -130,24 +132,69 @@ FileResult SafeReplace::createTemp()
     return FileResult::failure(FileCause::DirectoryFull, m_path);
 }
 
-void SafeReplace::removeLeftovers(const QByteArray &path)
+FileResult SafeReplace::keepOwner(int fd, bool *groupKept)
+{
+    // A new file belongs to whoever makes it, and takes the process's group,
+    // or its folder's in a setgid folder: what it got is asked, not assumed.
+    struct stat st;
+    if (sysio::fstat(fd, &st) != 0)
+        return FileResult::fromErrno(errno, m_path);
+    if (st.st_uid != m_uid || st.st_gid != m_gid) {
+        // Only root may give a file away; anyone may give their own file a
+        // group they are in. A refusal is no failure: what could not be kept
+        // is made up for by the mode.
+        if (sysio::fchown(fd, m_uid, m_gid) != 0)
+            (void)!sysio::fchown(fd, uid_t(-1), m_gid);
+        if (sysio::fstat(fd, &st) != 0)
+            return FileResult::fromErrno(errno, m_path);
+    }
+    *groupKept = st.st_gid == m_gid;
+    return FileResult::success();
+}
+
+namespace {
+
+// Whether `entry` is a name uniqueName() makes for one of `names`.
+bool isLeftoverOf(const char *entry, const QList<QByteArray> &names)
+{
+    const QByteArrayView name(entry);
+    const qsizetype marker = qsizetype(std::strlen(SafeReplace::kTempMarker));
+    const qsizetype suffixAt = name.size() - SafeReplace::kTempSuffixLength;
+    if (suffixAt < 2 + marker || name[0] != '.' || name.sliced(suffixAt - marker, marker) != SafeReplace::kTempMarker)
+        return false;
+    for (char c : name.sliced(suffixAt))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')))
+            return false;
+    return names.contains(name.sliced(1, suffixAt - marker - 1).toByteArray());
+}
+
+} // namespace
+
+void SafeReplace::removeLeftovers(const QByteArray &path, const QList<QByteArray> &names)
 {
     // A leftover comes from a save that crashed, so from an earlier run:
-    // looking once per folder and run finds them all, and keeps the folder
-    // scan out of every later save. The scan goes beside the seam: it is no
-    // step of this save, and whatever fails in it only leaves a leftover for
-    // the next run to find.
+    // looking once per folder and name and run finds them all, and keeps
+    // the folder scan out of every later save. The scan goes beside the
+    // seam: it is no step of this save, and whatever fails in it only leaves
+    // a leftover for the next run to find.
     static QSet<QByteArray> looked;
-    if (looked.contains(path))
+    QList<QByteArray> unlooked;
+    for (const QByteArray &name : names) {
+        const QByteArray key = path + '\0' + name;
+        if (!name.isEmpty() && !looked.contains(key)) {
+            looked.insert(key);
+            unlooked.append(name);
+        }
+    }
+    if (unlooked.isEmpty())
         return;
-    looked.insert(path);
     DIR *folder = ::opendir(path.constData());
     if (!folder)
         return;
     while (const dirent *entry = ::readdir(folder)) {
-        if (entry->d_name[0] != '.' || !std::strstr(entry->d_name, kTempMarker))
+        if (!isLeftoverOf(entry->d_name, unlooked))
             continue;
-        const int fd = ::openat(::dirfd(folder), entry->d_name, O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        const int fd = ::openat(::dirfd(folder), entry->d_name, O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         if (fd < 0)
             continue;
         // A temporary file (or an old file's second name) whose lock we can
@@ -183,11 +230,20 @@ FileResult SafeReplace::writeFrom(SharedFile &source, qint64 offset)
     return r;
 }
 
-FileResult SafeReplace::commit()
+FileResult SafeReplace::commit(const std::function<FileResult()> &beforeRename)
 {
-    FileResult r = m_existed ? keepPrevious() : FileResult::success();
+    FileResult r = flushTemp();
+    if (r && m_existed)
+        r = keepPrevious();
+    // A target gone from under the replacement is the caller's check's to
+    // judge too.
+    const bool gone = m_existed && !r && r.sysError == ENOENT;
+    if ((r || gone) && beforeRename) {
+        if (const FileResult check = beforeRename(); !check)
+            r = check;
+    }
     if (r)
-        r = replaceWithTemp();
+        r = renameTemp();
     if (!r) {
         abort();
         return r;
@@ -220,9 +276,19 @@ FileResult SafeReplace::keepPrevious()
     return FileResult::failure(FileCause::DirectoryFull, m_path);
 }
 
-FileResult SafeReplace::replaceWithTemp()
+FileResult SafeReplace::flushTemp()
 {
-    if (sysio::fsync(m_tempFd) != 0 || sysio::rename(m_tempPath.constData(), m_target.constData()) != 0) {
+    if (sysio::fsync(m_tempFd) != 0) {
+        const FileResult r = FileResult::fromErrno(errno, m_path);
+        dropTemp();
+        return r;
+    }
+    return FileResult::success();
+}
+
+FileResult SafeReplace::renameTemp()
+{
+    if (sysio::rename(m_tempPath.constData(), m_target.constData()) != 0) {
         const FileResult r = FileResult::fromErrno(errno, m_path);
         dropTemp();
         return r;
@@ -291,7 +357,9 @@ FileResult SafeReplace::copyBack()
     if (r)
         r = copyRange({m_held->handle(), m_path}, 0, length, {m_tempFd, m_path}, 0);
     if (r)
-        r = replaceWithTemp();
+        r = flushTemp();
+    if (r)
+        r = renameTemp();
     if (r)
         r = syncFolder(m_folder, m_path);
     dropTemp();

@@ -4,7 +4,10 @@
 #include "sharedfile.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include <functional>
 
 #include <sys/types.h>
 
@@ -13,14 +16,20 @@
 // its new ones, never a mixture:
 //
 //   open()      locks the target exclusively and creates a temporary file of
-//               our own naming beside it, with the target's owner, permission
-//               bits and extended attributes (its POSIX ACL included);
+//               our own naming beside it, with the target's owner and group
+//               where the system allows, its permission bits and extended
+//               attributes (its POSIX ACL included); when the target's group
+//               cannot be kept (a setgid folder gives its own, and the
+//               process is not in the old one), the new file's group gets no
+//               permission, so that no group gains access it did not have;
 //   write(), writeFrom()
 //               append to the temporary file;
 //   commit()    flushes it to disk, gives the old file a second name of our
-//               own naming, renames the temporary file over the target and
-//               flushes the folder. A failure after the rename puts the old
-//               file back.
+//               own naming, asks the caller's last check (when given), then
+//               renames the temporary file over the target and flushes the
+//               folder. A failed check, like any failure before the rename,
+//               leaves the target as it was. A failure after the rename puts
+//               the old file back.
 //   rollback()  after commit(), renames the old file back, which needs no
 //               free space, and ends the replacement. On a file system
 //               without hard links the old bytes are copied back through a
@@ -56,7 +65,10 @@ public:
     // Appends the bytes of `source` from `offset` to its end (nothing when it
     // is shorter), keeping its holes as holes where the file system allows.
     FileResult writeFrom(SharedFile &source, qint64 offset);
-    FileResult commit();
+    // `beforeRename` runs once everything but the rename is done, as late
+    // as it can: a caller that must know the target unchanged by others
+    // looks there. Its failure is the commit's.
+    FileResult commit(const std::function<FileResult()> &beforeRename = {});
     void finish() { abort(); }
     void abort();
     // After commit(): puts the previous content back (or removes the file
@@ -72,18 +84,27 @@ public:
     // Bytes of new content written so far.
     qint64 written() const { return m_tempSize; }
 
-    // Suffix that marks this program's temporary files.
+    // Suffix that marks this program's temporary files: a temporary file
+    // or second name of the file "NAME" is ".NAME" + kTempMarker + 8 letters
+    // and digits (a-z, 0-9).
     static constexpr const char *kTempMarker = ".kvsave-";
-    // Removes the temporary files and second names that crashed saves left
-    // in `folder`; those of a save still running keep their lock and stay.
-    // Looks once per folder and run, as open() does.
-    static void removeLeftovers(const QByteArray &folder);
+    static constexpr int kTempSuffixLength = 8;
+    // Removes the temporary files and second names that crashed saves of
+    // the files named `names` left in `folder`: only regular files of that
+    // folder, reached without a link, with a name this class makes for one
+    // of `names`. Those of a save still running keep their lock and stay.
+    // Looks once per folder and name and run, as open() does.
+    static void removeLeftovers(const QByteArray &folder, const QList<QByteArray> &names);
 
 private:
     FileResult start();
     FileResult createTemp();
+    // Gives the temporary file `fd` the target's owner and group where the
+    // system allows; `groupKept` says whether its group is the target's.
+    FileResult keepOwner(int fd, bool *groupKept);
     FileResult keepPrevious();
-    FileResult replaceWithTemp();
+    FileResult flushTemp();
+    FileResult renameTemp();
     FileResult copyBack();
     void dropTemp();
     QByteArray uniqueName() const;

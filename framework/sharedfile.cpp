@@ -75,22 +75,31 @@ SharedFile &SharedFile::operator=(SharedFile &&other) noexcept
     return *this;
 }
 
-FileResult SharedFile::open(const QString &path, Mode mode)
+bool isRefusedLink(const FileResult &error)
+{
+    return error.cause == FileCause::AccessDenied && error.sysError == ELOOP;
+}
+
+FileResult SharedFile::open(const QString &path, Mode mode, Links links)
 {
     close();
     const QByteArray native = path.toLocal8Bit();
-    int flags = 0;
+    int flags = links == NoFollow ? O_NOFOLLOW : 0;
     short lockType = F_WRLCK;
     switch (mode) {
     case ReadDenyWrite:
-        flags = O_RDONLY;
+        flags |= O_RDONLY;
         lockType = F_RDLCK;
         break;
     case ReadWriteExclusive:
-        flags = O_RDWR;
+        flags |= O_RDWR;
         break;
     case WriteExclusive:
-        flags = O_WRONLY | O_CREAT;
+        flags |= O_WRONLY | O_CREAT;
+        break;
+    case ReadShared:
+        flags |= O_RDONLY;
+        lockType = F_UNLCK;
         break;
     }
     // Without O_NONBLOCK a FIFO would wait for a writer, and a device could
@@ -102,6 +111,10 @@ FileResult SharedFile::open(const QString &path, Mode mode)
         // file one may open, whatever the system calls the refusal.
         if (err == EISDIR || err == ENXIO || err == ENODEV || err == EOPNOTSUPP)
             return {FileCause::AccessDenied, err, path};
+        // O_NOFOLLOW's refusal of a link; a loop of links along a path the
+        // user gave stays a bad path.
+        if (err == ELOOP && links == NoFollow)
+            return {FileCause::AccessDenied, ELOOP, path};
         return FileResult::fromErrno(err, path);
     }
     struct stat st;
@@ -119,7 +132,7 @@ FileResult SharedFile::open(const QString &path, Mode mode)
         sysio::close(fd);
         return FileResult::fromErrno(err, path);
     }
-    if (sysio::lockWhole(fd, lockType) != 0) {
+    if (lockType != F_UNLCK && sysio::lockWhole(fd, lockType) != 0) {
         const int err = errno;
         sysio::close(fd);
         if (err == EAGAIN || err == EACCES)

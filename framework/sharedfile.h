@@ -25,6 +25,10 @@ struct FileIdentity {
 //
 // Only regular files are opened: a folder, FIFO, socket or device is refused
 // at once as access denied, without blocking and without reading from it.
+// A file the program finds on its own in a folder it does not trust (a saved
+// game's tree file, for one) is opened with NoFollow: a symbolic link in its
+// place is refused as access denied with the system error ELOOP, so that the
+// link cannot lead a write out of that folder.
 //
 // Every failure returns a FileResult naming this file's path; the file stays
 // as it was (open or closed) unless stated otherwise.
@@ -35,6 +39,11 @@ public:
         ReadDenyWrite,       // read; others may read, nobody may write
         ReadWriteExclusive,  // read and write an existing file; nobody else may open it
         WriteExclusive,      // write, creating the file when missing; nobody else may open it
+        ReadShared,          // read, taking no lock: beside any other opener, a writer too
+    };
+    enum Links {
+        FollowLinks,
+        NoFollow,            // refuse a symbolic link at the path's end
     };
 
     SharedFile() = default;
@@ -45,7 +54,7 @@ public:
     SharedFile(SharedFile &&other) noexcept;
     SharedFile &operator=(SharedFile &&other) noexcept;
 
-    FileResult open(const QString &path, Mode mode);
+    FileResult open(const QString &path, Mode mode, Links links = FollowLinks);
     // Takes over `fd`, a file opened for reading and writing that already
     // holds its lock, as this file named `path` (closing any file open before).
     void adopt(int fd, const QString &path);
@@ -80,3 +89,6 @@ private:
 FileResult writeAllTo(int fd, const void *buf, qint64 count, qint64 offset, const QString &path);
 
 FileIdentity identityOf(const struct stat &st);
+
+// Whether `error` is the refusal of a symbolic link by a NoFollow open.
+bool isRefusedLink(const FileResult &error);

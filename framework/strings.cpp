@@ -38,6 +38,7 @@ constexpr Entry kStrings[] = {
     {IDS_FAILED_TO_SAVE_DOC, QT_TRANSLATE_NOOP("Framework", "Failed to save document.")},
     {IDS_ASK_TO_SAVE, QT_TRANSLATE_NOOP("Framework", "Save changes to %1?")},
     {IDS_OUT_OF_MEMORY, QT_TRANSLATE_NOOP("Framework", "Out of memory.")},
+    {IDS_NAME_NOT_UTF8, QT_TRANSLATE_NOOP("Framework", "The name of %1 is not valid UTF-8 text, so it cannot be opened. Rename the folder.")},
 };
 
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

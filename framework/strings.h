@@ -19,6 +19,7 @@ enum StringId : unsigned {
     IDS_FAILED_TO_SAVE_DOC = 62001,
     IDS_ASK_TO_SAVE = 62002,
     IDS_OUT_OF_MEMORY = 62006,
+    IDS_NAME_NOT_UTF8 = 62020,
 };
 
 // The text stored under `id`, passed through the translator, or a null

@@ -139,6 +139,11 @@ int stat(const char *path, struct ::stat *st)
     return guarded(Op::Stat, path, [&] { return ::stat(path, st); });
 }
 
+int lstat(const char *path, struct ::stat *st)
+{
+    return guarded(Op::Stat, path, [&] { return ::lstat(path, st); });
+}
+
 int access(const char *path, int mode)
 {
     return guarded(Op::Access, path, [&] { return ::access(path, mode); });

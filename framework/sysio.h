@@ -61,6 +61,8 @@ int fchmod(int fd, mode_t mode);
 int fchown(int fd, uid_t owner, gid_t group);
 int fstat(int fd, struct ::stat *st);
 int stat(const char *path, struct ::stat *st);
+// The same for the path itself: a symbolic link is not followed.
+int lstat(const char *path, struct ::stat *st);
 int access(const char *path, int mode);
 int link(const char *from, const char *to);
 // copy_file_range(2) between explicit offsets, which it advances.

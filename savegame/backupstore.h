@@ -22,7 +22,9 @@ class QSettings;
 // hex digits of the SHA-256 of the variables file's canonical path, so that
 // paths which read alike still get folders of their own. A backup never
 // lands in a saved game's own folder. Paths are handled as the system's
-// bytes throughout: spaces, newlines and bytes that are not UTF-8 work.
+// bytes throughout, so spaces and newlines work. A saved game whose path is
+// not valid UTF-8 is never backed up: Qt decodes such a name lossily, so the
+// window and the tool refuse to open it (paths::undecodedName).
 //
 // What: one file per backup, "<id>.kvbackup", id a decimal sequence number
 // that grows with every backup of that saved game (the newest has the

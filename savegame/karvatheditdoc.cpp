@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 using namespace savegame;
@@ -62,14 +64,6 @@ bool holdsLoadedPlaces(qint64 now, qint64 loaded, qint64 placesEnd)
 
 } // namespace
 
-QString treeFilePathFor(const QString &varsPath)
-{
-    // Older games write the name in capitals; on a case-sensitive file
-    // system that is still the tree file.
-    const QDir folder(paths::realFolderOf(varsPath));
-    return paths::existingInAnyCase(folder.filePath(QLatin1String(kTreeFileName)));
-}
-
 CKarvathEditDoc::CKarvathEditDoc(AppHost *host)
     : Document(host)
 {
@@ -95,10 +89,13 @@ void CKarvathEditDoc::DeleteContents()
     m_nVarsLength = 0;
     m_strTreePath.clear();
     m_varsIdentity = {};
+    m_varsDigest = {};
+    m_bReadOnlyGame = false;
     m_bBackupTaken = false;
     std::memset(m_treeBlock, 0, sizeof m_treeBlock);
     std::memset(m_varsBuffer, 0, sizeof m_varsBuffer);
     std::memset(m_treeOnDisk, 0, sizeof m_treeOnDisk);
+    m_nTreeOnDisk = 0;
 }
 
 FileResult CKarvathEditDoc::CheckBeforeLoad(SharedFile &file, qint64 length)
@@ -122,9 +119,27 @@ FileResult CKarvathEditDoc::CheckBeforeLoad(SharedFile &file, qint64 length)
             return FileResult::success();
         }
     }
-    const FileResult r = m_nextTree.open(m_nextTreePath, SharedFile::ReadWriteExclusive);
+    m_nextReadOnly = false;
+    FileResult r = OpenTreeFile(m_nextTree, m_nextTreePath, &m_nextReadOnly);
     if (!r && r.sysError == ENOENT)
         return FileResult::success();  // no tree file: the saved game loads without one
+    return r;
+}
+
+FileResult CKarvathEditDoc::OpenTreeFile(SharedFile &tree, const QString &path, bool *readOnly)
+{
+    *readOnly = IsReadingOnly();
+    if (IsReadingOnly())
+        return tree.open(path, SharedFile::ReadShared, SharedFile::NoFollow);
+    FileResult r = tree.open(path, SharedFile::ReadWriteExclusive, SharedFile::NoFollow);
+    // A tree file that may not be written (its mode, a read-only mount) is
+    // still read, and held so that nobody else writes it either.
+    if (r.cause == FileCause::AccessDenied && (r.sysError == EACCES || r.sysError == EPERM || r.sysError == EROFS)) {
+        if (const FileResult read = tree.open(path, SharedFile::ReadDenyWrite, SharedFile::NoFollow); read) {
+            *readOnly = true;
+            return read;
+        }
+    }
     return r;
 }
 
@@ -136,7 +151,7 @@ bool CKarvathEditDoc::OnOpenDocument(const QString &path)
     const savegame::Recovery recovery = savegame::recoverInterruptedSave(path);
     if (const QString text = recovery.message(); !text.isEmpty())
         host()->DoMessageBox(text, AppHost::Ok, AppHost::IDOK);
-    if (recovery.outcome == savegame::Recovery::Failed)
+    if (recovery.blocksOpen())
         return false;
     const bool opened = Document::OnOpenDocument(path);
     if (opened) {
@@ -196,13 +211,20 @@ FileResult CKarvathEditDoc::Load(Archive &ar)
     m_strTreePath = m_nextTreePath;
     m_treeFile = std::move(m_nextTree);
     FileResult r;
-    if (std::exchange(m_reopenTree, false) && !(r = m_treeFile.open(m_strTreePath, SharedFile::ReadWriteExclusive)))
+    if (std::exchange(m_reopenTree, false) && !(r = OpenTreeFile(m_treeFile, m_strTreePath, &m_nextReadOnly)))
         return r;
+    // Saving in place needs both files writable.
+    const QByteArray varsNative = QFile::encodeName(vars.path());
+    m_bReadOnlyGame = !IsReadingOnly()
+                      && ((m_treeFile.isOpen() && m_nextReadOnly) || sysio::access(varsNative.constData(), W_OK) != 0);
 
     m_nVarsLength = quint32(ar.Read(m_varsBuffer, kVarsBufferSize));
     r = ar.status();
     if (r)
         r = vars.identity(&m_varsIdentity);
+    if (r)
+        m_varsDigest = digestOf(QByteArray(reinterpret_cast<const char *>(m_varsBuffer), m_nVarsLength),
+                                m_varsIdentity.size);
     if (!r || !m_treeFile.isOpen())
         return r;
 
@@ -212,6 +234,7 @@ FileResult CKarvathEditDoc::Load(Archive &ar)
         return r;
     m_nTreeLength = quint32(got);
     std::memcpy(m_treeOnDisk, m_treeBlock, sizeof m_treeBlock);
+    m_nTreeOnDisk = m_nTreeLength;
     m_bTreeOpen = true;
     return r;
 }
@@ -252,7 +275,7 @@ FileResult CKarvathEditDoc::PlanSave(const QString &path, SavePlan *plan)
         qint64 got = 0;
         if (!(r = m_treeFile.readAt(0, now, kTreeBlockSize, &got)))
             return r;
-        if (got != m_nTreeLength || std::memcmp(now, m_treeOnDisk, size_t(got)) != 0)
+        if (got != m_nTreeOnDisk || std::memcmp(now, m_treeOnDisk, size_t(got)) != 0)
             plan->changed = plan->treePath;
     }
     return FileResult::success();
@@ -268,7 +291,7 @@ FileResult CKarvathEditDoc::TakeFilesAsTheyAreNow(const QString &path, SavePlan 
     // a failure leaves the values shown and the bytes as they were.
     FileResult r;
     SharedFile vars;
-    QByteArray varsNow;
+    QByteArray varsNow, varsRead;
     FileIdentity varsIdentity;
     if (plan->toLoadedFile) {
         r = vars.open(path, SharedFile::ReadDenyWrite);
@@ -284,13 +307,14 @@ FileResult CKarvathEditDoc::TakeFilesAsTheyAreNow(const QString &path, SavePlan 
         if (!(r = vars.identity(&varsIdentity)))
             return r;
         vars.close();
+        varsRead = varsNow;
         if (!holdsLoadedPlaces(got, m_nVarsLength, kVarsPlacesEnd))
             varsNow.clear();
     }
 
     SharedFile newTree;
     if (plan->tree == SavePlan::Replaced) {
-        r = newTree.open(plan->treePath, SharedFile::ReadWriteExclusive);
+        r = newTree.open(plan->treePath, SharedFile::ReadWriteExclusive, SharedFile::NoFollow);
         if (!r && r.sysError != ENOENT)
             return r;
     }
@@ -301,11 +325,15 @@ FileResult CKarvathEditDoc::TakeFilesAsTheyAreNow(const QString &path, SavePlan 
         return r;
     const bool treeUsable = treeRead >= 0 && holdsLoadedPlaces(treeRead, m_nTreeLength, kTreePlacesEnd);
 
-    // A file now too short, or gone, keeps the bytes read at the load.
+    // What is on disk now is what the save overwrites, whatever bytes it
+    // keeps. A file now too short, or gone, keeps the bytes read at the load.
+    if (vars.isOpen() || plan->toLoadedFile) {
+        m_varsIdentity = varsIdentity;
+        m_varsDigest = digestOf(varsRead, varsIdentity.size);
+    }
     if (!varsNow.isEmpty()) {
         std::memcpy(m_varsBuffer, varsNow.constData(), size_t(varsNow.size()));
         m_nVarsLength = quint32(varsNow.size());
-        m_varsIdentity = varsIdentity;
     }
     if (plan->tree == SavePlan::Replaced) {
         // The file now in the tree file's place is the saved game's tree
@@ -326,6 +354,7 @@ FileResult CKarvathEditDoc::TakeFilesAsTheyAreNow(const QString &path, SavePlan 
     if (treeRead >= 0) {
         // What a failed write puts back is what is on disk now.
         std::memcpy(m_treeOnDisk, treeNow, size_t(treeRead));
+        m_nTreeOnDisk = quint32(treeRead);
     }
     if (treeUsable) {
         std::memcpy(m_treeBlock, treeNow, size_t(treeRead));
@@ -347,6 +376,12 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
         ReportSaveLoadException(r, true, path);
         return false;
     }
+    if (m_bReadOnlyGame && (plan.toLoadedFile || plan.tree == SavePlan::HeldTree)) {
+        // A read-only saved game is held only for reading.
+        ReportSaveLoadException(FileResult::failure(FileCause::AccessDenied, plan.toLoadedFile ? path : plan.treePath),
+                                true, path);
+        return false;
+    }
     if (plan.tree == SavePlan::OtherGame) {
         const QString question = QCoreApplication::translate(
             "CKarvathEditDoc", "%1 belongs to another saved game.\n"
@@ -355,22 +390,52 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
         if (host()->DoMessageBox(question, AppHost::YesNo, AppHost::IDNO) != AppHost::IDYES)
             return false;
     }
-    if (!plan.changed.isEmpty()) {
-        const QString question = QCoreApplication::translate(
-            "CKarvathEditDoc", "%1 has been changed by another program since it was opened.\n"
-                               "Overwrite it with the values shown here?").arg(plan.changed);
-        if (host()->DoMessageBox(question, AppHost::YesNo, AppHost::IDNO) != AppHost::IDYES)
-            return false;
-        if (const FileResult r = TakeFilesAsTheyAreNow(path, &plan); !r) {
+    // Another program's change found before the save, or by the save's last
+    // look just before the rename (the game does not lock its files): the
+    // user decides, and the save starts again from the files as they are.
+    for (;;) {
+        if (!plan.changed.isEmpty()) {
+            const QString question = QCoreApplication::translate(
+                "CKarvathEditDoc", "%1 has been changed by another program since it was opened.\n"
+                                   "Overwrite it with the values shown here?").arg(plan.changed);
+            if (host()->DoMessageBox(question, AppHost::YesNo, AppHost::IDNO) != AppHost::IDYES)
+                return false;
+            if (const FileResult r = TakeFilesAsTheyAreNow(path, &plan); !r) {
+                ReportSaveLoadException(r, true, path);
+                return false;
+            }
+            m_bBackupTaken = false;  // what the other program wrote is kept too
+        }
+        const bool saved = WriteFiles(path, plan);
+        if (saved || m_changedUnderSave.isEmpty())
+            return saved;
+        if (const FileResult r = PlanSave(path, &plan); !r) {
             ReportSaveLoadException(r, true, path);
             return false;
         }
-        m_bBackupTaken = false;  // what the other program wrote is kept too
+        if (plan.changed.isEmpty())
+            plan.changed = m_changedUnderSave;
     }
+}
+
+bool CKarvathEditDoc::AllowsSaveInPlace()
+{
+    if (!m_bReadOnlyGame)
+        return true;
+    const QString text = QCoreApplication::translate(
+        "CKarvathEditDoc", "%1 is read-only, so Save cannot write this saved game there.\n"
+                           "Choose where to save a copy of the variables file instead.").arg(GetPathName());
+    host()->DoMessageBox(text, AppHost::Ok, AppHost::IDOK);
+    return false;
+}
+
+bool CKarvathEditDoc::WriteFiles(const QString &path, const SavePlan &plan)
+{
     // The tree block goes only into the tree file it was read from; a copy
     // saved beside another tree file, or none, leaves that alone.
     m_writeTreeOnSave = plan.tree == SavePlan::HeldTree;
     m_saveTreePath = m_writeTreeOnSave ? plan.treePath : QString();
+    m_saveToLoadedFile = plan.toLoadedFile;
     // A tree file with other names (a snapshot made of hard links) is
     // replaced, so that those names keep the old pair.
     m_replaceTree = false;
@@ -388,23 +453,72 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
         && !BackupBeforeSave(plan.toLoadedFile ? path : GetPathName(), m_writeTreeOnSave ? plan.treePath : QString()))
         return false;
 
+    m_changedUnderSave.clear();
+    m_bPastLastLook = false;
     const bool saved = Document::OnSaveDocument(path);
-    if (saved)
+    // A save that failed before its rename touched neither file, whatever
+    // is on disk now: its journal goes.
+    if (saved || !m_bPastLastLook)
         m_journal.remove();
     else
         m_journal.endFailedSave();
     // A failed save may have put the old bytes back under a new inode; that
     // is still what was loaded, not another program's change.
-    if (saved || plan.toLoadedFile) {
+    if (saved || (plan.toLoadedFile && m_bPastLastLook)) {
         OnDisk now;
-        if (look(path, &now) && now.there)
+        if (look(path, &now) && now.there) {
             m_varsIdentity = now.identity;
+            if (saved)
+                m_varsDigest = digestOf(QByteArray::fromRawData(reinterpret_cast<const char *>(m_varsBuffer), m_nVarsLength),
+                                        now.identity.size);
+        }
     }
     if (saved && m_writeTreeOnSave)
         m_strTreePath = plan.treePath;
     if (saved && m_bTreeOpen && !m_writeTreeOnSave)
         CloseTreeFile();
     return saved;
+}
+
+FileResult CKarvathEditDoc::BeforeRename(SafeReplace &file)
+{
+    const auto changed = [&](const QString &which) {
+        m_changedUnderSave = which;
+        SetFailureHandled();
+        return FileResult::failure(FileCause::Generic, which);
+    };
+    // The file about to be replaced must still be the one the save holds,
+    // under its name, with the bytes read when the save was planned.
+    OnDisk named;
+    FileResult r = look(file.path(), &named);
+    if (!r)
+        return r;
+    if (SharedFile *old = file.existing()) {
+        FileIdentity held;
+        if (!(r = old->identity(&held)))
+            return r;
+        if (!named.there || !sameInode(named.identity, held))
+            return changed(file.path());
+        if (m_saveToLoadedFile) {
+            VarsDigest now;
+            if (!(r = digestOf(*old, &now)))
+                return r;
+            if (!(held == m_varsIdentity) || !(now == m_varsDigest))
+                return changed(file.path());
+        }
+    } else if (named.there) {
+        return changed(file.path());
+    }
+    if (m_writeTreeOnSave) {
+        uint8_t now[kTreeBlockSize];
+        qint64 got = 0;
+        if (!(r = m_treeFile.readAt(0, now, kTreeBlockSize, &got)))
+            return r;
+        if (got != m_nTreeOnDisk || std::memcmp(now, m_treeOnDisk, size_t(got)) != 0)
+            return changed(m_saveTreePath);
+    }
+    m_bPastLastLook = true;
+    return r;
 }
 
 FileResult CKarvathEditDoc::AfterReplace()
@@ -418,6 +532,7 @@ FileResult CKarvathEditDoc::AfterReplace()
         r = m_treeFile.sync();
     if (r) {
         std::memcpy(m_treeOnDisk, m_treeBlock, sizeof m_treeBlock);
+        m_nTreeOnDisk = std::max(m_nTreeOnDisk, m_nTreeLength);
     } else if (m_treeFile.writeAt(0, m_treeOnDisk, m_nTreeLength)) {
         // The variables file is about to get its old bytes back; the tree
         // block, written part-way or not flushed, must go back with it.
@@ -442,17 +557,23 @@ FileResult CKarvathEditDoc::ReplaceTree()
     // its other names alone.
     tree.handOverTo(m_treeFile);
     std::memcpy(m_treeOnDisk, m_treeBlock, sizeof m_treeBlock);
+    m_nTreeOnDisk = std::max(m_nTreeOnDisk, m_nTreeLength);
     return r;
 }
 
 void CKarvathEditDoc::ReportRollbackFailure(const FileResult &error, const FileResult &undo, const QString &path)
 {
-    const auto text = [&](const FileResult &f) { return fileErrorText(f.cause, f.path.isEmpty() ? path : f.path); };
+    const auto text = [&](const FileResult &f) { return FileFailureText(f, path); };
     const QString notPutBack = QCoreApplication::translate(
         "CKarvathEditDoc", "%1 could not be put back as it was before this save, so it no longer matches %2.")
         .arg(path, m_strTreePath);
     host()->DoMessageBox(text(error) + QLatin1Char('\n') + text(undo) + QLatin1Char('\n') + notPutBack, AppHost::Ok,
                          AppHost::IDOK);
+}
+
+QString CKarvathEditDoc::FileFailureText(const FileResult &error, const QString &path) const
+{
+    return fileFailureText(error, path);
 }
 
 void CKarvathEditDoc::OnCloseDocument()

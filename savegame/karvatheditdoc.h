@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attributes.h"
+#include "gamefiles.h"
 #include "savejournal.h"
 
 #include "framework/document.h"
@@ -61,6 +62,10 @@ public:
     // The variables file's whole length when it was read or last saved.
     qint64 VarsFileLength() const { return qint64(m_varsIdentity.size); }
 
+    // Whether the loaded saved game may only be read: a file of it that may
+    // not be written (its mode, a read-only mount). Save then goes to Save As.
+    bool IsReadOnlyGame() const { return m_bReadOnlyGame; }
+
     // How many backups of each saved game are kept; 0, the default, makes none.
     void SetBackupsKept(int count) { m_nBackupsKept = count; }
     // Puts the backup `id` of the loaded saved game (the newest when `id` is
@@ -78,10 +83,13 @@ protected:
     bool OnOpenDocument(const QString &path) override;
     bool OnSaveDocument(const QString &path) override;
     void DeleteContents() override;
+    bool AllowsSaveInPlace() override;
     FileResult CheckBeforeLoad(SharedFile &file, qint64 length) override;
     FileResult BeforeReplace(SafeReplace &file) override;
+    FileResult BeforeRename(SafeReplace &file) override;
     FileResult AfterReplace() override;
     void ReportRollbackFailure(const FileResult &error, const FileResult &undo, const QString &path) override;
+    QString FileFailureText(const FileResult &error, const QString &path) const override;
 
 private:
     // What a save to one target involves, found before anything is written.
@@ -99,10 +107,18 @@ private:
     };
 
     FileResult Load(Archive &ar);
+    // Opens the tree file at `path` as this document holds it: to read and
+    // write, exclusively; only to read, when it may not be written
+    // (`readOnly` set); without a lock when the document reads only.
+    FileResult OpenTreeFile(SharedFile &tree, const QString &path, bool *readOnly);
     FileResult PlanSave(const QString &path, SavePlan *plan);
     // After the user chose to overwrite another program's change: reads both
     // files as they are now and puts the values shown into those bytes.
     FileResult TakeFilesAsTheyAreNow(const QString &path, SavePlan *plan);
+    // Writes the files as `plan` says, with the backup first. False after a
+    // failure the user has been told of, or with m_changedUnderSave set when
+    // another program changed a file during the save: nothing was written.
+    bool WriteFiles(const QString &path, const SavePlan &plan);
     FileResult StoreRest(Archive &ar);
     FileResult ReplaceTree();
     void CloseTreeFile();
@@ -114,8 +130,15 @@ private:
 
     // What was on disk when the files were last read or written.
     FileIdentity m_varsIdentity;
+    savegame::VarsDigest m_varsDigest;
     uint8_t m_treeOnDisk[savegame::kTreeBlockSize];
+    quint32 m_nTreeOnDisk = 0;  // bytes of m_treeOnDisk that are on disk
     bool m_writeTreeOnSave = false;
+    bool m_saveToLoadedFile = false;
+    // Set by the save's last look before its rename: past it, the files may
+    // have been written. The file another program changed meanwhile, if any.
+    bool m_bPastLastLook = false;
+    QString m_changedUnderSave;
     // The tree file a save under way writes, and its journal.
     QString m_saveTreePath;
     savegame::SaveJournal m_journal;
@@ -123,14 +146,14 @@ private:
     SharedFile m_nextTree;
     QString m_nextTreePath;
     bool m_reopenTree = false;
+    bool m_nextReadOnly = false;
+    bool m_bReadOnlyGame = false;
     bool m_replaceTree = false;
     // While a backup is put back: the bytes of its variables file past the
     // buffer, written in place of the loaded file's.
     const QByteArray *m_restoreTail = nullptr;
+    // ... and the backup's id, which the journal records.
+    QString m_restoreBackupId;
     int m_nBackupsKept = 0;
     bool m_bBackupTaken = false;
 };
-
-// The tree file that belongs to the variables file at `varsPath`: the file
-// "savetree.dat" in its folder, or one whose name differs only in letter case.
-QString treeFilePathFor(const QString &varsPath);

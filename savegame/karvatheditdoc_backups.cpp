@@ -65,8 +65,10 @@ bool CKarvathEditDoc::RestoreBackup(const QString &id)
     DocumentView *view = GetView();
     SetView(nullptr);
     m_restoreTail = &tail;
+    m_restoreBackupId = backup.id;
     const bool restored = OnSaveDocument(GetPathName());
     m_restoreTail = nullptr;
+    m_restoreBackupId.clear();
     SetView(view);
     if (!restored) {
         m_nVarsLength = heldLength;

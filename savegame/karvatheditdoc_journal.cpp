@@ -15,6 +15,7 @@ FileResult CKarvathEditDoc::BeforeReplace(SafeReplace &file)
     entry.treeName = QFileInfo(m_saveTreePath).fileName();
     entry.oldBlock = QByteArray(reinterpret_cast<const char *>(m_treeOnDisk), m_nTreeLength);
     entry.newBlock = QByteArray(reinterpret_cast<const char *>(m_treeBlock), m_nTreeLength);
+    entry.backupId = m_restoreBackupId;
     // The file about to be replaced as it is on disk, whatever was loaded.
     if (SharedFile *old = file.existing()) {
         if (const FileResult r = digestOf(*old, &entry.oldVars); !r)

@@ -1,6 +1,8 @@
 #include "savejournal.h"
 
 #include "attributes.h"
+#include "backupstore.h"
+#include "gamefiles.h"
 
 #include "framework/safereplace.h"
 #include "framework/sysio.h"
@@ -17,8 +19,13 @@
 namespace savegame {
 namespace {
 
+// A journal without a backup id (a save's) keeps the first form, which
+// journals left by earlier versions have.
 constexpr char kMagic[] = "KVJOURN1";
+constexpr char kMagicWithBackup[] = "KVJOURN2";
 constexpr qsizetype kMagicSize = sizeof kMagic - 1;
+static_assert(sizeof kMagicWithBackup == sizeof kMagic);
+constexpr qsizetype kMaxBackupIdSize = 20;
 constexpr qsizetype kHashSize = 32;
 constexpr const char *kJournalSuffix = ".kvjournal";
 // Far more than any journal this program writes: a larger file is not one.
@@ -97,7 +104,7 @@ FileResult flushFolder(const QString &folder)
 
 QByteArray JournalEntry::encode() const
 {
-    QByteArray out(kMagic, kMagicSize);
+    QByteArray out(backupId.isEmpty() ? kMagic : kMagicWithBackup, kMagicSize);
     putDigest(out, oldVars);
     putDigest(out, newVars);
     const QByteArray name = QFile::encodeName(treeName);
@@ -106,25 +113,43 @@ QByteArray JournalEntry::encode() const
     putInt(out, oldBlock.size(), 2);
     out.append(oldBlock);
     out.append(newBlock);
+    if (!backupId.isEmpty()) {
+        const QByteArray id = backupId.toLatin1();
+        putInt(out, id.size(), 1);
+        out.append(id);
+    }
     out.append(sha256(out));
     return out;
 }
 
 bool JournalEntry::decode(const QByteArray &bytes, JournalEntry *out)
 {
-    if (bytes.size() < kMagicSize + kHashSize || !bytes.startsWith(QByteArray(kMagic, kMagicSize)))
+    if (bytes.size() < kMagicSize + kHashSize)
+        return false;
+    const bool withBackup = bytes.startsWith(QByteArray(kMagicWithBackup, kMagicSize));
+    if (!withBackup && !bytes.startsWith(QByteArray(kMagic, kMagicSize)))
         return false;
     const QByteArray body = bytes.left(bytes.size() - kHashSize);
     if (sha256(body) != bytes.right(kHashSize))
         return false;
     Reader in(body);
-    QByteArray magic, name;
-    qint64 nameLength = 0, blockLength = 0;
+    QByteArray magic, name, id;
+    qint64 nameLength = 0, blockLength = 0, idLength = 0;
     JournalEntry e;
     if (!in.take(kMagicSize, &magic) || !takeDigest(in, &e.oldVars) || !takeDigest(in, &e.newVars)
         || e.newVars.length < 0 || !in.takeInt(2, &nameLength) || !in.take(nameLength, &name)
         || !in.takeInt(2, &blockLength) || blockLength > kTreeBlockSize || !in.take(blockLength, &e.oldBlock)
-        || !in.take(blockLength, &e.newBlock) || !in.atEnd())
+        || !in.take(blockLength, &e.newBlock))
+        return false;
+    if (withBackup) {
+        if (!in.takeInt(1, &idLength) || idLength == 0 || idLength > kMaxBackupIdSize || !in.take(idLength, &id))
+            return false;
+        for (char c : id)
+            if (c < '0' || c > '9')
+                return false;
+        e.backupId = QString::fromLatin1(id);
+    }
+    if (!in.atEnd())
         return false;
     e.treeName = QFile::decodeName(name);
     if (!isPlainName(e.treeName))
@@ -263,7 +288,7 @@ void SaveJournal::endFailedSave()
         // failed replacement that name may stand for another file.
         const QByteArray tree = QFile::encodeName(QFileInfo(QFile::decodeName(m_path)).absolutePath()
                                                   + QLatin1Char('/') + m_entry.treeName);
-        const int fd = sysio::open(tree.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+        const int fd = sysio::open(tree.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
         if (fd >= 0) {
             QByteArray block(m_entry.oldBlock.size(), Qt::Uninitialized);
             const ssize_t got = sysio::pread(fd, block.data(), size_t(block.size()), 0);
@@ -286,8 +311,18 @@ QString Recovery::message() const
     case ChangedElsewhere:
         return QCoreApplication::translate("CKarvathEditDoc", "The last save of %1 was interrupted, and another program changed its files after that.\n"
                                                        "Nothing was written: the files are as that program left them.").arg(varsPath);
+    case Refused:
+        if (refusal == NotAFile)
+            return QCoreApplication::translate("CKarvathEditDoc", "%1 should be the journal of an interrupted save of %2, but it is "
+                                                                  "not a file: it is a link, a folder or something else.\n"
+                                                                  "Nothing was changed. Delete %1 to open the saved game.")
+                .arg(journalPath, varsPath);
+        return QCoreApplication::translate("CKarvathEditDoc", "%1 is the journal of an interrupted save of %2, but it does "
+                                                              "not match that saved game, so it was not used and nothing was changed.\n"
+                                                              "Delete %1 to open the saved game.")
+            .arg(journalPath, varsPath);
     case Failed:
-        return fileErrorText(error.cause, error.path.isEmpty() ? varsPath : error.path);
+        return fileFailureText(error, varsPath);
     case NoJournal:
     case Pending:
     case NeverBegan:
@@ -326,12 +361,37 @@ FileResult writeNewBlock(SharedFile &tree, const QByteArray &block)
     return r;
 }
 
-// Settles an entry whose journal is held: returns the outcome, or Failed
-// with `error` set, in which case the journal must stay.
-Recovery::Outcome settle(const JournalEntry &entry, const QString &varsPath, const QString &folder, FileResult *error)
+// Whether `entry`'s new block differs from its old one only where a save
+// writes: the attributes' copies, or, for a restore, bytes that the backup
+// it names holds there.
+bool changesOnlyWhatASaveWrites(const JournalEntry &entry, const QString &varsPath)
+{
+    QByteArray backupHead;
+    if (!entry.backupId.isEmpty()) {
+        backups::Backup backup;
+        if (!backups::Store().read(varsPath, entry.backupId, &backup))
+            return false;
+        backupHead = backup.treeHead;
+    }
+    bool attributeByte[kTreeBlockSize] = {};
+    for (const Attribute &a : kAttributes)
+        attributeByte[a.thirdCopy] = attributeByte[a.fourthCopy] = true;
+    for (qsizetype i = 0; i < entry.newBlock.size(); ++i) {
+        if (entry.newBlock[i] == entry.oldBlock[i] || attributeByte[i])
+            continue;
+        if (i >= backupHead.size() || entry.newBlock[i] != backupHead[i])
+            return false;
+    }
+    return true;
+}
+
+// Settles an entry whose journal is held and checked: returns the outcome,
+// or Failed with `error` set, in which case the journal must stay.
+Recovery::Outcome settle(const JournalEntry &entry, const QString &varsPath, const QString &treePath,
+                         FileResult *error)
 {
     SharedFile tree;
-    FileResult r = tree.open(folder + QLatin1Char('/') + entry.treeName, SharedFile::ReadWriteExclusive);
+    FileResult r = tree.open(treePath, SharedFile::ReadWriteExclusive, SharedFile::NoFollow);
     if (!r) {
         if (r.sysError == ENOENT)
             return Recovery::ChangedElsewhere;  // this program never removes a tree file
@@ -377,7 +437,7 @@ Recovery::Outcome settle(const JournalEntry &entry, const QString &varsPath, con
     }
     // The variables file's rename, too, may not be on disk yet.
     if (r && varsNew)
-        r = flushFolder(folder);
+        r = flushFolder(QFileInfo(treePath).absolutePath());
     if (!r) {
         *error = r;
         return Recovery::Failed;
@@ -392,42 +452,64 @@ Recovery recoverInterruptedSave(const QString &varsPath)
     Recovery result;
     result.varsPath = varsPath;
     const QString journalPath = journalPathFor(varsPath);
+    result.journalPath = journalPath;
+    const QString treePath = treeFilePathFor(varsPath);
     const QString folder = QFileInfo(journalPath).absolutePath();
     const QByteArray native = QFile::encodeName(journalPath);
+    const auto refuse = [&](Recovery::Refusal why) {
+        result.outcome = Recovery::Refused;
+        result.refusal = why;
+        return result;
+    };
+    const auto fail = [&](const FileResult &error) {
+        result.outcome = Recovery::Failed;
+        result.error = error;
+        return result;
+    };
     // Leftovers of a crashed save go first, whatever the journal says, and
     // before the tree file is held: one of them may be a second name of it,
     // which the lock would then keep. Those of a running save keep their
     // own lock and stay.
-    SafeReplace::removeLeftovers(QFile::encodeName(folder));
+    SafeReplace::removeLeftovers(QFile::encodeName(folder), {QFile::encodeName(QFileInfo(varsPath).fileName()),
+                                                             QFile::encodeName(QFileInfo(treePath).fileName())});
 
+    // Looked at before it is opened: opening a FIFO or a device may do
+    // something of its own.
+    struct stat seen;
+    if (sysio::lstat(native.constData(), &seen) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return result;
+        return fail(FileResult::fromErrno(errno, journalPath));
+    }
+    if (!S_ISREG(seen.st_mode))
+        return refuse(Recovery::NotAFile);
     const int fd = sysio::open(native.constData(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         const int err = errno;
-        // No journal, no folder, or a link in its place, which is not ours.
-        if (err == ENOENT || err == ENOTDIR || err == ELOOP)
-            return result;
-        result.outcome = Recovery::Failed;
-        result.error = FileResult::fromErrno(err, journalPath);
-        return result;
+        if (err == ENOENT)
+            return result;  // removed since, by another process's recovery
+        if (err == ELOOP || err == EISDIR || err == ENXIO)
+            return refuse(Recovery::NotAFile);
+        return fail(FileResult::fromErrno(err, journalPath));
     }
     SharedFile journal;
     journal.adopt(fd, journalPath);
     struct stat held;
-    if (sysio::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode))
-        return result;
+    if (sysio::fstat(fd, &held) != 0)
+        return fail(FileResult::fromErrno(errno, journalPath));
+    if (!S_ISREG(held.st_mode))
+        return refuse(Recovery::NotAFile);
     if (sysio::lockWhole(fd, F_WRLCK) != 0) {
         const int err = errno;
         if (err == EAGAIN || err == EACCES) {
             result.outcome = Recovery::Pending;
-        } else {
-            result.outcome = Recovery::Failed;
-            result.error = FileResult::fromErrno(err, journalPath);
+            return result;
         }
-        return result;
+        return fail(FileResult::fromErrno(err, journalPath));
     }
     // Removed by another process's recovery while this one waited to lock it.
     struct stat named;
-    if (sysio::stat(native.constData(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino)
+    if (sysio::lstat(native.constData(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino)
         return result;
 
     JournalEntry entry;
@@ -436,15 +518,19 @@ Recovery recoverInterruptedSave(const QString &varsPath)
     if (held.st_size <= kMaxJournalSize) {
         bytes.resize(held.st_size);
         qint64 got = 0;
-        if (const FileResult r = journal.readAt(0, bytes.data(), bytes.size(), &got); !r) {
-            result.outcome = Recovery::Failed;
-            result.error = r;
-            return result;
-        }
+        if (const FileResult r = journal.readAt(0, bytes.data(), bytes.size(), &got); !r)
+            return fail(r);
         bytes.truncate(got);
         whole = JournalEntry::decode(bytes, &entry);
     }
-    result.outcome = whole ? settle(entry, varsPath, folder, &result.error) : Recovery::NeverBegan;
+    if (whole) {
+        // Only the saved game's own tree file, and only what a save changes.
+        if (entry.treeName != QFileInfo(treePath).fileName() || !changesOnlyWhatASaveWrites(entry, varsPath))
+            return refuse(Recovery::NotThisGame);
+        result.outcome = settle(entry, varsPath, treePath, &result.error);
+    } else {
+        result.outcome = Recovery::NeverBegan;
+    }
     // Should the unlink fail, the next open goes through the same steps and
     // finds the files as this one left them.
     if (result.outcome != Recovery::Failed)
@@ -456,7 +542,7 @@ bool interruptedSavePending(const QString &varsPath)
 {
     struct stat st;
     const QByteArray native = QFile::encodeName(journalPathFor(varsPath));
-    return sysio::stat(native.constData(), &st) == 0 && S_ISREG(st.st_mode);
+    return sysio::lstat(native.constData(), &st) == 0;
 }
 
 } // namespace savegame

@@ -36,8 +36,17 @@
 // tree block before and after the save, the SHA-256 of the variables file
 // before and after the save with its length (of a longer file only its first
 // 65,535 bytes, which hold every attribute: a save carries the rest over from
-// disk), and a SHA-256 over all of it, so that a journal torn by a crash
-// while it was written is known as one.
+// disk), for a restore the id of the backup put back, and a SHA-256 over all
+// of it, so that a journal torn by a crash while it was written is known as
+// one.
+//
+// A journal is read from a folder that may come from a stranger, and its
+// checksum is no secret: anyone can make one. So a recovery trusts nothing
+// in it but what it can check against the saved game itself. It writes only
+// to the tree file that an open of the saved game would take (never a file
+// the journal names, never through a link), and only the bytes a save
+// writes there: the attributes' copies, or for a restore the bytes of the
+// user's own backup. A journal asking for anything else is refused.
 namespace savegame {
 
 // A variables file as the journal knows it.
@@ -54,6 +63,7 @@ struct JournalEntry {
     QByteArray newBlock;    // ... and after it; as long as oldBlock
     VarsDigest oldVars;
     VarsDigest newVars;
+    QString backupId;       // the backup a restore puts back; empty for a save
 
     QByteArray encode() const;
     // False for anything that is not a whole journal of this program.
@@ -101,18 +111,32 @@ struct Recovery {
         Settled,           // both files old, or both new: journal removed
         Finished,          // the tree block was written: the save is complete
         ChangedElsewhere,  // another program wrote a file since: nothing written
+        Refused,           // a journal that breaks a rule: nothing written, it stays
         Failed,            // a file could not be used; the journal stays
     };
+    // Why a journal was refused.
+    enum Refusal {
+        NotAFile,          // a link, a folder, a FIFO... where the journal lies
+        NotThisGame,       // it asks for what no save of this saved game writes
+    };
     Outcome outcome = NoJournal;
+    Refusal refusal = NotAFile;
     QString varsPath;
+    QString journalPath;
     FileResult error;  // why it failed
 
+    // Whether the saved game must not be opened: the journal stays, and an
+    // open would read files that may disagree.
+    bool blocksOpen() const { return outcome == Refused || outcome == Failed; }
     // What the user is to be told, once; empty when nothing.
     QString message() const;
 };
 
 // Deals with a journal left beside the variables file at `varsPath` by a
 // save that did not end, before the saved game is read:
+//   - a journal that is not a regular file, that names another file than
+//     the saved game's tree file, or whose blocks differ where a save does
+//     not write, is refused: nothing is written and it stays;
 //   - a journal that is not whole is removed: its save never began;
 //   - variables file new and tree block old: the new block is written (in
 //     place, or through a replacement when the tree file has other names)
@@ -122,11 +146,12 @@ struct Recovery {
 //     the tree file gone: nothing is written and the journal is removed;
 //   - a journal locked by a running save is left alone.
 // Before the journal goes, what the save wrote is flushed. Temporary files
-// of interrupted saves in the folder are removed as a save removes them.
+// of interrupted saves of the two files are removed as a save removes them.
 // Nothing is reported here: the caller tells the user message().
 Recovery recoverInterruptedSave(const QString &varsPath);
 
-// Whether a journal lies beside the variables file at `varsPath`.
+// Whether anything lies where the journal of the variables file at
+// `varsPath` would: a journal, or something else by its name.
 bool interruptedSavePending(const QString &varsPath);
 
 } // namespace savegame

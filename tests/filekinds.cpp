@@ -1,5 +1,7 @@
 #include "filekinds.h"
 
+#include "savegame/gamefiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -96,6 +98,17 @@ QString make(Kind kind, const QString &path)
         return QDir().mkdir(path) ? QString() : QStringLiteral("cannot make a folder");
     }
     return QStringLiteral("unknown kind");
+}
+
+} // namespace filekinds
+
+namespace filekinds {
+
+QString refusal(const QString &path, bool treeFile)
+{
+    if (treeFile && QFileInfo(path).isSymLink())
+        return savegame::refusedLinkText(path);
+    return fileErrorText(FileCause::AccessDenied, path);
 }
 
 } // namespace filekinds

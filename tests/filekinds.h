@@ -23,4 +23,9 @@ const char *name(Kind kind);
 // success, else why this machine cannot make it (the test then skips).
 QString make(Kind kind, const QString &path);
 
+// What an open of a saved game whose file `path` was made by make() is
+// refused with: access denied, or, for a kind made as a symbolic link to the
+// real thing in the saved game's tree file's place, the refusal of a link.
+QString refusal(const QString &path, bool treeFile);
+
 } // namespace filekinds

@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 int FakeHost::DoMessageBox(const QString &text, Buttons buttons, Answer defaultAnswer)
 {
     boxes.append({text, buttons, defaultAnswer});
@@ -108,6 +112,41 @@ SavedGame savedGame(const QString &folder, const QByteArray &vars, const QByteAr
 SavedGame savedGame(const QString &folder)
 {
     return savedGame(folder, variables(2000, "Aldric", kAttributeValues), fixture::tree(1000, kAttributeValues));
+}
+
+namespace {
+
+bool writeRaw(const QByteArray &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const bool ok = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    return fd >= 0 && ::close(fd) == 0 && ok;
+}
+
+} // namespace
+
+SavedGame savedGameInRawFolder(const QString &parent, const QByteArray &name)
+{
+    const QByteArray dir = QFile::encodeName(QDir(parent).absolutePath()) + '/' + name;
+    const QByteArray vars = dir + "/savevars.dat";
+    const QByteArray tree = dir + '/' + savegame::kTreeFileName;
+    SavedGame game{QFile::decodeName(dir), QFile::decodeName(vars), QFile::decodeName(tree)};
+    game.written = ::mkdir(dir.constData(), 0755) == 0 && writeRaw(vars, variables(2000, "Aldric", kAttributeValues))
+                   && writeRaw(tree, fixture::tree(1000, kAttributeValues));
+    return game;
+}
+
+QByteArray readRaw(const QByteArray &path)
+{
+    QByteArray bytes;
+    const int fd = ::open(path.constData(), O_RDONLY);
+    if (fd < 0)
+        return bytes;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
+        bytes.append(buf, n);
+    ::close(fd);
+    return bytes;
 }
 
 QStringList leftovers(const QString &folder)

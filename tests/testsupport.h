@@ -104,6 +104,13 @@ SavedGame savedGame(const QString &folder, const QByteArray &vars, const QByteAr
 // variables file and a 1,000-byte tree file.
 SavedGame savedGame(const QString &folder);
 
+// The usual saved game in the folder `name` under `parent`, made through the
+// system's bytes, so that `name` may be bytes that are not UTF-8 (which Qt
+// cannot name). The paths are given as Qt decodes them.
+SavedGame savedGameInRawFolder(const QString &parent, const QByteArray &name);
+// A file's bytes read through its path's bytes.
+QByteArray readRaw(const QByteArray &path);
+
 // The temporary files a save left behind in `folder`: none, after any save
 // that has ended.
 QStringList leftovers(const QString &folder);

@@ -176,7 +176,7 @@ void TestAppFiles::commandLineRefusesWhatIsNotAFile()
     const QString vars = m_dir->filePath(QStringLiteral("odd/savevars.dat"));
 
     QVERIFY(!start({vars}));
-    QCOMPARE(g_app->texts(), QStringList{fileErrorText(FileCause::AccessDenied, odd)});
+    QCOMPARE(g_app->texts(), QStringList{filekinds::refusal(odd, which == QLatin1String("tree"))});
     QVERIFY(!g_app->GetMainWnd() || !g_app->GetMainWnd()->isVisible());
     QCOMPARE(g_app->ExitInstance(), 1);
 }
@@ -206,7 +206,7 @@ void TestAppFiles::openDialogRefusesWhatIsNotAFile()
         QVERIFY(g_app->boxes.isEmpty());
     } else {
         QCOMPARE(confirmed, int(QDialog::Accepted));
-        QCOMPARE(g_app->texts(), QStringList{fileErrorText(FileCause::AccessDenied, odd)});
+        QCOMPARE(g_app->texts(), QStringList{filekinds::refusal(odd, which == QLatin1String("tree"))});
     }
     // The saved game loaded before stays loaded, tree file and all.
     CKarvathEditDoc *doc = g_app->GetDocument();

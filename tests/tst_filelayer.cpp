@@ -220,20 +220,39 @@ void TestFileLayer::nextSaveRemovesLeftoverTemporaryFiles()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("savevars.dat"));
     QVERIFY(fixture::write(path, "old"));
+    const auto temp = [&](const char *name, const char *suffix) {
+        return dir.filePath(QLatin1String(name) + QLatin1String(SafeReplace::kTempMarker) + QLatin1String(suffix));
+    };
     // What a crash in the middle of a save leaves behind.
-    const QString crashed = dir.filePath(QStringLiteral(".savevars.dat") + QLatin1String(SafeReplace::kTempMarker) + "abc123");
+    const QString crashed = temp(".savevars.dat", "abc12xyz");
     QVERIFY(fixture::write(crashed, "half"));
-    // A user's file that merely looks similar is not ours to remove.
-    const QString usersOwn = dir.filePath(QStringLiteral("notes.kvsave.txt"));
-    QVERIFY(fixture::write(usersOwn, "mine"));
+    // Files that merely look similar are not ours to remove: a user's own,
+    // the temporary name of a file this save does not replace, a name of
+    // another length, and a link in a leftover's place, which must not
+    // lead the sweep to the file it points to.
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral(".notes.kvsave-mine"));
+    QVERIFY(fixture::write(outside, "mine"));
+    const QStringList others = {dir.filePath(QStringLiteral("notes.kvsave.txt")), temp(".notes", "mine"),
+                                temp(".notes", "abcdefgh"), temp(".savevars.dat", "abc123")};
+    for (const QString &other : others)
+        QVERIFY(fixture::write(other, "mine"));
+    const QString link = temp(".savevars.dat", "linkedxx");
+    QVERIFY(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(link).constData()) == 0);
 
     SafeReplace out;
     QVERIFY(out.open(path).ok());
     QVERIFY(!QFileInfo::exists(crashed));
     QVERIFY(out.write("new", 3).ok());
     QVERIFY(out.commit().ok());
-    QVERIFY(QFileInfo::exists(usersOwn));
+    for (const QString &other : others)
+        QVERIFY2(QFileInfo::exists(other), qPrintable(other));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(fixture::read(outside), QByteArray("mine"));
     out.finish();
+    QVERIFY(QFile::remove(link));
+    for (const QString &other : others)
+        QVERIFY(QFile::remove(other));
     QVERIFY(fixture::leftovers(dir.path()).isEmpty());
 }
 

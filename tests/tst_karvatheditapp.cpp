@@ -123,6 +123,8 @@ private slots:
     void boxesShowNormalPointer();
     void windowShowsWithoutBusyPointer();
     void failedWindowEndsProgram();
+    void refusesANameThatIsNotUtf8_data();
+    void refusesANameThatIsNotUtf8();
 
 private:
     bool start(const QStringList &args = {}) { return g_app->InitInstance(QStringList{"karvath-edit"} + args); }
@@ -662,6 +664,41 @@ void TestKarvathEditApp::failedWindowEndsProgram()
     QVERIFY(!g_app->GetMainWnd());
     QCOMPARE(g_app->ExitInstance(), 1);
     QCOMPARE(storedList(), QStringList{"Recent File List/File1=" + game(4)});
+}
+
+void TestKarvathEditApp::refusesANameThatIsNotUtf8_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::newRow("the command line") << "command line";
+    QTest::newRow("a recent file") << "recent file";
+    // Where the Open dialog's choice goes.
+    QTest::newRow("an open") << "open";
+}
+
+void TestKarvathEditApp::refusesANameThatIsNotUtf8()
+{
+    QFETCH(QString, from);
+    const fixture::SavedGame cafe = fixture::savedGameInRawFolder(m_dir->path(), "caf\xe9");
+    QVERIFY(cafe.written);
+    const QString refused = QStringLiteral("The name of %1 is not valid UTF-8 text, so it cannot be opened. Rename the folder.")
+                                .arg(cafe.vars);
+    if (from == QLatin1String("command line")) {
+        QVERIFY(!start({cafe.vars}));
+        QCOMPARE(g_app->messages, QStringList{refused});
+        QCOMPARE(g_app->ExitInstance(), 1);
+        return;
+    }
+    storeList({cafe.vars, game(1)});
+    QVERIFY(start());
+    if (from == QLatin1String("recent file"))
+        QVERIFY(g_app->GetMainWnd()->route().execute(res::ID_FILE_MRU_FILE1));
+    else
+        QVERIFY(!g_app->OpenDocumentFile(cafe.vars));
+    QCOMPARE(g_app->messages, QStringList{refused});
+    QCOMPARE(title(), QStringLiteral("Untitled - Karvath Editor"));
+    // An entry that can never be opened leaves the list.
+    if (from == QLatin1String("recent file"))
+        QCOMPARE(recentMenu(), QStringList{"&1 /.../game1/savevars.dat"});
 }
 
 int main(int argc, char *argv[])

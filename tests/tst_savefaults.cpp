@@ -146,6 +146,14 @@ void TestSaveFaults::everyFailingCallKeepsFilesConsistent()
     const qsizetype firstOpen = std::find_if(calls.cbegin(), calls.cend(), [](const Call &c) {
                                     return c.op == sysio::Op::Open;
                                 }) - calls.cbegin();
+    // Just before the rename the save looks at both files once more (the
+    // variables file's second name is made first): a call there concerns
+    // either.
+    const auto firstOf = [&](sysio::Op op) {
+        return std::find_if(calls.cbegin(), calls.cend(), [op](const Call &c) { return c.op == op; }) - calls.cbegin();
+    };
+    const qsizetype lastLook = firstOf(sysio::Op::Link) + 1, rename = firstOf(sysio::Op::Rename);
+    QVERIFY(lastLook < rename);
 
     int failures = 0;
     for (qsizetype n = 0; n < calls.size(); ++n) {
@@ -183,7 +191,9 @@ void TestSaveFaults::everyFailingCallKeepsFilesConsistent()
         QString failed = n < firstOpen || n >= treePhase ? game.files.tree : game.files.vars;
         if (calls[n].op == sysio::Op::Stat && !calls[n].path.isEmpty())
             failed = QDir(game.files.dir).filePath(QFileInfo(calls[n].path).fileName());
-        QVERIFY2(box.text.contains(failed), (where + ": " + box.text.toUtf8()).constData());
+        const bool either = n >= lastLook && n < rename && calls[n].path.isEmpty();
+        QVERIFY2(box.text.contains(failed) || (either && box.text.contains(game.files.tree)),
+                 (where + ": " + box.text.toUtf8()).constData());
     }
     QVERIFY(failures > 0);
 }

@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace savegame;
@@ -139,11 +140,34 @@ void copyFolder(const QString &from, const QString &to)
 enum class Content { Old, New, Game, Gone };
 enum class Journal { Whole, Torn, Flipped, Empty, Locked };
 
+// What a folder made by a stranger holds beside a saved game.
+enum class Crafted {
+    NamesALinkOut,          // a journal for "x", a link to a file outside
+    TreeFileIsALinkOut,     // savetree.dat itself links outside
+    NamesTheVariablesFile,  // a journal for savevars.dat
+    NamesAFolder,           // a journal for a folder in the saved game
+    ChangesMoreThanASave,   // the right tree file, but a byte no save writes
+    JournalIsALinkOut,      // the journal's own name links outside
+    JournalIsAFifo,
+    JournalIsAFolder,
+};
+
+const QString kNotThisGame = QStringLiteral(
+    "%1 is the journal of an interrupted save of %2, but it does not match that saved game, so it was not used "
+    "and nothing was changed.\nDelete %1 to open the saved game.");
+const QString kNotAFile = QStringLiteral(
+    "%1 should be the journal of an interrupted save of %2, but it is not a file: it is a link, a folder or "
+    "something else.\nNothing was changed. Delete %1 to open the saved game.");
+const QString kLinkRefused = QStringLiteral(
+    "%1 is a symbolic link. The files of a saved game are never used through a link, because a link can lead "
+    "to a file outside the saved game.\nReplace the link with the file itself.");
+
 } // namespace
 
 Q_DECLARE_METATYPE(Shape)
 Q_DECLARE_METATYPE(Content)
 Q_DECLARE_METATYPE(Journal)
+Q_DECLARE_METATYPE(Crafted)
 
 class TestSaveJournal : public QObject
 {
@@ -157,6 +181,8 @@ private slots:
     void journalRoundTripsAndRefusesAnythingElse();
     void recoveryOfHandMadeJournals_data();
     void recoveryOfHandMadeJournals();
+    void craftedFolderChangesNothing_data();
+    void craftedFolderChangesNothing();
     void unfinishableRecoveryRefusesTheOpenAndKeepsTheJournal_data();
     void unfinishableRecoveryRefusesTheOpenAndKeepsTheJournal();
     void saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk_data();
@@ -320,6 +346,103 @@ void TestSaveJournal::recoveryOfHandMadeJournals()
         QCOMPARE(fixture::read(game.tree), game.newTree);
         QVERIFY(!QFileInfo::exists(game.journal));
     }
+}
+
+void TestSaveJournal::craftedFolderChangesNothing_data()
+{
+    QTest::addColumn<Crafted>("crafted");
+    QTest::addColumn<QString>("message");  // %1: the journal or the tree file, %2: the variables file
+    QTest::newRow("journal names a link out of the folder") << Crafted::NamesALinkOut << kNotThisGame;
+    QTest::newRow("savetree.dat links out of the folder") << Crafted::TreeFileIsALinkOut << kLinkRefused;
+    QTest::newRow("journal names the variables file") << Crafted::NamesTheVariablesFile << kNotThisGame;
+    QTest::newRow("journal names a folder") << Crafted::NamesAFolder << kNotThisGame;
+    QTest::newRow("new block changes more than the attributes") << Crafted::ChangesMoreThanASave << kNotThisGame;
+    QTest::newRow("journal is a link out of the folder") << Crafted::JournalIsALinkOut << kNotAFile;
+    QTest::newRow("journal is a FIFO") << Crafted::JournalIsAFifo << kNotAFile;
+    QTest::newRow("journal is a folder") << Crafted::JournalIsAFolder << kNotAFile;
+}
+
+void TestSaveJournal::craftedFolderChangesNothing()
+{
+    QFETCH(Crafted, crafted);
+    QFETCH(QString, message);
+
+    // The user's own file outside the saved game, whose first bytes anyone
+    // can know (a distribution's default shell start-up file).
+    const QString outside = m_tmp->filePath(QStringLiteral("home/.bashrc"));
+    QDir().mkpath(QFileInfo(outside).absolutePath());
+    const QByteArray outsideBytes = QByteArray("# ~/.bashrc: executed by bash(1) for non-login shells.\n").repeated(20);
+    QVERIFY(fixture::write(outside, outsideBytes));
+
+    Game game(m_tmp->filePath(QStringLiteral("downloads/game")));
+    // The variables file new, as a real interrupted save would leave it, so
+    // that every other rule of the recovery would let the block be written.
+    QVERIFY(fixture::write(game.vars, game.newVars));
+    const auto link = [](const QString &target, const QString &at) {
+        return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()) == 0;
+    };
+    JournalEntry e = game.entry();
+    QString named = game.journal;
+    const auto attack = [&](const QString &name, const QByteArray &victim) {
+        e.treeName = name;
+        e.oldBlock = victim.left(kTreeBlockSize);
+        e.newBlock = QByteArray("echo owned; ").leftJustified(e.oldBlock.size(), '#');
+    };
+    switch (crafted) {
+    case Crafted::NamesALinkOut:
+        QVERIFY(link(QStringLiteral("../../home/.bashrc"), QDir(game.dir).filePath(QStringLiteral("x"))));
+        attack(QStringLiteral("x"), outsideBytes);
+        break;
+    case Crafted::TreeFileIsALinkOut: {
+        QVERIFY(QFile::remove(game.tree));
+        QVERIFY(link(outside, game.tree));
+        // Even a block that changes only the attributes' bytes is not
+        // written through the link.
+        e.oldBlock = outsideBytes.left(kTreeBlockSize);
+        e.newBlock = e.oldBlock;
+        e.newBlock[kAttributes[0].thirdCopy] = 'X';
+        named = game.tree;
+        break;
+    }
+    case Crafted::NamesTheVariablesFile:
+        e.treeName = QStringLiteral("savevars.dat");
+        e.oldBlock = game.newVars.left(kTreeBlockSize);
+        e.newBlock = e.oldBlock;
+        e.newBlock[kAttributes[0].thirdCopy] = 'X';
+        break;
+    case Crafted::NamesAFolder:
+        QVERIFY(QDir(game.dir).mkdir(QStringLiteral("sub")));
+        e.treeName = QStringLiteral("sub");
+        break;
+    case Crafted::ChangesMoreThanASave:
+        e.newBlock[0] = char(e.newBlock[0] ^ 0x55);
+        break;
+    case Crafted::JournalIsALinkOut:
+        QVERIFY(link(outside, game.journal));
+        break;
+    case Crafted::JournalIsAFifo:
+        QVERIFY(::mkfifo(QFile::encodeName(game.journal).constData(), 0600) == 0);
+        break;
+    case Crafted::JournalIsAFolder:
+        QVERIFY(QDir().mkdir(game.journal));
+        break;
+    }
+    if (!QFileInfo(game.journal).isSymLink() && !QFileInfo(game.journal).exists())
+        QVERIFY(fixture::write(game.journal, e.encode()));
+    const QByteArray treeBefore = QFileInfo(game.tree).isSymLink() ? QByteArray() : fixture::read(game.tree);
+
+    bool opened = true;
+    const QStringList told = openAndTell(game.vars, &opened);
+    QVERIFY(!opened);
+    QCOMPARE(told, QStringList{QString(message).replace(QLatin1String("%1"), named).replace(QLatin1String("%2"), game.vars)});
+    QCOMPARE(fixture::read(outside), outsideBytes);
+    QCOMPARE(fixture::read(game.vars), game.newVars);
+    if (!treeBefore.isNull())
+        QCOMPARE(fixture::read(game.tree), treeBefore);
+    // Left for the user, who is told how to remove it.
+    QVERIFY(QFileInfo(game.journal).isSymLink() || QFileInfo::exists(game.journal));
+    QVERIFY(interruptedSavePending(game.vars));
+    QVERIFY(QFileInfo::exists(QDir(game.dir).filePath(QStringLiteral("sub"))) == (crafted == Crafted::NamesAFolder));
 }
 
 void TestSaveJournal::unfinishableRecoveryRefusesTheOpenAndKeepsTheJournal_data()
@@ -487,6 +610,10 @@ void TestSaveJournal::crashAtEveryCallOfASaveOrRestoreIsRecovered()
         image.vars = QDir(image.dir).filePath(QStringLiteral("savevars.dat"));
         image.tree = QDir(image.dir).filePath(QStringLiteral("savetree.dat"));
         image.journal = QDir(image.dir).filePath(QStringLiteral(".savevars.dat.kvjournal"));
+        // A restore's journal names a backup of the saved game, which the
+        // image's recovery looks for among its own.
+        copyFolder(QFile::decodeName(backups::Store().folderFor(game.vars)),
+                   QFile::decodeName(backups::Store().folderFor(image.vars)));
         const bool half = image.halfSaved();
         const QByteArray where = "killed at call " + QByteArray::number(n);
         bool opened = false;

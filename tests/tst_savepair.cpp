@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <unistd.h>
+#include <utility>
 
 using namespace savegame;
 
@@ -143,6 +144,10 @@ private slots:
     void refusesTreeFileThatCannotBeUsed();
     void refusesVariablesFileThatIsNotAFile_data();
     void refusesVariablesFileThatIsNotAFile();
+    void readOnlySavedGameOpensAndSaveGoesToSaveAs_data();
+    void readOnlySavedGameOpensAndSaveGoesToSaveAs();
+    void gameWritingDuringTheSaveIsAnotherProgramsChange_data();
+    void gameWritingDuringTheSaveIsAnotherProgramsChange();
     void treeFileHeldByAnotherProcessRefusesOpen();
     void noticesTreeFileReplacedRemovedOrRenamed_data();
     void noticesTreeFileReplacedRemovedOrRenamed();
@@ -166,8 +171,11 @@ void TestSavePair::refusesTreeFileThatCannotBeUsed_data()
     QTest::addColumn<QString>("text");
     const QString denied = QStringLiteral("Access to %1 was denied.");
     QTest::newRow("held by another instance") << "held" << sharingViolation(QStringLiteral("%1"));
-    QTest::newRow("immutable") << "immutable" << denied;
-    QTest::newRow("no permission") << "no permission" << denied;
+    // A saved game from elsewhere may hold a link that leads out of it.
+    QTest::newRow("symbolic link out of the folder")
+        << "link" << QStringLiteral("%1 is a symbolic link. The files of a saved game are never used through a link, "
+                                    "because a link can lead to a file outside the saved game.\n"
+                                    "Replace the link with the file itself.");
     for (filekinds::Kind kind : filekinds::all())
         QTest::newRow(filekinds::name(kind)) << QString::fromLatin1(filekinds::name(kind)) << denied;
 }
@@ -182,21 +190,14 @@ void TestSavePair::refusesTreeFileThatCannotBeUsed()
     const QByteArray varsBefore = fixture::read(game.vars);
 
     Harness other;
-    bool immutable = false;
-    const auto undo = qScopeGuard([&] {
-        if (immutable)
-            chattr("-i", game.tree);
-    });
+    const QString outside = QDir(tmp.path()).filePath(QStringLiteral("outside.dat"));
+    const QByteArray outsideBytes = fixture::pattern(600, 9);
     if (situation == "held") {
         QVERIFY(other.open(game.vars));
-    } else if (situation == "immutable") {
-        if (!chattr("+i", game.tree))
-            QSKIP("chattr +i is not possible here (needs root and a file system with attributes)");
-        immutable = true;
-    } else if (situation == "no permission") {
-        if (::geteuid() == 0)
-            QSKIP("as root permission bits refuse nothing; the immutable row covers access denied");
-        QVERIFY(QFile::setPermissions(game.tree, QFileDevice::ReadOwner));
+    } else if (situation == "link") {
+        QVERIFY(fixture::write(outside, outsideBytes));
+        QVERIFY(QFile::remove(game.tree));
+        QVERIFY(QFile::link(outside, game.tree));
     } else {
         QVERIFY(QFile::remove(game.tree));
         for (filekinds::Kind kind : filekinds::all()) {
@@ -210,7 +211,8 @@ void TestSavePair::refusesTreeFileThatCannotBeUsed()
     Harness h;
     QVERIFY(h.open(loaded.vars));
     QVERIFY(!h.open(game.vars));
-    QCOMPARE(h.host.texts(), QStringList{text.arg(game.tree)});
+    QCOMPARE(h.host.texts(), QStringList{situation == "held" || situation == "link" ? text.arg(game.tree)
+                                                                                   : filekinds::refusal(game.tree, true)});
     QCOMPARE(h.host.boxes.first().buttons, AppHost::Ok);
     // The saved game loaded before is still the document's, tree file and all.
     QCOMPARE(h.doc.GetPathName(), loaded.vars);
@@ -219,8 +221,142 @@ void TestSavePair::refusesTreeFileThatCannotBeUsed()
     QCOMPARE(h.doc.m_strTreePath, loaded.tree);
     QVERIFY(held(loaded.tree));
     QCOMPARE(fixture::read(game.vars), varsBefore);
+    if (situation == "link")
+        QCOMPARE(fixture::read(outside), outsideBytes);
     // Nothing of the refused saved game stays held.
     QVERIFY(!held(game.vars));
+}
+
+void TestSavePair::readOnlySavedGameOpensAndSaveGoesToSaveAs_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("tree file immutable") << "immutable tree";
+    QTest::newRow("variables file immutable") << "immutable variables";
+    QTest::newRow("tree file without write permission") << "no permission";
+    QTest::newRow("read-only mount") << "read-only mount";
+}
+
+void TestSavePair::readOnlySavedGameOpensAndSaveGoesToSaveAs()
+{
+    QFETCH(QString, how);
+    QTemporaryDir tmp;
+    Game game(tmp.path(), "game");
+    const QString copy = QDir(tmp.path()).filePath(QStringLiteral("copy.dat"));
+    QStringList immutable;
+    const QByteArray tree = QFile::encodeName(game.tree), vars = QFile::encodeName(game.vars);
+    bool treeOpened = false;
+    const auto undo = qScopeGuard([&] {
+        for (const QString &path : immutable)
+            chattr("-i", path);
+        sysio::setInjector({});
+    });
+    if (how.startsWith(QLatin1String("immutable"))) {
+        const QString path = how.endsWith(QLatin1String("tree")) ? game.tree : game.vars;
+        if (!chattr("+i", path))
+            QSKIP("chattr +i is not possible here (needs root and a file system with attributes)");
+        immutable << path;
+    } else if (how == "no permission") {
+        if (::geteuid() == 0)
+            QSKIP("as root permission bits refuse nothing; the immutable rows cover a file that may not be written");
+        QVERIFY(QFile::setPermissions(game.tree, QFileDevice::ReadOwner));
+        QVERIFY(QFile::setPermissions(game.vars, QFileDevice::ReadOwner));
+    } else {
+        // Every write of the saved game's files refused as a read-only
+        // mount refuses it; the first open of the tree file is the one
+        // that asks for writing.
+        sysio::setInjector([&](sysio::Op op, const char *path) {
+            if (!path || (tree != path && vars != path))
+                return 0;
+            if (op == sysio::Op::Access)
+                return EROFS;
+            if (op == sysio::Op::Open && tree == path && !std::exchange(treeOpened, true))
+                return EROFS;
+            return 0;
+        });
+    }
+
+    Harness h;
+    QVERIFY(h.open(game.vars));
+    QVERIFY(h.host.boxes.isEmpty());
+    QVERIFY(h.doc.IsReadOnlyGame());
+    QCOMPARE(h.shown(), kValues);
+
+    // Save says why it cannot write there and asks for another place.
+    QVERIFY(!h.doc.DoFileSave());
+    QCOMPARE(h.host.texts(), QStringList{QStringLiteral("%1 is read-only, so Save cannot write this saved game there.\n"
+                                                        "Choose where to save a copy of the variables file instead.")
+                                             .arg(game.vars)});
+    QCOMPARE(h.host.saveAsProposals, QStringList{game.vars});
+    // Save As to the saved game itself is refused; elsewhere it writes a copy.
+    h.host.boxes.clear();
+    QVERIFY(!h.doc.DoSave(game.vars));
+    QCOMPARE(h.host.texts(), QStringList{accessDenied(game.vars)});
+    QVERIFY(h.doc.DoSave(copy, false));
+    QCOMPARE(fixture::read(copy), withCopies(game.varsBytes, kEdited, false));
+    QCOMPARE(fixture::read(game.vars), game.varsBytes);
+    QCOMPARE(fixture::read(game.tree), game.treeBytes);
+}
+
+void TestSavePair::gameWritingDuringTheSaveIsAnotherProgramsChange_data()
+{
+    QTest::addColumn<QString>("game");   // what the game does, and when
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("variables file written in place at the first flush, kept") << "vars in place" << false;
+    QTest::newRow("variables file written in place at the first flush, overwritten") << "vars in place" << true;
+    QTest::newRow("variables file renamed away at the save's link") << "vars renamed" << false;
+    QTest::newRow("tree block written in place at the first flush, kept") << "tree in place" << false;
+    QTest::newRow("tree block written in place at the first flush, overwritten") << "tree in place" << true;
+}
+
+void TestSavePair::gameWritingDuringTheSaveIsAnotherProgramsChange()
+{
+    QFETCH(QString, game);
+    QFETCH(bool, overwrite);
+    QTemporaryDir tmp;
+    Game pair(tmp.path(), "game");
+    Harness h;
+    QVERIFY(h.open(pair.vars));
+
+    // The game takes no lock: it writes while the save runs, after the
+    // save has looked for changes and before it renames.
+    const QList<int> theirs = {11, 12, 13, 14, 15, 16, 17, 18};
+    const QByteArray theirVars = fixture::variables(2000, "Aldric the Bold", theirs, 7);
+    const QByteArray theirTree = fixture::tree(600, theirs, 8);
+    const QString changed = game.startsWith(QLatin1String("tree")) ? pair.tree : pair.vars;
+    const QByteArray canonicalVars = QFile::encodeName(QFileInfo(pair.vars).canonicalFilePath());
+    const QByteArray secondName = QFile::encodeName(QFileInfo(canonicalVars).absolutePath()) + "/.savevars.dat.kvsave-";
+    bool done = false;
+    sysio::setInjector([&](sysio::Op op, const char *path) {
+        if (done)
+            return 0;
+        // A link's path is the second name it makes.
+        if (game == "vars renamed" && op == sysio::Op::Link && path && QByteArray(path).startsWith(secondName)) {
+            done = ::rename(canonicalVars.constData(), (canonicalVars + ".old").constData()) == 0;
+        } else if (game != "vars renamed" && op == sysio::Op::Fsync) {
+            done = game == "vars in place" ? overwriteInPlace(pair.vars, theirVars) : overwriteInPlace(pair.tree, theirTree);
+        }
+        return 0;
+    });
+    h.host.answers = {overwrite ? AppHost::IDYES : AppHost::IDNO};
+    const bool saved = h.doc.DoFileSave();
+    sysio::setInjector({});
+    QVERIFY(done);
+    QCOMPARE(h.host.texts(), QStringList{changedQuestion(changed)});
+    QCOMPARE(saved, overwrite);
+
+    const QByteArray varsNow = game == "vars in place" ? theirVars : pair.varsBytes;
+    const QByteArray treeNow = game == "tree in place" ? theirTree : pair.treeBytes;
+    if (game == "vars renamed") {
+        QVERIFY(!QFileInfo::exists(pair.vars));
+    } else if (overwrite) {
+        QCOMPARE(fixture::read(pair.vars), withCopies(varsNow, kEdited, false));
+        QCOMPARE(fixture::read(pair.tree), withCopies(treeNow, kEdited, true));
+    } else {
+        QCOMPARE(fixture::read(pair.vars), varsNow);
+        QCOMPARE(fixture::read(pair.tree), treeNow);
+    }
+    // Nothing of the save is left: no journal, no temporary file.
+    QCOMPARE(QDir(pair.dir).entryList({QStringLiteral(".*.kv*")}, QDir::Files | QDir::Hidden | QDir::System), QStringList());
 }
 
 void TestSavePair::refusesVariablesFileThatIsNotAFile_data()
@@ -287,7 +423,8 @@ void TestSavePair::noticesTreeFileReplacedRemovedOrRenamed_data()
     QTest::newRow("removed") << "removed" << "variables alone";
     QTest::newRow("renamed") << "renamed" << "variables alone";
     QTest::newRow("turned into a folder") << "folder" << "refused";
-    QTest::newRow("turned into a link to another file") << "link" << "written";
+    // A link leads out of the saved game: never written through.
+    QTest::newRow("turned into a link to another file") << "link" << "refused";
 }
 
 void TestSavePair::noticesTreeFileReplacedRemovedOrRenamed()
@@ -336,9 +473,13 @@ void TestSavePair::noticesTreeFileReplacedRemovedOrRenamed()
     const bool saved = h.doc.DoFileSave();
     QCOMPARE(saved, afterYes != "refused");
     if (afterYes == "refused") {
-        QCOMPARE(h.host.texts(), (QStringList{changedQuestion(game.tree), accessDenied(game.tree)}));
+        const QString refusal = change == "link" ? refusedLinkText(game.tree) : accessDenied(game.tree);
+        QCOMPARE(h.host.texts(), (QStringList{changedQuestion(game.tree), refusal}));
         QCOMPARE(fixture::read(game.vars), game.varsBytes);
-        QVERIFY(QFileInfo(game.tree).isDir());
+        if (change == "link")
+            QCOMPARE(fixture::read(elsewhere), theirTree);
+        else
+            QVERIFY(QFileInfo(game.tree).isDir());
         return;
     }
     QCOMPARE(h.host.texts(), QStringList{changedQuestion(game.tree)});

@@ -30,6 +30,11 @@
 namespace {
 
 const QList<int> kOld = {10, 20, 30, 40, 50, 60, 70, 80};
+// Ids for the setgid folder: a user who is no one else (nobody) and two
+// groups no one is in.
+constexpr uint kUser = 65534;
+constexpr uint kFolderGroup = 54321;
+constexpr uint kOtherGroup = 54322;
 constexpr uint8_t kNew = 42;
 constexpr qint64 MiB = 1 << 20;
 
@@ -187,6 +192,8 @@ private slots:
     void otherNamesKeepTheOldPair();
     void keepsExtendedAttributesAndGainsNoPermission_data();
     void keepsExtendedAttributesAndGainsNoPermission();
+    void keepsTheOldGroupInASetgidFolder_data();
+    void keepsTheOldGroupInASetgidFolder();
     void fullDiskDuringTheTreeWrite_data();
     void fullDiskDuringTheTreeWrite();
 };
@@ -385,6 +392,70 @@ void TestSaveReplace::keepsExtendedAttributesAndGainsNoPermission()
         QCOMPARE(modeAfter, modeBefore);
         QCOMPARE(aclOf(path), aclBefore);
     }
+}
+
+void TestSaveReplace::keepsTheOldGroupInASetgidFolder_data()
+{
+    QTest::addColumn<bool>("asRoot");     // else as kUser, a child with dropped privileges
+    QTest::addColumn<uint>("oldGroup");   // the variables file's group before the save
+    QTest::addColumn<uint>("groupAfter");
+    QTest::addColumn<uint>("modeAfter");  // of a 0640 file
+
+    // Root may keep any group, a user only one they are in; a group that
+    // cannot be kept gets no permission.
+    QTest::newRow("root, root's own group") << true << 0u << 0u << 0640u;
+    QTest::newRow("root, another group") << true << kOtherGroup << kOtherGroup << 0640u;
+    QTest::newRow("a user, their own group") << false << kUser << kUser << 0640u;
+    QTest::newRow("a user, a group they are not in") << false << kOtherGroup << kFolderGroup << 0600u;
+}
+
+void TestSaveReplace::keepsTheOldGroupInASetgidFolder()
+{
+    QFETCH(bool, asRoot);
+    QFETCH(uint, oldGroup);
+    QFETCH(uint, groupAfter);
+    QFETCH(uint, modeAfter);
+    if (::geteuid() != 0)
+        QSKIP("only root can give a folder and files groups of other users here");
+    QTemporaryDir tmp;
+    QVERIFY(::chmod(native(tmp.path()).constData(), 0755) == 0);
+    const Game game(tmp.filePath(QStringLiteral("game")));
+    const uid_t owner = asRoot ? 0 : kUser;
+    // The folder passes its group to every file made in it.
+    QVERIFY(::chown(native(game.dir).constData(), owner, kFolderGroup) == 0);
+    QVERIFY(::chmod(native(game.dir).constData(), 02770) == 0);
+    for (const QString &file : {game.vars, game.tree})
+        QVERIFY(::chown(native(file).constData(), owner, oldGroup) == 0 && ::chmod(native(file).constData(), 0640) == 0);
+
+    if (asRoot) {
+        CommittingDocument editor(kNew);
+        QVERIFY(editor.doc.OpenDocumentFile(game.vars));
+        QVERIFY(editor.doc.DoFileSave());
+        QCOMPARE(editor.host.texts(), QStringList());
+    } else {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("setpriv is not installed (Debian package util-linux): no child with dropped privileges");
+        QProcess p;
+        p.start(setpriv, {QStringLiteral("--reuid=%1").arg(kUser), QStringLiteral("--regid=%1").arg(kUser),
+                          QStringLiteral("--clear-groups"), QStringLiteral(KV_SAVETOOL), game.vars,
+                          QString::number(kNew)});
+        QVERIFY(p.waitForFinished(60000));
+        if (p.exitCode() == 127 || p.exitCode() == 126)
+            QSKIP(qPrintable(QStringLiteral("the user %1 cannot run the save tool here").arg(kUser)));
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+                 p.readAllStandardOutput() + p.readAllStandardError());
+    }
+    QCOMPARE(fixture::read(game.vars), savedVariables(fixture::variables(3000, "Aldric", kOld)));
+    const struct stat vars = statOf(game.vars);
+    QCOMPARE(uint(vars.st_uid), uint(owner));
+    QCOMPARE(uint(vars.st_gid), groupAfter);
+    QCOMPARE(uint(vars.st_mode & 07777), modeAfter);
+    // The tree file is written in place and keeps what it had.
+    const struct stat tree = statOf(game.tree);
+    QCOMPARE(uint(tree.st_gid), oldGroup);
+    QCOMPARE(uint(tree.st_mode & 07777), 0640u);
+    QCOMPARE(fixture::leftovers(game.dir), QStringList());
 }
 
 void TestSaveReplace::fullDiskDuringTheTreeWrite_data()

@@ -56,7 +56,10 @@ expect "$work/my save/savevars.dat" karvath-save check -- "$work/my save/savev"
 expect "-- --help --json" karvath-save backups -
 expect "$work/my save/savevars.dat" karvath-save backups --json "$work/my save/savev"
 expect "" karvath-save backups "$work/my save/savevars.dat" ""
-expect "-- --help" karvath-save restore -
+expect "-- --force --help" karvath-save restore -
+expect "--force" karvath-save set --f
+expect "$work/my save/savevars.dat" karvath-save set --force "$work/my save/savev"
+expect "1 2" karvath-save restore --force "$work/my\ save/savevars.dat" ""
 expect "$work/my save/savevars.dat" karvath-save restore "$work/my save/savev"
 expect "1 2" karvath-save restore "$work/my\ save/savevars.dat" ""
 expect "1 2" karvath-save restore "'$work/my save/savevars.dat'" ""

@@ -17,6 +17,9 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <csignal>
+#include <unistd.h>
+
 using namespace clitest;
 
 namespace {
@@ -80,7 +83,14 @@ private slots:
     void showsASavedGameWithoutTreeFile();
     void showsCopiesPastTheEndOfShortFiles();
     void showReportsAFileThatCannotBeOpened();
-    void showReportsOutputThatCannotBeWritten();
+    void reportsOutputThatCannotBeWritten_data();
+    void reportsOutputThatCannotBeWritten();
+    void showsControlCharactersEscaped_data();
+    void showsControlCharactersEscaped();
+    void jsonKeepsControlCharactersAsTheyAre();
+    void refusesANameThatIsNotUtf8_data();
+    void refusesANameThatIsNotUtf8();
+    void refusesANameThatIsNotUtf8FromTheCommandLine();
 
     void checkReportsEachProblem_data();
     void checkReportsEachProblem();
@@ -223,15 +233,219 @@ void TestKarvathSave::showReportsAFileThatCannotBeOpened()
     QCOMPARE(s.err, QStringLiteral("karvath-save: An attempt was made to access %1 past its end.\n").arg(tiny.vars));
 }
 
-void TestKarvathSave::showReportsOutputThatCannotBeWritten()
+void TestKarvathSave::reportsOutputThatCannotBeWritten_data()
 {
-    if (!QFile::exists(QStringLiteral("/dev/full")))
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("output");  // "full", "closed" or "broken pipe"
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("a full disk") << "show" << "full" << 2
+                                 << "karvath-save: Disk full while accessing standard output.\n";
+    QTest::newRow("closed") << "show" << "closed" << 2
+                            << "karvath-save: Nothing could be printed: standard output is closed.\n";
+    QTest::newRow("a broken pipe")
+        << "show" << "broken pipe" << 2
+        << "karvath-save: Not everything could be printed: the program reading standard output ended first (a "
+           "broken pipe).\n";
+    // Nothing to print, nothing lost: a save works without standard output.
+    QTest::newRow("closed, set") << "set" << "closed" << 0 << QString();
+}
+
+void TestKarvathSave::reportsOutputThatCannotBeWritten()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, output);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    if (output == QLatin1String("full") && !QFile::exists(QStringLiteral("/dev/full")))
         QSKIP("no /dev/full here");
     QTemporaryDir tmp;
     const Game game(tmp.path());
-    const Result r = run({QStringLiteral("show"), game.vars}, QStringLiteral("/dev/full"));
-    QCOMPARE(r.code, 2);
-    QCOMPARE(r.err, QStringLiteral("karvath-save: Disk full while accessing standard output.\n"));
+
+    QProcess p;
+    if (output == QLatin1String("full")) {
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    } else {
+        const bool closed = output == QLatin1String("closed");
+        p.setChildProcessModifier([closed] {
+            // As a shell leaves it: `>&-`, or a pipe whose reader has gone,
+            // with SIGPIPE as a shell leaves it too.
+            ::signal(SIGPIPE, SIG_DFL);
+            if (closed) {
+                ::close(STDOUT_FILENO);
+                return;
+            }
+            int ends[2];
+            if (::pipe(ends) == 0) {
+                ::close(ends[0]);
+                ::dup2(ends[1], STDOUT_FILENO);
+                ::close(ends[1]);
+            }
+        });
+    }
+    const QStringList args = command == QLatin1String("set") ? QStringList{command, game.vars, QStringLiteral("luck=1")}
+                                                             : QStringList{command, game.vars};
+    p.start(QStringLiteral(KV_KARVATH_SAVE), args);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), message);
+    QCOMPARE(p.exitCode(), code);
+    QCOMPARE(fixture::read(game.vars) == game.varsBytes, command != QLatin1String("set"));
+}
+
+void TestKarvathSave::showsControlCharactersEscaped_data()
+{
+    QTest::addColumn<QString>("place");    // the subcommand and the text that holds the character
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("escaped");
+
+    const struct {
+        const char *kind;
+        QString control;
+        QString escaped;
+    } kinds[] = {
+        {"ESC", QStringLiteral("\x1b]0;title\x07"), QStringLiteral("\\x1b]0;title\\x07")},
+        {"tab", QStringLiteral("\t"), QStringLiteral("\\t")},
+        {"line feed", QStringLiteral("\n"), QStringLiteral("\\n")},
+        {"carriage return", QStringLiteral("\r"), QStringLiteral("\\r")},
+        {"backspace", QStringLiteral("\b"), QStringLiteral("\\x08")},
+        {"DEL", QStringLiteral("\x7f"), QStringLiteral("\\x7f")},
+        {"C1 CSI", QStringLiteral("\u009b2J"), QStringLiteral("\\x9b2J")},
+        {"backslash", QStringLiteral("\\x1b"), QStringLiteral("\\\\x1b")},
+    };
+    // A character name comes from the game's 8-bit text, which holds no C1
+    // control (Windows-1252 has letters there).
+    const char *places[] = {"show, name", "show, folder", "show, message", "check, folder", "backups, name",
+                            "backups, message", "set, message"};
+    for (const auto &kind : kinds)
+        for (const char *place : places)
+            if (!(kind.control.startsWith(QChar(0x9b)) && QByteArray(place).endsWith("name")))
+                QTest::addRow("%s in %s", kind.kind, place) << QString::fromLatin1(place) << kind.control << kind.escaped;
+}
+
+void TestKarvathSave::showsControlCharactersEscaped()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, control);
+    QFETCH(QString, escaped);
+
+    // What the tool prints, in its own folder, for a saved game whose folder
+    // or character's name holds `mark` between two letters; the folder's
+    // path is given as "@", and the backups' times as "TIME".
+    const auto printed = [&place](const QString &mark) {
+        QTemporaryDir tmp;
+        const bool inName = place.endsWith(QLatin1String("name"));
+        const QString folder = tmp.filePath(inName ? QStringLiteral("game") : QStringLiteral("a") + mark + QStringLiteral("b"));
+        const QByteArray name = inName ? (QStringLiteral("Al") + mark + QStringLiteral("dric")).toLatin1() : QByteArray("Aldric");
+        QStringList args;
+        if (place == QLatin1String("show, message")) {
+            QDir().mkpath(folder);
+            args = QStringList{QStringLiteral("show"), folder + QStringLiteral("/savevars.dat")};
+        } else if (place == QLatin1String("set, message")) {
+            const Game game(folder, kValues, name);
+            QFile::rename(game.vars, folder + QStringLiteral("/hero.dat"));
+            args = QStringList{QStringLiteral("set"), folder + QStringLiteral("/hero.dat"), QStringLiteral("luck=1")};
+        } else {
+            const Game game(folder, fixture::variables(3000, name, kValues),
+                            place.startsWith(QLatin1String("check")) ? QByteArray() : fixture::tree(10000, kValues));
+            if (place == QLatin1String("backups, name"))
+                backups::Store().make(game.vars, game.tree, backups::kDefaultKept);
+            args = QStringList{place.section(QLatin1Char(','), 0, 0), game.vars};
+        }
+        CapturingConsole console;
+        KarvathSave tool(console);
+        const int code = tool.run(args);
+        QString all = QStringLiteral("exit %1\nout:\n%2err:\n%3").arg(code).arg(console.outText, console.errText);
+        all.replace(QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d")), QStringLiteral("TIME"));
+        return all.replace(tmp.path(), QStringLiteral("@"));
+    };
+
+    // The same as with a plain letter there, but for the escape.
+    QString expected = printed(QStringLiteral("+"));
+    expected.replace(QStringLiteral("a+b"), QStringLiteral("a") + escaped + QStringLiteral("b"));
+    expected.replace(QStringLiteral("Al+dric"), QStringLiteral("Al") + escaped + QStringLiteral("dric"));
+    QCOMPARE(printed(control), expected);
+}
+
+void TestKarvathSave::jsonKeepsControlCharactersAsTheyAre()
+{
+    QTemporaryDir tmp;
+    const Game game(tmp.filePath(QStringLiteral("a\x1b[2J\nb")), kValues, "Al\x1b]0;x\x07" "dric");
+    const QJsonObject shown = showJson(game.vars);
+    QCOMPARE(shown[QStringLiteral("file")].toString(), game.vars);
+    QCOMPARE(shown[QStringLiteral("name")].toString(), QStringLiteral("Al\x1b]0;x\x07" "dric"));
+    QCOMPARE(shown[QStringLiteral("treeFile")][QStringLiteral("path")].toString(), game.tree);
+}
+
+void TestKarvathSave::refusesANameThatIsNotUtf8_data()
+{
+    QTest::addColumn<QStringList>("args");  // "FILE": the variables file in a folder named "caf\xe9"
+    QTest::addColumn<QString>("how");       // "typed", "through a link", "from inside the folder"
+
+    QTest::newRow("show") << QStringList{"show", "FILE"} << "typed";
+    QTest::newRow("show --json") << QStringList{"show", "--json", "FILE"} << "typed";
+    QTest::newRow("check") << QStringList{"check", "FILE"} << "typed";
+    QTest::newRow("set") << QStringList{"set", "FILE", "luck=1"} << "typed";
+    QTest::newRow("backups") << QStringList{"backups", "FILE"} << "typed";
+    QTest::newRow("restore") << QStringList{"restore", "FILE"} << "typed";
+    QTest::newRow("show, through a link") << QStringList{"show", "FILE"} << "through a link";
+    QTest::newRow("set, through a link") << QStringList{"set", "FILE", "luck=1"} << "through a link";
+    QTest::newRow("show, from inside the folder") << QStringList{"show", "FILE"} << "from inside the folder";
+}
+
+void TestKarvathSave::refusesANameThatIsNotUtf8()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, how);
+    QTemporaryDir tmp;
+    const fixture::SavedGame game = fixture::savedGameInRawFolder(tmp.path(), "caf\xe9");
+    QVERIFY(game.written);
+    const QByteArray rawVars = QFile::encodeName(tmp.path()) + "/caf\xe9/savevars.dat";
+    const QByteArray before = fixture::readRaw(rawVars);
+    QVERIFY(game.vars.contains(QChar(QChar::ReplacementCharacter)));
+
+    QString file = game.vars;
+    const QByteArray here = QFile::encodeName(QDir::currentPath());
+    if (how == QLatin1String("through a link")) {
+        file = tmp.filePath(QStringLiteral("savevars.dat"));
+        QVERIFY(::symlink(rawVars.constData(), QFile::encodeName(file).constData()) == 0);
+    } else if (how == QLatin1String("from inside the folder")) {
+        QVERIFY(::chdir((QFile::encodeName(tmp.path()) + "/caf\xe9").constData()) == 0);
+        file = QStringLiteral("savevars.dat");
+    }
+    args.replaceInStrings(QStringLiteral("FILE"), file);
+    CapturingConsole console;
+    int code = -1;
+    {
+        KarvathSave tool(console);
+        code = tool.run(args);
+    }
+    QVERIFY(::chdir(here.constData()) == 0);
+    QCOMPARE(console.errText, QStringLiteral("karvath-save: The name of %1 is not valid UTF-8 text, so it cannot be "
+                                             "opened. Rename the folder.\n")
+                                  .arg(game.vars));
+    QCOMPARE(code, 2);
+    QCOMPARE(console.outText, QString());
+    QCOMPARE(fixture::readRaw(rawVars), before);
+}
+
+void TestKarvathSave::refusesANameThatIsNotUtf8FromTheCommandLine()
+{
+    // The bytes as a shell passes them, which QProcess cannot: printf makes them.
+    QTemporaryDir tmp;
+    const fixture::SavedGame game = fixture::savedGameInRawFolder(tmp.path(), "caf\xe9");
+    QVERIFY(game.written);
+    QProcess p;
+    p.setWorkingDirectory(tmp.path());
+    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" show \"$(printf 'caf\\351')/savevars.dat\""),
+                                        QStringLiteral(KV_KARVATH_SAVE)});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             QStringLiteral("karvath-save: The name of %1 is not valid UTF-8 text, so it cannot be opened. Rename the "
+                            "folder.\n")
+                 .arg(game.vars));
+    QCOMPARE(p.exitCode(), 2);
 }
 
 void TestKarvathSave::checkReportsEachProblem_data()
@@ -353,6 +567,23 @@ void TestKarvathSave::usageErrors_data()
                                         << "Usage: karvath-save check FILE...";
     QTest::newRow("help on unknown") << QStringList{"help", "frob"} << "'frob' is not a karvath-save command"
                                      << "Usage: karvath-save help [COMMAND]";
+    QTest::newRow("--help on unknown") << QStringList{"--help", "frob"} << "'frob' is not a karvath-save command"
+                                       << "Usage: karvath-save help [COMMAND]";
+    QTest::newRow("--help on two") << QStringList{"--help", "show", "set"} << "help: only one COMMAND is taken"
+                                   << "Usage: karvath-save help [COMMAND]";
+    QTest::newRow("--version with a word") << QStringList{"--version", "x"}
+                                           << "--version takes no arguments; 'x' was given" << seeHelp;
+
+    // An empty FILE is a mistake in a script (an empty variable), not a file.
+    QTest::newRow("show empty FILE") << QStringList{"show", ""} << "show: FILE is empty"
+                                     << "Usage: karvath-save show [--json] FILE";
+    QTest::newRow("set empty FILE") << QStringList{"set", "", "luck=1"} << "set: FILE is empty" << setUsage;
+    QTest::newRow("check empty FILE") << QStringList{"check", "FILE", ""} << "check: FILE is empty"
+                                      << "Usage: karvath-save check FILE...";
+    QTest::newRow("backups empty FILE") << QStringList{"backups", "--", ""} << "backups: FILE is empty"
+                                        << "Usage: karvath-save backups [--json] FILE";
+    QTest::newRow("restore empty FILE") << QStringList{"restore", "", "1"} << "restore: FILE is empty"
+                                        << "Usage: karvath-save restore FILE [ID]";
 }
 
 void TestKarvathSave::usageErrors()
@@ -382,6 +613,8 @@ void TestKarvathSave::helpAndVersion_data()
     QTest::newRow("help") << QStringList{"help"} << "Usage: karvath-save COMMAND [ARGUMENTS]";
     QTest::newRow("help show") << QStringList{"help", "show"} << "Usage: karvath-save show [--json] FILE";
     QTest::newRow("help set") << QStringList{"help", "set"} << "Usage: karvath-save set FILE ATTRIBUTE=VALUE...";
+    QTest::newRow("--help set") << QStringList{"--help", "set"} << "Usage: karvath-save set FILE ATTRIBUTE=VALUE...";
+    QTest::newRow("-h check") << QStringList{"-h", "check"} << "Usage: karvath-save check FILE...";
     QTest::newRow("help check") << QStringList{"help", "check"} << "Usage: karvath-save check FILE...";
     QTest::newRow("help help") << QStringList{"help", "help"} << "Usage: karvath-save help [COMMAND]";
     QTest::newRow("set --help") << QStringList{"set", "x", "--help"} << "Usage: karvath-save set FILE ATTRIBUTE=VALUE...";
@@ -437,7 +670,9 @@ void TestKarvathSave::everyTextGoesThroughTheTranslator()
         {"set", "x", "y"}, {"set", "x", "might=1"}, {"set", "x", "luck=1", "luck=2"}, {"help", "x", "y"},
         {"help", "backups"}, {"help", "restore"}, {"backups", game.vars}, {"backups", noTree.vars},
         {"backups", missing}, {"backups"}, {"restore", game.vars, "7"}, {"restore", noTree.vars}, {"restore"},
-        {"restore", "x", "1", "2"},
+        {"restore", "x", "1", "2"}, {"show", ""}, {"--help", "x"}, {"--version", "x"},
+        {"set", tmp.filePath("hero.dat"), "luck=1"}, {"set", game.vars, "luck=" + QString(40, QLatin1Char('1'))},
+        {"show", QFile::decodeName(QFile::encodeName(tmp.path()) + "/caf\xe9/savevars.dat")},
     };
 
     MarkingTranslator marking;

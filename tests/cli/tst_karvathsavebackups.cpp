@@ -184,8 +184,8 @@ void TestKarvathSaveBackups::listsBackupsNewestFirst()
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], QStringLiteral("Id  Time                Str Int Wil Agi End Per Spd Lck  Name"));
     const QRegularExpression row(QStringLiteral("^ (\\d)  (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)(.*)$"));
-    const QString values[] = {QStringLiteral("  10  20  30  40  50  60  70   5  Aldric?the Bold"),
-                              QStringLiteral("  10  20  30  40  50  60  70  80  Aldric?the Bold")};
+    const QString values[] = {QStringLiteral("  10  20  30  40  50  60  70   5  Aldric\\nthe Bold"),
+                              QStringLiteral("  10  20  30  40  50  60  70  80  Aldric\\nthe Bold")};
     for (int i = 0; i < 2; ++i) {
         const QRegularExpressionMatch m = row.match(lines[i + 1]);
         QVERIFY2(m.hasMatch(), qPrintable(lines[i + 1]));

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace clitest;
 using namespace savegame;
 
@@ -59,9 +62,17 @@ class TestKarvathSaveRecovery : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        useOwnSettingsAndBackups();
+    }
     void recoversBeforeReading_data();
     void recoversBeforeReading();
+    void craftedJournalChangesNothingOutsideTheFolder_data();
+    void craftedJournalChangesNothingOutsideTheFolder();
+    void readsBesideTheWindowAndOnAReadOnlySavedGame_data();
+    void readsBesideTheWindowAndOnAReadOnlySavedGame();
 };
 
 void TestKarvathSaveRecovery::recoversBeforeReading_data()
@@ -148,6 +159,143 @@ void TestKarvathSaveRecovery::recoversBeforeReading()
         QCOMPARE(fixture::read(game.tree), newTree);
         QVERIFY(!QFileInfo::exists(journal));
     }
+}
+
+void TestKarvathSaveRecovery::craftedJournalChangesNothingOutsideTheFolder_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("treeIsTheLink");   // savetree.dat itself links out, else a link "x" does
+    QTest::addColumn<bool>("anotherUsers");    // the folder belongs to another user; root runs the tool
+    for (const char *command : {"show", "check", "set", "restore"}) {
+        QTest::addRow("%s, journal names a link out", command) << command << false << false;
+        QTest::addRow("%s, savetree.dat links out", command) << command << true << false;
+    }
+    QTest::newRow("check by root on another user's folder") << "check" << false << true;
+}
+
+void TestKarvathSaveRecovery::craftedJournalChangesNothingOutsideTheFolder()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, treeIsTheLink);
+    QFETCH(bool, anotherUsers);
+    if (anotherUsers && ::geteuid() != 0)
+        QSKIP("only root reads another user's folder here");
+
+    QTemporaryDir tmp;
+    // The user's own file, whose first bytes anyone can know.
+    const QString outside = QDir(tmp.path()).filePath(QStringLiteral("home/.bashrc"));
+    QDir().mkpath(QFileInfo(outside).absolutePath());
+    const QByteArray outsideBytes = QByteArray("# ~/.bashrc: executed by bash(1) for non-login shells.\n").repeated(20);
+    QVERIFY(fixture::write(outside, outsideBytes));
+
+    // The saved game as unpacked from a stranger's archive, with a journal
+    // whose checksum is right, as anyone can make it.
+    const Game game(QDir(tmp.path()).filePath(QStringLiteral("downloads/slot1")));
+    JournalEntry entry;
+    entry.oldVars = digest(game.varsBytes);
+    entry.newVars = entry.oldVars;
+    entry.oldBlock = outsideBytes.left(kTreeBlockSize);
+    entry.newBlock = entry.oldBlock;
+    QString named;
+    if (treeIsTheLink) {
+        QVERIFY(QFile::remove(game.tree));
+        QVERIFY(QFile::link(QStringLiteral("../../home/.bashrc"), game.tree));
+        entry.treeName = QStringLiteral("savetree.dat");
+        entry.newBlock[kAttributes[0].thirdCopy] = 'X';  // only where a save writes
+        named = game.tree;
+    } else {
+        QVERIFY(QFile::link(QStringLiteral("../../home/.bashrc"), QDir(game.dir).filePath(QStringLiteral("x"))));
+        entry.treeName = QStringLiteral("x");
+        entry.newBlock.replace(0, 12, "echo owned; ");
+    }
+    const QString journal = journalPathFor(game.vars);
+    QVERIFY(fixture::write(journal, entry.encode()));
+    if (anotherUsers) {
+        for (const QString &path : {game.dir, game.vars, game.tree, journal})
+            QVERIFY(::lchown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+    }
+
+    QStringList args{command, game.vars};
+    if (command == QLatin1String("set"))
+        args << QStringLiteral("strength=50");
+    const Result r = run(args);
+    QCOMPARE(fixture::read(outside), outsideBytes);
+    QCOMPARE(fixture::read(game.vars), game.varsBytes);
+    if (!treeIsTheLink)
+        QCOMPARE(fixture::read(game.tree), game.treeBytes);
+    QVERIFY(QFileInfo::exists(journal));
+    QCOMPARE(r.code, 2);
+    const QString told = treeIsTheLink
+        ? QStringLiteral("%1 is a symbolic link. The files of a saved game are never used through a link, because a "
+                         "link can lead to a file outside the saved game.\nReplace the link with the file itself.").arg(named)
+        : QStringLiteral("%1 is the journal of an interrupted save of %2, but it does not match that saved game, so it "
+                         "was not used and nothing was changed.\nDelete %1 to open the saved game.").arg(journal, game.vars);
+    QVERIFY2(r.err.startsWith(QStringLiteral("karvath-save: ") + told + QLatin1Char('\n')), qPrintable(r.err));
+}
+
+void TestKarvathSaveRecovery::readsBesideTheWindowAndOnAReadOnlySavedGame_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("window holds the tree file") << "window";
+    QTest::newRow("both files read-only to the user") << "read-only";
+}
+
+void TestKarvathSaveRecovery::readsBesideTheWindowAndOnAReadOnlySavedGame()
+{
+    QFETCH(QString, situation);
+    QTemporaryDir tmp;
+    const Game game(QDir(tmp.path()).filePath(QStringLiteral("game")));
+    // The window holds the tree file as its open does: nobody else may
+    // write it, and reading is allowed by that rule.
+    SharedFile window;
+    QStringList asUser;
+    if (situation == QLatin1String("window")) {
+        QVERIFY(window.open(game.tree, SharedFile::ReadWriteExclusive));
+    } else {
+        for (const QString &path : {game.vars, game.tree})
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+        if (::geteuid() == 0) {
+            // Root writes whatever the mode says: the tool runs as nobody.
+            const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+            if (setpriv.isEmpty())
+                QSKIP("setpriv is needed to drop root's privileges");
+            for (const QString &path : {tmp.path(), game.dir})
+                QVERIFY(::chmod(QFile::encodeName(path).constData(), 0755) == 0);
+            asUser = {setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                      QStringLiteral("--clear-groups"), QStringLiteral(KV_KARVATH_SAVE)};
+        }
+    }
+    const auto tool = [&](const QStringList &args) {
+        if (asUser.isEmpty())
+            return run(args);
+        QProcess p;
+        p.start(asUser.first(), asUser.mid(1) + args);
+        Result r;
+        if (p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit) {
+            r.code = p.exitCode();
+            r.out = QString::fromUtf8(p.readAllStandardOutput());
+            r.err = QString::fromUtf8(p.readAllStandardError());
+        }
+        return r;
+    };
+
+    const Result shown = tool({QStringLiteral("show"), game.vars});
+    QCOMPARE(shown.err, QString());
+    QCOMPARE(shown.code, 0);
+    QVERIFY2(shown.out.contains(QStringLiteral("Aldric")), qPrintable(shown.out));
+    const Result checked = tool({QStringLiteral("check"), game.vars});
+    QCOMPARE(checked.err, QString());
+    QCOMPARE(checked.out, QString());
+    QCOMPARE(checked.code, 0);
+    if (situation == QLatin1String("window"))
+        QCOMPARE(tool({QStringLiteral("backups"), game.vars}).code, 0);
+
+    // Changing still needs the files to itself.
+    const Result set = tool({QStringLiteral("set"), game.vars, QStringLiteral("strength=50")});
+    QCOMPARE(set.code, 2);
+    if (situation == QLatin1String("window"))
+        QCOMPARE(set.err, QStringLiteral("karvath-save: A sharing violation occurred while accessing %1.\n").arg(game.tree));
+    QVERIFY(game.untouched());
 }
 
 QTEST_GUILESS_MAIN(TestKarvathSaveRecovery)

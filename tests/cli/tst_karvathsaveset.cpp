@@ -6,6 +6,7 @@
 #include "cli/attributenames.h"
 #include "cli/console.h"
 #include "cli/karvathsave.h"
+#include "savegame/backupstore.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -51,6 +52,8 @@ private slots:
     void refusesWhenAnotherProgramChangedTheFiles();
     void refusesWhenTheTreeFileIsHeld();
     void refusesAReadOnlyVariablesFile();
+    void refusesAFileNotNamedSavevars_data();
+    void refusesAFileNotNamedSavevars();
     void failingSystemCallsLeaveFilesOldOrNew_data();
     void failingSystemCallsLeaveFilesOldOrNew();
 };
@@ -80,8 +83,24 @@ void TestKarvathSaveSet::setsValuesByTheFormsRules_data()
                                                << QStringList() << QList<int>{10, 20, 42, 40, 8, 60, 70, 9};
     QTest::newRow("texts the form takes") << v << QStringList{"strength=+42", "integrity= 042 ", "agility=\t7\t", "speed=000"}
                                           << 0 << QStringList() << QList<int>{42, 42, 30, 7, 50, 60, 0, 80};
-    QTest::newRow("only 31 characters count")
-        << v << QStringList{"luck=7" + QString(30, QLatin1Char(' ')) + "junk"} << 0 << QStringList() << with(v, 7, 7);
+    // As much as the window's field takes, and one more.
+    const QString blanks30(30, QLatin1Char(' '));
+    QTest::newRow("31 characters") << v << QStringList{"luck=7" + blanks30} << 0 << QStringList() << with(v, 7, 7);
+    QTest::newRow("32 characters") << v << QStringList{"luck=7 " + blanks30} << 1
+                                   << QStringList{"Luck: '7 " + blanks30 + "' is longer than the 31 characters a field takes."}
+                                   << none;
+    const QString zeros = QString(300, QLatin1Char('0')) + QLatin1Char('8');
+    const QString junk = QLatin1Char('7') + QString(300, QLatin1Char(' ')) + QStringLiteral("junk");
+    QTest::newRow("300 zeros and 8") << v << QStringList{"strength=" + zeros} << 1
+                                     << QStringList{"Strength: '" + zeros + "' is longer than the 31 characters a field takes."}
+                                     << none;
+    QTest::newRow("7, 300 blanks and junk")
+        << v << QStringList{"strength=" + junk, "luck=5"} << 1
+        << QStringList{"Strength: '" + junk + "' is longer than the 31 characters a field takes."} << none;
+    QTest::newRow("a long text with a control character")
+        << v << QStringList{"speed=" + QString(31, QLatin1Char('1')) + "\x1b"} << 1
+        << QStringList{"Speed: '" + QString(31, QLatin1Char('1')) + "\\x1b' is longer than the 31 characters a field takes."}
+        << none;
     QTest::newRow("99 and 0") << v << QStringList{"strength=99", "luck=0"} << 0 << QStringList()
                               << QList<int>{99, 20, 30, 40, 50, 60, 70, 0};
 
@@ -230,11 +249,10 @@ void TestKarvathSaveSet::refusesWhenTheTreeFileIsHeld()
     QCOMPARE(r.err, QStringLiteral("karvath-save: A sharing violation occurred while accessing %1.\n").arg(game.tree));
     QVERIFY(game.untouched());
 
-    // A saved game whose tree file is there but cannot be used is not opened
-    // at all, for looking either: the same rule as the window's open.
+    // Looking only reads, which the holder's lock allows.
     const Result shown = run({QStringLiteral("show"), QStringLiteral("--json"), game.vars});
-    QCOMPARE(shown.code, 2);
-    QCOMPARE(shown.err, QStringLiteral("karvath-save: A sharing violation occurred while accessing %1.\n").arg(game.tree));
+    QCOMPARE(shown.err, QString());
+    QCOMPARE(shown.code, 0);
 
     other.closeWriteChannel();
     QVERIFY(other.waitForFinished(30000));
@@ -250,6 +268,70 @@ void TestKarvathSaveSet::refusesAReadOnlyVariablesFile()
     QCOMPARE(r.code, 2);
     QCOMPARE(r.err, QStringLiteral("karvath-save: Access to %1 was denied.\n").arg(game.vars));
     QVERIFY(game.untouched());
+}
+
+void TestKarvathSaveSet::refusesAFileNotNamedSavevars_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("typed");   // the name FILE is given by
+    QTest::addColumn<QString>("target");  // the variables file a link `typed` leads to; empty: no link
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("set, passwd") << "set" << "passwd" << QString() << false << true;
+    QTest::newRow("set, another name") << "set" << "hero.dat" << QString() << false << true;
+    QTest::newRow("set, savevars.dat's own name in the middle") << "set" << "savevars.dat.old" << QString() << false << true;
+    QTest::newRow("set, --force") << "set" << "passwd" << QString() << true << false;
+    QTest::newRow("set, any letter case") << "set" << "SaveVars.DAT" << QString() << false << false;
+    QTest::newRow("set, a link named savevars.dat") << "set" << "savevars.dat" << "hero.dat" << false << false;
+    QTest::newRow("set, a link named otherwise") << "set" << "hero.dat" << "savevars.dat" << false << true;
+    QTest::newRow("restore, another name") << "restore" << "hero.dat" << QString() << false << true;
+    QTest::newRow("restore, --force") << "restore" << "hero.dat" << QString() << true << false;
+}
+
+void TestKarvathSaveSet::refusesAFileNotNamedSavevars()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, typed);
+    QFETCH(QString, target);
+    QFETCH(bool, force);
+    QFETCH(bool, refused);
+    QTemporaryDir tmp;
+    const Game game(tmp.path());
+    const QString file = tmp.filePath(typed);
+    const QString real = target.isEmpty() ? file : tmp.filePath(target);
+    if (real != game.vars)
+        QVERIFY(QFile::rename(game.vars, real));
+    if (!target.isEmpty())
+        QVERIFY(QFile::link(real, file));
+    QByteArray before = game.varsBytes;
+    if (command == QLatin1String("restore")) {
+        // A backup of other values to put back.
+        const QByteArray backedUp = fixture::variables(3000, "Aldric", with(kValues, 7, 1));
+        QVERIFY(fixture::write(real, backedUp));
+        QVERIFY(backups::Store().make(real, game.tree, backups::kDefaultKept));
+        QVERIFY(fixture::write(real, game.varsBytes));
+    }
+
+    QStringList args{command};
+    if (force)
+        args << QStringLiteral("--force");
+    args << file;
+    if (command == QLatin1String("set"))
+        args << QStringLiteral("luck=1");
+    const Result r = run(args);
+    if (refused) {
+        QCOMPARE(r.err, QStringLiteral("karvath-save: %1 is not named savevars.dat, so it may not be a saved game.\n"
+                                       "Add --force to change it anyway.\n")
+                            .arg(file));
+        QCOMPARE(r.code, 1);
+        QCOMPARE(fixture::read(real), before);
+        QCOMPARE(fixture::read(game.tree), game.treeBytes);
+        return;
+    }
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    QCOMPARE(fixture::read(real), fixture::variables(3000, "Aldric", with(kValues, 7, 1)));
 }
 
 void TestKarvathSaveSet::failingSystemCallsLeaveFilesOldOrNew_data()

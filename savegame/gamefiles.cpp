@@ -1,0 +1,36 @@
+#include "gamefiles.h"
+
+#include "attributes.h"
+
+#include "framework/paths.h"
+#include "framework/sharedfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace savegame {
+
+QString treeFilePathFor(const QString &varsPath)
+{
+    // Older games write the name in capitals; on a case-sensitive file
+    // system that is still the tree file.
+    const QDir folder(paths::realFolderOf(varsPath));
+    return paths::existingInAnyCase(folder.filePath(QLatin1String(kTreeFileName)));
+}
+
+QString refusedLinkText(const QString &path)
+{
+    return QCoreApplication::translate("CKarvathEditDoc",
+                                       "%1 is a symbolic link. The files of a saved game are never used through a link, "
+                                       "because a link can lead to a file outside the saved game.\n"
+                                       "Replace the link with the file itself.")
+        .arg(path);
+}
+
+QString fileFailureText(const FileResult &error, const QString &fallbackPath)
+{
+    const QString path = error.path.isEmpty() ? fallbackPath : error.path;
+    return isRefusedLink(error) ? refusedLinkText(path) : fileErrorText(error.cause, path);
+}
+
+} // namespace savegame
