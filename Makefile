@@ -1,27 +1,31 @@
-# The two entry points of the project; see README.md.
+# The entry points of the project; see README.md. Each installs the Debian
+# packages it needs first: `make run` those to build and run, `make package`
+# the packaging tools too, `make test` the test tools as well.
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 EXAMPLE := examples/hero
 
 .PHONY: deps run test build build-test bench package
 
 deps:
-	@tools/install-deps
+	@tools/install-deps build package test
 
-build: deps
+build:
+	@tools/install-deps build
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKARVATH_TESTS=OFF
-	cmake --build build -j $(JOBS) --target karvath-edit
+	cmake --build build -j $(JOBS) --target karvath-edit karvath-save
 
 run: build
 	rm -rf build/example
 	cp -r $(EXAMPLE) build/example
 	build/karvath-edit "$(CURDIR)/build/example/savevars.dat"
 
-build-test: deps
+build-test:
+	@tools/install-deps build package test
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKARVATH_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
 
 test: build-test
-	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd build-test && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	cmake --build build -j $(JOBS) --target bench_save bench_backup bench_bigvars bench_startup bench_show
@@ -29,4 +33,5 @@ bench: build
 	build/bench/bench_bigvars
 
 package: build
-	cmake --build build --target package
+	@tools/install-deps package
+	cmake --build build -j $(JOBS) --target package

@@ -2,17 +2,14 @@
 # Runs the real program on a virtual X server with a copy of a saved game and
 # waits for its main window to be shown with the file's name in the caption.
 # Usage: app_smoke.sh <karvath-edit> <saved-game folder>
-set -eu
+. "$(dirname "$0")/testlib.sh"
 program=$1
 example=$2
 title="savevars.dat - Karvath Editor"
 
-work=$(mktemp -d)
-. "$(dirname "$0")/virtualdisplay.sh"
 cp -r "$example" "$work/game"
-start_virtual_display
+start_desktop
 
-"$program" "$work/game/savevars.dat" &
-pid=$!
+start_program "$program" "$work/game/savevars.dat"
 wait_for_window "$title"
 echo "shown: $title"

@@ -6,23 +6,16 @@
 # Given karvath-save too, the tool follows the same setting and finds the
 # window's backups where the window keeps them.
 # Usage: backup_prompt.sh <karvath-edit> <saved-game folder> [<karvath-save>]
-set -eu
+. "$(dirname "$0")/testlib.sh"
 program=$1
 example=$2
 tool=${3:-}
 title="savevars.dat - Karvath Editor"
 
-work=$(mktemp -d)
-. "$(dirname "$0")/virtualdisplay.sh"
 cp -r "$example" "$work/game"
 vars="$work/game/savevars.dat"
-start_virtual_display
+start_desktop
 settings="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Karvath Editor.conf"
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
 
 inode() {
     stat -c %i "$vars"
@@ -32,39 +25,16 @@ backups() {
     find "$XDG_STATE_HOME" -name '*.kvbackup' 2>/dev/null | wc -l
 }
 
-# Runs `until` (a shell command) every 0.1 s for up to 30 s.
-wait_until() {
-    tries=0
-    until eval "$1"; do
-        tries=$((tries + 1))
-        [ $tries -le 300 ] || fail "timed out waiting for: $1"
-        sleep 0.1
-    done
-}
-
 start_editor() {
-    "$program" "$vars" &
-    pid=$!
+    start_program "$program" "$vars"
     wait_for_window "$title"
-    focus_editor
-}
-
-# Without a window manager nobody gives the main window the focus back when
-# a box closes.
-focus_editor() {
-    xdotool search --onlyvisible --name "^$title\$" windowfocus --sync
-}
-
-stop_editor() {
-    kill "$pid"
-    wait "$pid" || true
-    pid=""
+    focus_window "$title"
 }
 
 # The message box is the one shown window titled with the program's name
-# alone (a hidden window of Qt's own bears the same name).
+# alone.
 box_shown() {
-    xdotool search --onlyvisible --name "^Karvath Editor\$" >/dev/null 2>&1
+    window_shown "Karvath Editor"
 }
 
 # Backups off: the save writes the files and nothing else.
@@ -75,7 +45,7 @@ before=$(inode)
 xdotool key ctrl+s
 wait_until '[ "$(inode)" != "$before" ]'
 [ ! -e "$XDG_STATE_HOME" ] || fail "backups are off, yet $XDG_STATE_HOME was made"
-stop_editor
+stop_program
 if [ -n "$tool" ]; then
     "$tool" set "$vars" luck=1 || fail "karvath-save set failed"
     [ ! -e "$XDG_STATE_HOME" ] || fail "backups are off, yet karvath-save made $XDG_STATE_HOME"
@@ -91,7 +61,7 @@ xdotool key ctrl+s
 wait_until '[ "$(inode)" != "$before" ]'
 [ "$(backups)" -eq 1 ] || fail "expected one backup, found $(backups)"
 [ "$(ls -A "$work/game" | wc -l)" -eq 2 ] || fail "something was left in the game's folder: $(ls -A "$work/game")"
-stop_editor
+stop_program
 echo "default: one backup made"
 if [ -n "$tool" ]; then
     "$tool" set "$vars" luck=2 || fail "karvath-save set failed"
@@ -116,7 +86,7 @@ sleep 0.5
 [ "$(inode)" = "$before" ] && cmp -s "$vars" "$work/before.dat" || fail "No wrote the variables file"
 echo "backup failed, No: nothing written"
 
-focus_editor
+focus_window "$title"
 xdotool key ctrl+s
 wait_until box_shown
 xdotool key alt+y

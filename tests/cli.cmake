@@ -5,19 +5,8 @@ target_compile_definitions(tst_karvathsave PRIVATE
 add_dependencies(tst_karvathsave karvath-save)
 
 # The same program built without the sanitizers, for runs under strace with a
-# failing system call injected: the sanitizers' runtime makes write() calls of
-# its own, and a failure injected there would break it rather than the save.
-file(GLOB KV_CLI_STACK CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/cli/*.cpp ${CMAKE_SOURCE_DIR}/framework/*.cpp ${CMAKE_SOURCE_DIR}/savegame/*.cpp
-    ${CMAKE_SOURCE_DIR}/res/strings.cpp)
-add_executable(kvkarvathsave_plain ${KV_CLI_STACK})
-target_include_directories(kvkarvathsave_plain PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(kvkarvathsave_plain PRIVATE Qt6::Core)
-target_compile_definitions(kvkarvathsave_plain PRIVATE KV_VERSION="${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
-if(KARVATH_SANITIZE)
-    target_compile_options(kvkarvathsave_plain PRIVATE -fno-sanitize=all)
-    target_link_options(kvkarvathsave_plain PRIVATE -fno-sanitize=all)
-endif()
+# failing system call injected.
+kv_add_plain_executable(kvkarvathsave_plain FROM karvath-save)
 
 kv_add_test(tst_karvathsaveset SOURCES cli/tst_karvathsaveset.cpp cli/clitest.h LIBS kvcli)
 target_compile_definitions(tst_karvathsaveset PRIVATE

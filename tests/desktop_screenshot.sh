@@ -6,22 +6,19 @@
 # has settled, and kvscreenshotcheck measures every field and label on it.
 # The picture is kept as dark_screenshot.png in the working folder.
 # Usage: desktop_screenshot.sh <karvath-edit> <kvscreenshotcheck> <saved-game folder>
-set -eu
+. "$(dirname "$0")/testlib.sh"
 program=$1
 checker=$2
 example=$3
 title="savevars.dat - Karvath Editor"
 shot="$PWD/dark_screenshot.png"
 
-work=$(mktemp -d)
-. "$(dirname "$0")/virtualdisplay.sh"
 cp -r "$example" "$work/game"
 cp -r "$example" "$work/checked"
-start_virtual_display
+start_desktop
 export KARVATH_EDIT_PALETTE=dark
 
-"$program" -style Fusion "$work/game/savevars.dat" &
-pid=$!
+start_program "$program" -style Fusion "$work/game/savevars.dat"
 wait_for_window "$title"
 
 # Painting is over when two pictures in a row are the same.
@@ -35,10 +32,7 @@ while :; do
     fi
     mv "$work/b.png" "$work/a.png"
     tries=$((tries + 1))
-    if [ $tries -gt 30 ]; then
-        echo "the screen never settled" >&2
-        exit 1
-    fi
+    [ $tries -le 30 ] || fail "the screen never settled"
 done
 cp "$work/a.png" "$shot"
 

@@ -6,7 +6,7 @@
 # that Return closes, that it finished the save; both files then hold the
 # value, and the next start says nothing.
 # Usage: interrupted_save.sh <karvath-edit> <saved-game folder>
-set -eu
+. "$(dirname "$0")/testlib.sh"
 program=$1
 example=$2
 title="savevars.dat - Karvath Editor"
@@ -16,60 +16,64 @@ if ! command -v strace >/dev/null 2>&1; then
     exit 77
 fi
 
-work=$(mktemp -d)
-. "$(dirname "$0")/virtualdisplay.sh"
 cp -r "$example" "$work/game"
 vars="$work/game/savevars.dat"
 tree="$work/game/savetree.dat"
-start_virtual_display
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
-
-# Runs `until` (a shell command) every 0.1 s for up to 30 s.
-wait_until() {
-    tries=0
-    until eval "$1"; do
-        tries=$((tries + 1))
-        [ $tries -le 300 ] || fail "timed out waiting for: $1"
-        sleep 0.1
-    done
-}
+start_desktop
 
 # Strength's copies: variables file at 32, tree file at 101.
 byte() { od -An -tu1 -j"$2" -N1 "$1" | tr -d ' '; }
 
 # The message box is the one shown window titled with the program's name
-# alone (a hidden window of Qt's own bears the same name).
+# alone.
 box_shown() {
-    xdotool search --onlyvisible --name "^Karvath Editor\$" >/dev/null 2>&1
+    window_shown "Karvath Editor"
 }
 
-# -P: only calls on the tree file count, so the kill comes at its block.
-strace -f -qq -o /dev/null -P "$tree" -e trace=pwrite64 -e inject=pwrite64:signal=SIGKILL:when=1 \
-    "$program" "$vars" &
-pid=$!
+# The process tracing the program `pid`'s main thread, 0 for none.
+tracer_of_program() {
+    sed -n 's/^TracerPid:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null || echo 0
+}
+
+start_program "$program" "$vars"
 wait_for_window "$title"
-xdotool search --onlyvisible --name "^$title\$" windowfocus --sync
+# strace joins the program once it is up and follows its main thread alone,
+# where the save runs: no thread or process the program starts is traced, so
+# strace ends with the program. -P: only calls on the tree file count, so the
+# kill comes at its block.
+strace -qq -o /dev/null -p "$pid" -P "$tree" -e trace=pwrite64 -e inject=pwrite64:signal=SIGKILL:when=1 \
+    2>"$work/strace.log" &
+tracer=$!
+track $tracer
+tries=0
+until [ "$(tracer_of_program)" = "$tracer" ]; do
+    tries=$((tries + 1))
+    if ! kill -0 "$tracer" 2>/dev/null; then
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before strace joined it"
+        cat "$work/strace.log"
+        echo "SKIP: strace cannot trace here (ptrace not permitted)"
+        exit 77
+    fi
+    [ $tries -le $patience ] || fail "strace did not join the program"
+    sleep 0.1
+done
+focus_window "$title"
 sleep 0.3
 # The form's first field, Strength, has the focus.
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 30 77
 xdotool key --clearmodifiers ctrl+s
-wait_until '! kill -0 "$pid" 2>/dev/null'
-wait "$pid" || true
-pid=""
+expect_program_ended any
+wait "$tracer" || true
+untrack "$tracer"
 [ "$(byte "$vars" 32)" = 77 ] || fail "the variables file was not replaced before the kill"
 [ "$(byte "$tree" 101)" != 77 ] || fail "the tree block was written before the kill"
 ls -A "$work/game" | grep -q kvjournal || fail "no journal was left by the killed save"
 echo "killed half-way: variables file new, tree block old, journal left"
 
-"$program" "$vars" &
-pid=$!
+start_program "$program" "$vars"
 wait_until box_shown
-xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Karvath Editor$' | tail -n 1)"
+focus_window "Karvath Editor"
 [ "$(byte "$tree" 101)" = 77 ] || fail "the tree block was not written when the box came up"
 xdotool key --clearmodifiers Return
 wait_until '! box_shown'
@@ -77,12 +81,10 @@ wait_for_window "$title"
 [ "$(byte "$vars" 32)" = 77 ] && [ "$(byte "$vars" 64)" = 77 ] || fail "the variables file lost the value"
 [ "$(byte "$tree" 133)" = 77 ] || fail "the tree file's fourth copy lacks the value"
 [ "$(ls -A "$work/game" | wc -l)" -eq 2 ] || fail "left over in the game's folder: $(ls -A "$work/game")"
-kill "$pid"
-wait "$pid" || true
+stop_program
 echo "started again: the save was finished, and the box closed with Return"
 
-"$program" "$vars" &
-pid=$!
+start_program "$program" "$vars"
 wait_for_window "$title"
 sleep 1
 box_shown && fail "the box came up a second time"

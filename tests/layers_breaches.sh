@@ -3,24 +3,24 @@
 # one: a check that could not fail would prove nothing.
 #
 #   layers_breaches.sh <checklayers.sh> <Qt Core include folders>
-set -u
+. "$(dirname "$0")/testlib.sh"
+# Every case is tried, and each failure told.
+set +e
 check=$1
 qtcore=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 failed=0
 
 # A clean tree of one framework and one save-game file.
 clean()
 {
-    rm -rf "$tmp/src"
-    mkdir -p "$tmp/src/framework/gui" "$tmp/src/savegame" "$tmp/src/res" "$tmp/src/cli"
-    printf '#include "resource.h"\n#include "framework/dialogtemplate.h"\n' > "$tmp/src/res/formtemplate.h"
-    printf '#include "sharedfile.h"\n#include <QString>\n#include <sys/stat.h>\n' > "$tmp/src/framework/document.cpp"
+    rm -rf "$work/src"
+    mkdir -p "$work/src/framework/gui" "$work/src/savegame" "$work/src/res" "$work/src/cli"
+    printf '#include "resource.h"\n#include "framework/dialogtemplate.h"\n' > "$work/src/res/formtemplate.h"
+    printf '#include "sharedfile.h"\n#include <QString>\n#include <sys/stat.h>\n' > "$work/src/framework/document.cpp"
     printf '#include "attributes.h"\n#include "framework/document.h"\n#include <QByteArray>\n#include <cstring>\n' \
-        > "$tmp/src/savegame/doc.cpp"
+        > "$work/src/savegame/doc.cpp"
     printf '#include "console.h"\n#include "savegame/karvatheditdoc.h"\n#include "framework/strings.h"\n#include "res/strings.h"\n#include <QJsonObject>\n' \
-        > "$tmp/src/cli/tool.cpp"
+        > "$work/src/cli/tool.cpp"
 }
 
 # expect <ok|breach> <what> [<target>:<libraries>]...
@@ -29,10 +29,10 @@ expect()
     want=$1
     what=$2
     shift 2
-    if sh "$check" "$tmp/src" "$qtcore" "$@" > "$tmp/out" 2>&1; then got=ok; else got=breach; fi
+    if sh "$check" "$work/src" "$qtcore" "$@" > "$work/out" 2>&1; then got=ok; else got=breach; fi
     if [ "$got" != "$want" ]; then
         echo "FAIL: $what: expected $want, got $got"
-        cat "$tmp/out"
+        cat "$work/out"
         failed=1
     fi
 }
@@ -43,28 +43,28 @@ expect ok "clean tree" "kvframework:Qt6::Core" "kvframework_gui:kvframework Qt6:
 
 for folder in res savegame form frame app cli; do
     clean
-    printf '#include "%s/x.h"\n' "$folder" >> "$tmp/src/framework/gui/route.cpp"
+    printf '#include "%s/x.h"\n' "$folder" >> "$work/src/framework/gui/route.cpp"
     expect breach "framework/ includes $folder/"
 done
 
 clean
-printf '#include "form/karvatheditview.h"\n' >> "$tmp/src/savegame/doc.cpp"
+printf '#include "form/karvatheditview.h"\n' >> "$work/src/savegame/doc.cpp"
 expect breach "savegame/ includes form/"
 clean
-printf '#include <QWidget>\n' >> "$tmp/src/savegame/doc.cpp"
+printf '#include <QWidget>\n' >> "$work/src/savegame/doc.cpp"
 expect breach "savegame/ includes a Qt Widgets header"
 clean
-printf '#include <QtGui/QImage>\n' >> "$tmp/src/savegame/doc.cpp"
+printf '#include <QtGui/QImage>\n' >> "$work/src/savegame/doc.cpp"
 expect breach "savegame/ includes a Qt Gui header by its module"
 
 clean
-printf '#include "form/karvatheditview.h"\n' >> "$tmp/src/res/formtemplate.h"
+printf '#include "form/karvatheditview.h"\n' >> "$work/src/res/formtemplate.h"
 expect breach "res/ includes form/"
 
 for header in form/karvatheditview.h frame/karvathframe.h app/karvatheditapp.h res/formtemplate.h \
     framework/gui/commandroute.h; do
     clean
-    printf '#include "%s"\n' "$header" >> "$tmp/src/cli/tool.cpp"
+    printf '#include "%s"\n' "$header" >> "$work/src/cli/tool.cpp"
     expect breach "cli/ includes $header"
 done
 

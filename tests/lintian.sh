@@ -2,7 +2,7 @@
 # Debian's own package checker on the package the debian_package test built:
 # no errors and no warnings. Skipped (exit 77) where lintian is not installed.
 #   lintian.sh <folder holding the package>
-set -eu
+. "$(dirname "$0")/testlib.sh"
 if ! command -v lintian >/dev/null 2>&1; then
     echo "lintian is not installed: the package is not checked"
     exit 77

@@ -6,39 +6,35 @@
 # its replacement confirmed. Both files must then hold the new value in all
 # four places, with every other byte as it was.
 # Usage: moved_folder_save.sh <karvath-edit> <saved-game folder>
-set -eu
+. "$(dirname "$0")/testlib.sh"
 program=$1
 example=$2
 title="savevars.dat - Karvath Editor"
 
-work=$(mktemp -d)
-. "$(dirname "$0")/virtualdisplay.sh"
 cp -r "$example" "$work/game"
 cp -r "$example" "$work/original"
-start_virtual_display
+start_desktop
 
-"$program" "$work/game/savevars.dat" &
-pid=$!
-wait_for_window "$title"
+# Strength's copies: variables file at 32 and 64, tree file at 101 and 133.
+byte() { od -An -tu1 -j"$2" -N1 "$1" 2>/dev/null | tr -d ' '; }
 
-# Visible windows titled exactly $1, newest last.
-windows() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+fail_details() {
+    echo "windows:"
+    xwininfo -root -tree || true
+    echo "variables file at 32: $(byte "$work/moved/savevars.dat" 32), tree file at 101: $(byte "$work/moved/savetree.dat" 101)"
 }
+
+start_program "$program" "$work/game/savevars.dat"
+wait_for_window "$title"
 
 # Waits until $2 windows titled $1 are shown and gives the newest the keyboard.
 focus_when_shown() {
-    tries=0
-    while [ "$(windows "$1" | wc -l)" -lt "$2" ]; do
-        tries=$((tries + 1))
-        if [ $tries -gt 150 ] || ! kill -0 "$pid" 2>/dev/null; then
-            echo "no window titled \"$1\" came up; windows:" >&2
-            xwininfo -root -tree >&2 || true
-            exit 1
-        fi
-        sleep 0.2
-    done
-    xdotool windowfocus --sync "$(windows "$1" | tail -n 1)"
+    shown_title=$1
+    shown_count=$2
+    wait_until '[ "$(shown_windows "$shown_title" | wc -l)" -ge "$shown_count" ] || ! kill -0 "$pid" 2>/dev/null' \
+        "no window titled \"$1\" came up"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before a window titled \"$1\" came up"
+    focus_window "$1"
     sleep 0.3
 }
 
@@ -59,28 +55,14 @@ xdotool key --clearmodifiers Return
 focus_when_shown "Save As" 2
 xdotool key --clearmodifiers y
 
-# Strength's copies: variables file at 32 and 64, tree file at 101 and 133.
-byte() { od -An -tu1 -j"$2" -N1 "$1" | tr -d ' '; }
-tries=0
-until [ "$(byte "$work/moved/savetree.dat" 101)" = 77 ] && [ "$(byte "$work/moved/savevars.dat" 32)" = 77 ]; do
-    tries=$((tries + 1))
-    if [ $tries -gt 150 ] || ! kill -0 "$pid" 2>/dev/null; then
-        echo "the save did not write both files; windows:" >&2
-        xwininfo -root -tree >&2 || true
-        echo "variables file at 32: $(byte "$work/moved/savevars.dat" 32), tree file at 101: $(byte "$work/moved/savetree.dat" 101)" >&2
-        exit 1
-    fi
-    sleep 0.2
-done
+wait_until '[ "$(byte "$work/moved/savetree.dat" 101)" = 77 ] && [ "$(byte "$work/moved/savevars.dat" 32)" = 77 ]' \
+    "the save did not write both files"
 
 # Exactly Strength's places changed (cmp counts offsets from 1).
 check() {
     changed=$(cmp -l "$work/original/$1" "$work/moved/$1" | awk '{ print $1 }' | tr '\n' ' ' || true)
-    if [ "$changed" != "$2" ]; then
-        echo "$1: bytes changed at offsets (from 1) \"$changed\", expected \"$2\"" >&2
-        exit 1
-    fi
-    [ "$(wc -c <"$work/original/$1")" -eq "$(wc -c <"$work/moved/$1")" ] || { echo "$1 changed its length" >&2; exit 1; }
+    [ "$changed" = "$2" ] || fail "$1: bytes changed at offsets (from 1) \"$changed\", expected \"$2\""
+    [ "$(wc -c <"$work/original/$1")" -eq "$(wc -c <"$work/moved/$1")" ] || fail "$1 changed its length"
 }
 check savevars.dat "33 65 "
 check savetree.dat "102 134 "

@@ -2,18 +2,16 @@
 # Builds the Debian package from a build tree with CPack, as `make package`
 # does, and checks what it holds and what it depends on.
 #   packaging.sh <build folder> <application id> [<folder to keep the package in>]
-set -eu
+. "$(dirname "$0")/testlib.sh"
 build=$1
 id=$2
 keep=${3:-}
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 || {
-    cat "$out/cpack.log"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log"
     exit 1
 }
-deb=$(ls "$out"/*.deb)
+deb=$(ls "$work"/*.deb)
 contents=$(dpkg-deb -c "$deb")
 info=$(dpkg-deb -I "$deb")
 

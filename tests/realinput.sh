@@ -7,31 +7,25 @@
 #
 # Usage: realinput.sh <karvath-edit> <kvwmclose> <saved-game folder> <case>
 # Cases: menu_prompts, toolbar_prompts, accelerators, close_question
-set -eu
+. "$(dirname "$0")/testlib.sh"
 program=$1
 wmclose=$2
 example=$3
 case=$4
 title="savevars.dat - Karvath Editor"
 
-work=$(mktemp -d)
-. "$(dirname "$0")/virtualdisplay.sh"
 cp -r "$example" "$work/game"
 game="$work/game/savevars.dat"
 log="$work/ui.log"
-start_virtual_display
+: > "$log"
+start_desktop
+export KARVATH_EDIT_UI_LOG="$log"
 
-# How long a step may take, in tenths of a second: generous, for a loaded
-# machine running the program under the sanitizers.
-patience=300
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- what the program showed (last lines):" >&2
-    grep -v '^at ' "$log" | tail -n 25 >&2 || true
-    echo "--- its standard error:" >&2
-    tail -n 20 "$work/stderr" >&2 || true
-    exit 1
+fail_details() {
+    echo "--- what the program showed (last lines):"
+    grep -v '^at ' "$log" | tail -n 25 || true
+    echo "--- its standard error:"
+    tail -n 20 "$work/stderr" || true
 }
 
 # The text after "$1: " on the last line that starts so; empty if none.
@@ -97,31 +91,17 @@ point() { move_to $(place "$1"); }
 click() { point "$1" && xdotool click 1; }
 key() { xdotool key "$@"; }
 
-start_program() {
+start_editor() {
     : > "$log"
     marked=0
-    KARVATH_EDIT_UI_LOG="$log" "$program" "$@" 2>"$work/stderr" &
-    pid=$!
-    wait_for_window "$window_title" || fail "no window \"$window_title\""
+    start_program "$program" "$@" 2>"$work/stderr"
+    wait_for_window "$window_title"
     place "main/title File" > /dev/null
 }
 
-expect_program_ended() {
-    tries=0
-    while kill -0 "$pid" 2>/dev/null; do
-        tries=$((tries + 1))
-        [ $tries -le $patience ] || fail "the program is still running"
-        sleep 0.1
-    done
-    wait "$pid" || fail "the program ended with status $?"
-    pid=""
-    echo "ok: the program ended"
-}
-
-# The shown window titled $1 (Qt's hidden leader window bears the program's
-# name too).
+# The shown window titled $1.
 window_id() {
-    xdotool search --onlyvisible --name "^$1\$" | head -n 1
+    shown_windows "$1" | head -n 1
 }
 
 # Waits until the window $1 is shown with the text $2 and has the keyboard:
@@ -159,7 +139,7 @@ retype() {
 # menu bar changes nothing.
 case_menu_prompts() {
     window_title=$title
-    start_program "$game"
+    start_editor "$game"
     expect pane "Ready"
 
     mark
@@ -216,7 +196,7 @@ case_menu_prompts() {
 # too; Print has neither; leaving the toolbar brings "Ready" back.
 case_toolbar_prompts() {
     window_title=$title
-    start_program "$game"
+    start_editor "$game"
     click "main/field IDC_LUCK"
     expect pane "Ready"
 
@@ -244,7 +224,7 @@ case_toolbar_prompts() {
 case_accelerators() {
     # Outside a field: the untitled window shows none.
     window_title="Untitled - Karvath Editor"
-    start_program
+    start_editor
     click_window_centre "$window_title"
     key ctrl+o
     expect_window "Open Karvath Save Game"
@@ -261,7 +241,7 @@ case_accelerators() {
 
     # In a field.
     window_title=$title
-    start_program "$game"
+    start_editor "$game"
     retype IDC_STRENGTH 77
     mark
     key ctrl+o
@@ -295,7 +275,7 @@ case_accelerators() {
     key ctrl+s
     key alt+f x
     expect_program_ended
-    start_program "$game"
+    start_editor "$game"
     expect "field IDC_STRENGTH" "77"
     expect "field IDC_LUCK" "50"
 }
@@ -306,7 +286,7 @@ case_accelerators() {
 case_close_question() {
     window_title=$title
     question="Save changes to $game?"
-    start_program "$game"
+    start_editor "$game"
     retype IDC_STRENGTH 12
 
     mark
@@ -322,7 +302,7 @@ case_close_question() {
     expect_window "Karvath Editor" "$question"
     click "dialog/button No"
     expect_program_ended
-    start_program "$game"
+    start_editor "$game"
     expect "field IDC_STRENGTH" "55"
 
     retype IDC_STRENGTH 13
@@ -331,7 +311,7 @@ case_close_question() {
     expect_window "Karvath Editor" "$question"
     key Return
     expect_program_ended
-    start_program "$game"
+    start_editor "$game"
     expect "field IDC_STRENGTH" "13"
 
     mark

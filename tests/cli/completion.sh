@@ -4,19 +4,19 @@
 # function called, COMPREPLY read. The ids of restore come from the real
 # karvath-save, run on copies of the example saved game.
 #   completion.sh <completion file> <karvath-save> <example saved-game folder>
-set -u
+. "$(dirname "$0")/../testlib.sh"
+# Every case is tried, and each failure told.
+set +e
 . "$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-mkdir "$dir/my save" "$dir/hero" "$dir/bin"
-cp "$3/savevars.dat" "$3/savetree.dat" "$dir/my save/"
-cp "$3/savevars.dat" "$3/savetree.dat" "$dir/hero/"
-ln -s "$2" "$dir/bin/karvath-save"
-export PATH="$dir/bin:$PATH" XDG_CONFIG_HOME="$dir/config" XDG_STATE_HOME="$dir/state"
+mkdir "$work/my save" "$work/hero" "$work/bin"
+cp "$3/savevars.dat" "$3/savetree.dat" "$work/my save/"
+cp "$3/savevars.dat" "$3/savetree.dat" "$work/hero/"
+ln -s "$2" "$work/bin/karvath-save"
+export PATH="$work/bin:$PATH" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
 # Two backups of "my save", one of hero.
-karvath-save set "$dir/my save/savevars.dat" strength=1 &&
-    karvath-save set "$dir/my save/savevars.dat" strength=2 &&
-    karvath-save set "$dir/hero/savevars.dat" strength=1 || { echo "karvath-save set failed"; exit 1; }
+karvath-save set "$work/my save/savevars.dat" strength=1 &&
+    karvath-save set "$work/my save/savevars.dat" strength=2 &&
+    karvath-save set "$work/hero/savevars.dat" strength=1 || { echo "karvath-save set failed"; exit 1; }
 fail=0
 
 # expect "<expected words, sorted, one space apart>" word...  (the last word is the one completed)
@@ -42,32 +42,32 @@ expect "backups check help restore set show" karvath-save help ""
 expect "" karvath-save help show ""
 expect "--json" karvath-save show --j
 expect "-- --help --json" karvath-save show -
-expect "$dir/my save/savetree.dat $dir/my save/savevars.dat" karvath-save show "$dir/my save/sav"
-expect "$dir/my save/savevars.dat" karvath-save show --json "$dir/my save/savev"
-expect "" karvath-save show "$dir/my save/savevars.dat" ""
-expect "$dir/my save/savevars.dat" karvath-save set "$dir/my save/savev"
+expect "$work/my save/savetree.dat $work/my save/savevars.dat" karvath-save show "$work/my save/sav"
+expect "$work/my save/savevars.dat" karvath-save show --json "$work/my save/savev"
+expect "" karvath-save show "$work/my save/savevars.dat" ""
+expect "$work/my save/savevars.dat" karvath-save set "$work/my save/savev"
 expect "agility= endurance= integrity= luck= personality= speed= strength= willpower=" \
-    karvath-save set "$dir/my save/savevars.dat" ""
-expect "willpower=" karvath-save set "$dir/my save/savevars.dat" strength = 60 W
-expect "" karvath-save set "$dir/my save/savevars.dat" strength =
-expect "" karvath-save set "$dir/my save/savevars.dat" strength = 6
-expect "$dir/my save/savevars.dat" karvath-save check "$dir/my save/savevars.dat" "$dir/my save/savev"
-expect "$dir/my save/savevars.dat" karvath-save check -- "$dir/my save/savev"
+    karvath-save set "$work/my save/savevars.dat" ""
+expect "willpower=" karvath-save set "$work/my save/savevars.dat" strength = 60 W
+expect "" karvath-save set "$work/my save/savevars.dat" strength =
+expect "" karvath-save set "$work/my save/savevars.dat" strength = 6
+expect "$work/my save/savevars.dat" karvath-save check "$work/my save/savevars.dat" "$work/my save/savev"
+expect "$work/my save/savevars.dat" karvath-save check -- "$work/my save/savev"
 expect "-- --help --json" karvath-save backups -
-expect "$dir/my save/savevars.dat" karvath-save backups --json "$dir/my save/savev"
-expect "" karvath-save backups "$dir/my save/savevars.dat" ""
+expect "$work/my save/savevars.dat" karvath-save backups --json "$work/my save/savev"
+expect "" karvath-save backups "$work/my save/savevars.dat" ""
 expect "-- --force --help" karvath-save restore -
 expect "--force" karvath-save set --f
-expect "$dir/my save/savevars.dat" karvath-save set --force "$dir/my save/savev"
-expect "1 2" karvath-save restore --force "$dir/my\ save/savevars.dat" ""
-expect "$dir/my save/savevars.dat" karvath-save restore "$dir/my save/savev"
-expect "1 2" karvath-save restore "$dir/my\ save/savevars.dat" ""
-expect "1 2" karvath-save restore "'$dir/my save/savevars.dat'" ""
-expect "1 2" karvath-save restore -- "\"$dir/my save/savevars.dat\"" ""
-expect "2" karvath-save restore "$dir/my\ save/savevars.dat" 2
-expect "1" karvath-save restore "$dir/hero/savevars.dat" ""
-expect "" karvath-save restore "$dir/hero/savevars.dat" 1 ""
-expect "" karvath-save restore "$dir/nowhere/savevars.dat" ""
+expect "$work/my save/savevars.dat" karvath-save set --force "$work/my save/savev"
+expect "1 2" karvath-save restore --force "$work/my\ save/savevars.dat" ""
+expect "$work/my save/savevars.dat" karvath-save restore "$work/my save/savev"
+expect "1 2" karvath-save restore "$work/my\ save/savevars.dat" ""
+expect "1 2" karvath-save restore "'$work/my save/savevars.dat'" ""
+expect "1 2" karvath-save restore -- "\"$work/my save/savevars.dat\"" ""
+expect "2" karvath-save restore "$work/my\ save/savevars.dat" 2
+expect "1" karvath-save restore "$work/hero/savevars.dat" ""
+expect "" karvath-save restore "$work/hero/savevars.dat" 1 ""
+expect "" karvath-save restore "$work/nowhere/savevars.dat" ""
 
 # The file is what bash-completion loads for the command.
 complete -p karvath-save | grep -q -- '-F _karvath_save karvath-save$' || { echo "not registered"; fail=1; }
@@ -77,10 +77,11 @@ if ! command -v tmux >/dev/null 2>&1; then
     echo "tmux is not installed: completion with real keys not tried"
     exit $fail
 fi
-sock="$dir/tmux.sock"
+sock="$work/tmux.sock"
 tmux -S "$sock" new-session -d -x 200 -y 10 \
-    "env -i HOME='$dir' TERM=xterm PATH='$PATH' XDG_CONFIG_HOME='$XDG_CONFIG_HOME' XDG_STATE_HOME='$XDG_STATE_HOME' ASAN_OPTIONS=detect_leaks=0 bash --norc --noprofile"
-trap 'tmux -S "$sock" kill-server 2>/dev/null; rm -rf "$dir"' EXIT
+    "env -i HOME='$work' TERM=xterm PATH='$PATH' XDG_CONFIG_HOME='$XDG_CONFIG_HOME' XDG_STATE_HOME='$XDG_STATE_HOME' ASAN_OPTIONS=detect_leaks=0 bash --norc --noprofile"
+# The server ends with the test, and the shell in its window with it.
+track "$(tmux -S "$sock" display-message -p '#{pid}')"
 
 # typed "<keys before Tab>" "<the line wanted after Tab>"
 typed()
@@ -96,7 +97,7 @@ typed()
     echo "typed '$1' and Tab: the line reads '$line', want '\$ $2'"
     fail=1
 }
-tmux -S "$sock" send-keys "PS1='\$ '; . '$1'; cd '$dir'; clear" Enter
+tmux -S "$sock" send-keys "PS1='\$ '; . '$1'; cd '$work'; clear" Enter
 typed "karvath-save sh" "karvath-save show "
 typed "karvath-save show my" "karvath-save show my\ save/"
 typed "karvath-save set my\ save/savev" "karvath-save set my\ save/savevars.dat "
