@@ -107,6 +107,7 @@ xseed tree-fifo 0 FOLDER=$TREE_FIFO JOURNAL=$FINISHES
 xseed tree-folder 0 FOLDER=$TREE_FOLDER
 xseed tree-folder-capital 4 FOLDER=$TREE_FOLDER
 xseed tree-shared-outside 0 JOURNAL=$FINISHES FOLDER=$TREE_SHARED_OUT
+xseed tree-shared-outside-save 0 FOLDER=$TREE_SHARED_OUT
 xseed tree-second-name-twice 8 FOLDER=$((TREE_2ND_NAME | LINK_X | SUB))
 xseed variables-shared-outside 0 FOLDER=$VARS_SHARED_OUT
 xseed leftovers 0 LEFTOVERS=255
