@@ -246,6 +246,21 @@ void removeRoot()
         QDir(root).removeRecursively();
 }
 
+// Makes `path` and the folders above it that are missing, private to the
+// user, as the backup store makes its own (a store open to others may be
+// refused).
+bool makeFolders(const QString &path)
+{
+    const QByteArray p = QFile::encodeName(path);
+    for (qsizetype slash = p.indexOf('/', 1);; slash = p.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? p : p.left(slash);
+        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+        if (slash < 0)
+            return true;
+    }
+}
+
 void emptyFolder(const QString &path)
 {
     QDir dir(path);
@@ -556,7 +571,8 @@ void seedBackups(const Case &c, bool treeIsAFile)
             write(c, folder + u'/' + QLatin1String(kHugeId) + QLatin1String(backups::Store::kSuffix), copy);
         }
     }
-    QDir().mkpath(folder);
+    if (!makeFolders(folder))
+        fault(c, "cannot make the backup store's folder");
     if (b & RawBackup)
         write(c, folder + QStringLiteral("/2.kvbackup"), c.raw);
     if (b & OddBackups) {
@@ -798,15 +814,10 @@ bool isSwept(const QByteArray &name, const Entry &entry, const QString &treeName
     return false;
 }
 
-QStringList newBoxes(const CommittingDocument &cd, qsizetype from)
-{
-    return cd.host.texts().mid(from);
-}
-
 void expectNoBoxes(const Case &c, const CommittingDocument &cd, qsizetype from, const char *what)
 {
     if (cd.host.boxes.size() > from || !cd.host.saveAsProposals.isEmpty()) {
-        for (const QString &text : newBoxes(cd, from))
+        for (const QString &text : cd.host.texts().mid(from))
             std::fprintf(stderr, "fuzz_save: the message: %s\n", qPrintable(text));
         fault(c, what);
     }
@@ -847,7 +858,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     root = QFileInfo(QFile::decodeName(path)).canonicalFilePath();
     outside = root + QStringLiteral("/outside");
     stateHome = root + QStringLiteral("/state");
-    if (!QDir().mkpath(outside) || !QDir().mkpath(stateHome)) {
+    if (!makeFolders(outside) || !makeFolders(stateHome)) {
         std::perror("fuzz_save: cannot make a folder");
         std::abort();
     }
