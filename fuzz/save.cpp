@@ -814,10 +814,38 @@ bool isSwept(const QByteArray &name, const Entry &entry, const QString &treeName
     return false;
 }
 
+// The one question a sound save may ask here: a backup store seeded up to
+// the highest id can make no newer backup. The seeded folder asks for it on
+// purpose; the answer Yes saves without one.
+bool isHighestIdQuestion(const QString &text)
+{
+    return text.startsWith(QLatin1String("A backup of "))
+           && text.contains(QLatin1String("has the highest number a backup can have"));
+}
+
+void answerHighestIdQuestion(CommittingDocument &cd)
+{
+    cd.host.onMessageBox = [&cd] {
+        if (isHighestIdQuestion(cd.host.boxes.last().text))
+            cd.host.answers.prepend(AppHost::IDYES);
+    };
+}
+
+// The boxes shown since `from`, but for that question.
+QStringList textsSince(const CommittingDocument &cd, qsizetype from)
+{
+    QStringList out;
+    for (const QString &text : cd.host.texts().mid(from))
+        if (!isHighestIdQuestion(text))
+            out.append(text);
+    return out;
+}
+
 void expectNoBoxes(const Case &c, const CommittingDocument &cd, qsizetype from, const char *what)
 {
-    if (cd.host.boxes.size() > from || !cd.host.saveAsProposals.isEmpty()) {
-        for (const QString &text : cd.host.texts().mid(from))
+    const QStringList texts = textsSince(cd, from);
+    if (!texts.isEmpty() || !cd.host.saveAsProposals.isEmpty()) {
+        for (const QString &text : texts)
             std::fprintf(stderr, "fuzz_save: the message: %s\n", qPrintable(text));
         fault(c, what);
     }
@@ -905,6 +933,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Snapshot after;
     {
         CommittingDocument cd(0);
+        answerHighestIdQuestion(cd);
         Values committing = c.values;
         cd.view.onCommit = [&] {
             for (int row = 0; row < savegame::kAttributeCount; ++row)
@@ -992,7 +1021,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     const qsizetype n = std::min({backup.treeHead.size(), tree.size(), qsizetype(savegame::kTreeBlockSize)});
                     if (backup.hasTree())
                         tree.replace(0, n, backup.treeHead.left(n));
-                } else if (cd.host.boxes.size() != shown + 1) {
+                } else if (textsSince(cd, shown).size() != 1) {
                     fault(c, "a restore that failed did not say so once");
                 }
             }
