@@ -226,8 +226,7 @@ FileResult CKarvathEditDoc::Load(Archive &ar)
     if (r)
         r = vars.identity(&m_varsIdentity);
     if (r)
-        m_varsDigest = digestOf(QByteArray(reinterpret_cast<const char *>(m_varsBuffer), m_nVarsLength),
-                                m_varsIdentity.size);
+        m_varsDigest = BufferDigest(m_varsIdentity.size);
     if (!r || !m_treeFile.isOpen())
         return r;
 
@@ -274,14 +273,27 @@ FileResult CKarvathEditDoc::PlanSave(const QString &path, SavePlan *plan)
     } else if (plan->tree == SavePlan::HeldTree) {
         // The tree file is ours while loaded, but the game itself takes no
         // lock and may have written it.
-        uint8_t now[kTreeBlockSize];
-        qint64 got = 0;
-        if (!(r = m_treeFile.readAt(0, now, kTreeBlockSize, &got)))
+        bool changed = false;
+        if (!(r = HeldTreeChanged(&changed)))
             return r;
-        if (got != m_nTreeOnDisk || std::memcmp(now, m_treeOnDisk, size_t(got)) != 0)
+        if (changed)
             plan->changed = plan->treePath;
     }
     return FileResult::success();
+}
+
+FileResult CKarvathEditDoc::HeldTreeChanged(bool *changed)
+{
+    uint8_t now[kTreeBlockSize];
+    qint64 got = 0;
+    const FileResult r = m_treeFile.readAt(0, now, kTreeBlockSize, &got);
+    *changed = r && (got != m_nTreeOnDisk || std::memcmp(now, m_treeOnDisk, size_t(got)) != 0);
+    return r;
+}
+
+VarsDigest CKarvathEditDoc::BufferDigest(qint64 fileLength) const
+{
+    return digestOf(QByteArray::fromRawData(reinterpret_cast<const char *>(m_varsBuffer), m_nVarsLength), fileLength);
 }
 
 FileResult CKarvathEditDoc::TakeFilesAsTheyAreNow(const QString &path, SavePlan *plan)
@@ -472,8 +484,7 @@ bool CKarvathEditDoc::WriteFiles(const QString &path, const SavePlan &plan)
         if (look(path, &now) && now.there) {
             m_varsIdentity = now.identity;
             if (saved)
-                m_varsDigest = digestOf(QByteArray::fromRawData(reinterpret_cast<const char *>(m_varsBuffer), m_nVarsLength),
-                                        now.identity.size);
+                m_varsDigest = BufferDigest(now.identity.size);
         }
     }
     if (saved && m_writeTreeOnSave)
@@ -513,11 +524,10 @@ FileResult CKarvathEditDoc::BeforeRename(SafeReplace &file)
         return changed(file.path());
     }
     if (m_writeTreeOnSave) {
-        uint8_t now[kTreeBlockSize];
-        qint64 got = 0;
-        if (!(r = m_treeFile.readAt(0, now, kTreeBlockSize, &got)))
+        bool treeChanged = false;
+        if (!(r = HeldTreeChanged(&treeChanged)))
             return r;
-        if (got != m_nTreeOnDisk || std::memcmp(now, m_treeOnDisk, size_t(got)) != 0)
+        if (treeChanged)
             return changed(m_saveTreePath);
     }
     m_bPastLastLook = true;

@@ -114,6 +114,12 @@ private:
     };
 
     FileResult Load(Archive &ar);
+    // Whether the held tree file's first bytes differ from those last read
+    // or written (m_treeOnDisk).
+    FileResult HeldTreeChanged(bool *changed);
+    // The digest of a variables file whose first bytes are m_varsBuffer's
+    // loaded ones and whose whole length is `fileLength`.
+    savegame::VarsDigest BufferDigest(qint64 fileLength) const;
     // Opens the tree file at `path` as this document holds it: to read and
     // write, exclusively; only to read, when it may not be written
     // (`readOnly` set); without a lock when the document reads only.

@@ -21,7 +21,6 @@ FileResult CKarvathEditDoc::BeforeReplace(SafeReplace &file)
         if (const FileResult r = digestOf(*old, &entry.oldVars); !r)
             return r;
     }
-    entry.newVars = digestOf(QByteArray::fromRawData(reinterpret_cast<const char *>(m_varsBuffer), m_nVarsLength),
-                             file.written());
+    entry.newVars = BufferDigest(file.written());
     return m_journal.begin(file.path(), entry);
 }
