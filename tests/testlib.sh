@@ -76,6 +76,20 @@ wait_until() {
     done
 }
 
+# Waits up to 10 s for the server `$2` to write its report into the file $1;
+# fails with $4, after the server's log $3, when it ends or takes too long.
+wait_for_report() {
+    tries=0
+    until [ -s "$1" ]; do
+        tries=$((tries + 1))
+        if [ $tries -gt 100 ] || ! kill -0 "$2" 2>/dev/null; then
+            cat "$3" >&2
+            fail "$4"
+        fi
+        sleep 0.1
+    done
+}
+
 # Starts the server and points DISPLAY at it. The server picks a free display
 # itself and reports it, so several test runs at once never race for the same
 # one. It must not reset when its last client leaves (a program that ended,
@@ -85,15 +99,7 @@ start_virtual_display() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb=$!
     track $xvfb
-    tries=0
-    while [ ! -s "$work/display" ]; do
-        tries=$((tries + 1))
-        if [ $tries -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-            cat "$work/xvfb.log" >&2
-            fail "the virtual X server did not start"
-        fi
-        sleep 0.1
-    done
+    wait_for_report "$work/display" "$xvfb" "$work/xvfb.log" "the virtual X server did not start"
     export DISPLAY=":$(cat "$work/display")"
 }
 
@@ -142,15 +148,7 @@ EOF
         3>"$work/bus" 2>"$work/bus.log" &
     track $!
     bus=$!
-    tries=0
-    until [ -s "$work/bus" ]; do
-        tries=$((tries + 1))
-        if [ $tries -gt 100 ] || ! kill -0 "$bus" 2>/dev/null; then
-            cat "$work/bus.log" >&2
-            fail "the private session bus did not start"
-        fi
-        sleep 0.1
-    done
+    wait_for_report "$work/bus" "$bus" "$work/bus.log" "the private session bus did not start"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
     export DBUS_SESSION_BUS_ADDRESS
 }
