@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 using namespace savegame;
 
@@ -22,7 +23,10 @@ bool CKarvathEditDoc::BackupBeforeSave(const QString &varsPath, const QString &t
 {
     if (m_nBackupsKept <= 0 || m_bBackupTaken)
         return true;
-    const FileResult r = backups::Store().make(varsPath, treePath, m_nBackupsKept);
+    // A restore's journal names the backup being put back, so nothing is
+    // pruned until that journal is gone (see RestoreBackup).
+    const int keep = m_restoreBackupId.isEmpty() ? m_nBackupsKept : std::numeric_limits<int>::max();
+    const FileResult r = backups::Store().make(varsPath, treePath, keep);
     if (!r) {
         const QString question = QCoreApplication::translate("CKarvathEditDoc", kBackupFailed)
                                      .arg(varsPath, fileErrorText(r));
@@ -76,7 +80,12 @@ bool CKarvathEditDoc::RestoreBackup(const QString &id)
     m_restoreFrom = nullptr;
     m_restoreBackupId.clear();
     SetView(view);
-    if (!restored) {
+    if (restored) {
+        // The journal is gone. With backups off, none was made and none is
+        // removed; a store that cannot be pruned now is pruned by the next save.
+        if (m_nBackupsKept > 0)
+            backups::Store().prune(GetPathName(), m_nBackupsKept);
+    } else {
         m_nVarsLength = heldLength;
         std::memcpy(m_varsBuffer, heldVars.constData(), heldLength);
         std::memcpy(m_treeBlock, heldTree.constData(), kTreeBlockSize);

@@ -567,34 +567,42 @@ void TestSaveJournal::crashAtEveryCallOfASaveOrRestoreIsRecovered_data()
 {
     QTest::addColumn<Shape>("shape");
     QTest::addColumn<bool>("restore");
-    QTest::newRow("save") << Shape::Small << false;
-    QTest::newRow("save, variables file past 65,535 bytes") << Shape::LongVariables << false;
-    QTest::newRow("restore of a backup") << Shape::Small << true;
+    QTest::addColumn<int>("kept");
+    QTest::newRow("save") << Shape::Small << false << backups::kDefaultKept;
+    QTest::newRow("save, variables file past 65,535 bytes") << Shape::LongVariables << false << backups::kDefaultKept;
+    QTest::newRow("restore of a backup") << Shape::Small << true << backups::kDefaultKept;
+    // The backup being restored is the only one kept: the backup the restore
+    // makes first must not push it out while its journal may still need it.
+    QTest::newRow("restore of the only backup kept") << Shape::Small << true << 1;
 }
 
 void TestSaveJournal::crashAtEveryCallOfASaveOrRestoreIsRecovered()
 {
     QFETCH(Shape, shape);
     QFETCH(bool, restore);
+    QFETCH(int, kept);
     Game game(m_tmp->filePath(QStringLiteral("game")), shape);
+    const QString store = QFile::decodeName(backups::Store().folderFor(game.vars));
     if (restore) {
         CommittingDocument saver(kNew);
-        saver.doc.SetBackupsKept(backups::kDefaultKept);
+        saver.doc.SetBackupsKept(kept);
         QVERIFY(saver.doc.OpenDocumentFile(game.vars) && saver.doc.DoFileSave());
         std::swap(game.oldVars, game.newVars);
         std::swap(game.oldTree, game.newTree);
     }
 
-    // The folder as a process killed at the entry of each call leaves it:
-    // every call of the file layer is about to run when the injector is asked.
+    // The folder and the backup store as a process killed at the entry of
+    // each call leaves them: every call of the file layer is about to run
+    // when the injector is asked.
     QStringList images;
     {
         CommittingDocument editor(kNew);
-        editor.doc.SetBackupsKept(backups::kDefaultKept);
+        editor.doc.SetBackupsKept(kept);
         QVERIFY(editor.doc.OpenDocumentFile(game.vars));
         sysio::setInjector([&](sysio::Op, const char *) {
             const QString image = m_tmp->filePath(QStringLiteral("image-%1").arg(images.size()));
             copyFolder(game.dir, image);
+            copyFolder(store, image + QStringLiteral("-store"));
             images.append(image);
             return 0;
         });
@@ -612,8 +620,7 @@ void TestSaveJournal::crashAtEveryCallOfASaveOrRestoreIsRecovered()
         image.journal = QDir(image.dir).filePath(QStringLiteral(".savevars.dat.kvjournal"));
         // A restore's journal names a backup of the saved game, which the
         // image's recovery looks for among its own.
-        copyFolder(QFile::decodeName(backups::Store().folderFor(game.vars)),
-                   QFile::decodeName(backups::Store().folderFor(image.vars)));
+        copyFolder(images[n] + QStringLiteral("-store"), QFile::decodeName(backups::Store().folderFor(image.vars)));
         const bool half = image.halfSaved();
         const QByteArray where = "killed at call " + QByteArray::number(n);
         bool opened = false;
