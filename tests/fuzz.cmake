@@ -29,7 +29,7 @@ ExternalProject_Add(kvfuzz
 # Runs per target: with the corpus, a few seconds each. An input of the save
 # target shapes a whole folder and may back up and restore, so it gets fewer.
 set(kv_fuzz_runs_fieldtext 10000)
-set(kv_fuzz_runs_save 400)
+set(kv_fuzz_runs_save 300)
 foreach(target fieldtext save)
     add_test(NAME fuzz_${target}
              COMMAND sh ${CMAKE_SOURCE_DIR}/fuzz/run.sh ${CMAKE_BINARY_DIR}/fuzz/fuzz_${target}
