@@ -1,6 +1,6 @@
 #include "backupstore.h"
 
-#include "attributes.h"
+#include "savegamerecord.h"
 
 #include "framework/safereplace.h"
 #include "framework/sharedfile.h"
@@ -864,10 +864,8 @@ FileResult Store::make(const QString &varsPath, const QString &treePath, int kee
     const qsizetype loaded = std::min<qsizetype>(chunk.size(), savegame::kVarsBufferSize);
     const qsizetype nul = chunk.indexOf('\0');
     info.name = chunk.left(nul >= 0 && nul < loaded ? nul : loaded);
-    for (size_t i = 0; i < info.values.size(); ++i) {
-        const int at = savegame::kAttributes[i].firstCopy;
-        info.values[i] = at < loaded ? quint8(chunk[at]) : 0;
-    }
+    for (size_t i = 0; i < info.values.size(); ++i)
+        info.values[i] = savegame::valueIn(QByteArrayView(chunk).first(loaded), savegame::kAttributes[i]);
 
     QByteArray treeHead;
     if (!treePath.isEmpty()) {

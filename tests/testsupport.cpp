@@ -1,7 +1,7 @@
 #include "testsupport.h"
 
 #include "framework/safereplace.h"
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 #include "savegame/messages.h"
 
 #include <QDir>
@@ -49,7 +49,7 @@ CommittingDocument::CommittingDocument(uint8_t value)
     doc.SetView(&view);
     view.onCommit = [this, value] {
         for (const savegame::Attribute &a : savegame::kAttributes)
-            savegame::writeAttribute(doc, a, value);
+            doc.Record().setValue(a, value);
     };
 }
 

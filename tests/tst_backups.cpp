@@ -4,7 +4,7 @@
 // game's path holds; holes kept both ways; and a store that others can
 // change, or that holds planted or damaged files, never makes the program
 // restore, overwrite or remove what is not its own backup.
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 #include "savegame/backupstore.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/messages.h"
@@ -70,7 +70,7 @@ struct Editor {
         doc.SetBackupsKept(kept);
         view.onCommit = [this] {
             for (int row = 0; row < values.size(); ++row)
-                writeAttribute(doc, kAttributes[size_t(row)], uint8_t(values[row]));
+                doc.Record().setValue(kAttributes[size_t(row)], uint8_t(values[row]));
         };
     }
     bool openAndSave(const QString &path) { return doc.OpenDocumentFile(path) && doc.DoFileSave(); }
@@ -248,7 +248,7 @@ void TestBackups::backupThenRestoreGivesBothFilesBack()
     }
     for (const FakeView::Message &m : restorer.view.messages)
         QVERIFY(m.id != WM_COMMIT_FIELDS);  // the form's fields do not overwrite the backup
-    QCOMPARE(readAttribute(restorer.doc, kAttributes[0]), uint8_t(kOld[0]));
+    QCOMPARE(restorer.doc.Record().value(kAttributes[0]), uint8_t(kOld[0]));
     // Nothing of the backups lands in the game's own folder.
     QStringList expected{QStringLiteral("savevars.dat")};
     if (treeSize >= 0)
@@ -280,7 +280,7 @@ void TestBackups::restoreTakesAnyBackupAndKeepsWhatWasThere()
     QVERIFY2(editor.host.boxes[0].text.endsWith(QStringLiteral("/9.kvbackup was not found.")),
              qPrintable(editor.host.boxes[0].text));
     QCOMPARE(fixture::read(game.vars), savedVars);
-    QCOMPARE(readAttribute(editor.doc, kAttributes[0]), uint8_t(kNew[0]));
+    QCOMPARE(editor.doc.Record().value(kAttributes[0]), uint8_t(kNew[0]));
 }
 
 void TestBackups::recordsWhatAListShows()
@@ -533,7 +533,7 @@ void TestBackups::failureAsksAndNoWritesNothing()
         QCOMPARE(fixture::read(game.tree), game.treeBytes);
         QCOMPARE(game.varsInode(), inode);
     } else {
-        QCOMPARE(readAttribute(editor.doc, kAttributes[0]), uint8_t(kNew[0]));
+        QCOMPARE(editor.doc.Record().value(kAttributes[0]), uint8_t(kNew[0]));
         QCOMPARE(fixture::read(game.vars)[kAttributes[0].firstCopy], char(kNew[0]));
     }
     QCOMPARE(listOf(game.vars).size(), 0);

@@ -645,7 +645,7 @@ void TestKarvathFrame::closeAsksOnlyAboutUnsavedEdits()
     QCOMPARE(w.frame->isVisible(), !closed);
     QCOMPARE(int(fixture::read(vars)[savegame::kAttributes[savegame::Strength].firstCopy]), saved);
     // Closing the document releases the tree file; a cancelled close keeps it.
-    QCOMPARE(w.doc.m_bTreeOpen, !closed);
+    QCOMPARE(w.doc.IsTreeOpen(), !closed);
 }
 
 QTEST_MAIN(TestKarvathFrame)

@@ -1,4 +1,4 @@
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/messages.h"
 
@@ -43,7 +43,7 @@ struct Harness {
         doc.SetView(&view);
         view.onCommit = [this] {
             for (int row = 0; row < commitValues.size(); ++row)
-                writeAttribute(doc, kAttributes[size_t(row)], uint8_t(commitValues[row]));
+                doc.Record().setValue(kAttributes[size_t(row)], uint8_t(commitValues[row]));
         };
     }
     bool open(const QString &path) { return doc.OpenDocumentFile(path) != nullptr; }
@@ -52,7 +52,7 @@ struct Harness {
     {
         QList<int> out;
         for (const Attribute &a : kAttributes)
-            out.append(readAttribute(doc, a));
+            out.append(doc.Record().value(a));
         return out;
     }
 };
@@ -161,7 +161,7 @@ void TestSaveGameDoc::readsNameUpToItsNul()
     QVERIFY(game.written);
     Harness h;
     QVERIFY(h.open(game.vars));
-    QCOMPARE(readName(h.doc), QStringLiteral("Jo"));
+    QCOMPARE(h.doc.Record().name(), QStringLiteral("Jo"));
     h.commitValues = {1, 2, 3, 4, 5, 6, 7, 8};
     QVERIFY(h.doc.DoFileSave());
     QCOMPARE(fixture::read(game.vars).left(32), vars.left(32));
@@ -173,7 +173,7 @@ void TestSaveGameDoc::readsNameUpToItsNul()
     const SavedGame other = fixture::savedGame(tmp.filePath(QStringLiteral("other")), accented, QByteArray());
     QVERIFY(other.written);
     QVERIFY(h.open(other.vars));
-    QCOMPARE(readName(h.doc), QString(QChar(0xC9)) + QChar(0x20AC) + QString(59, QLatin1Char('x')));
+    QCOMPARE(h.doc.Record().name(), QString(QChar(0xC9)) + QChar(0x20AC) + QString(59, QLatin1Char('x')));
 }
 
 void TestSaveGameDoc::keepsFileLengths_data()
@@ -199,7 +199,7 @@ void TestSaveGameDoc::keepsFileLengths()
 
     Harness h;
     QVERIFY(h.open(game.vars));
-    QCOMPARE(h.doc.m_nVarsLength, quint32(qMin(varsSize, kVarsBufferSize)));
+    QCOMPARE(h.doc.Record().m_nVarsLength, quint32(qMin(varsSize, kVarsBufferSize)));
     QCOMPARE(h.shown(), kAttributeValues);
     const QList<int> edited = {99, 1, 2, 3, 4, 5, 6, 0};
     h.commitValues = edited;
@@ -237,7 +237,7 @@ void TestSaveGameDoc::refusesTooShortVariablesFileKeepingLoadedGame()
     QCOMPARE(h.doc.GetPathName(), loaded.vars);
     QCOMPARE(h.doc.GetTitle(), QStringLiteral("savevars.dat"));
     QCOMPARE(h.shown(), kAttributeValues);
-    QVERIFY(h.doc.m_bTreeOpen);
+    QVERIFY(h.doc.IsTreeOpen());
     QCoreApplication::processEvents();
     QVERIFY(h.view.messages.isEmpty());
 }
@@ -254,8 +254,8 @@ void TestSaveGameDoc::reopensAAfterBWithoutSharingViolation()
     QVERIFY(h.open(b.vars));
     QVERIFY(h.open(a.vars));
     QVERIFY(h.host.boxes.isEmpty());
-    QVERIFY(h.doc.m_bTreeOpen);
-    QCOMPARE(h.doc.m_strTreePath, a.tree);
+    QVERIFY(h.doc.IsTreeOpen());
+    QCOMPARE(h.doc.TreePath(), a.tree);
 }
 
 void TestSaveGameDoc::saveWithoutTreeLeavesOtherTreeAlone()
@@ -270,7 +270,7 @@ void TestSaveGameDoc::saveWithoutTreeLeavesOtherTreeAlone()
     Harness h;
     QVERIFY(h.open(a.vars));
     QVERIFY(h.open(b.vars));
-    QVERIFY(!h.doc.m_bTreeOpen);
+    QVERIFY(!h.doc.IsTreeOpen());
     h.commitValues = {1, 1, 1, 1, 1, 1, 1, 1};
     QVERIFY(h.doc.DoFileSave());
     QCOMPARE(fixture::read(a.tree), aTree);
@@ -286,21 +286,21 @@ void TestSaveGameDoc::findsTreeFileInAnyLetterCase()
     QVERIFY(upper.written);
     Harness h;
     QVERIFY(h.open(upper.vars));
-    QVERIFY(h.doc.m_bTreeOpen);
-    QCOMPARE(h.doc.m_strTreePath, upper.tree);
+    QVERIFY(h.doc.IsTreeOpen());
+    QCOMPARE(h.doc.TreePath(), upper.tree);
 
     // With both present the exact name wins.
     const SavedGame both = fixture::savedGame(tmp.filePath(QStringLiteral("both")));
     QVERIFY(both.written);
     QVERIFY(fixture::write(QDir(both.dir).filePath(QStringLiteral("SaveTree.dat")), fixture::tree(600, kAttributeValues, 7)));
     QVERIFY(h.open(both.vars));
-    QCOMPARE(h.doc.m_strTreePath, both.tree);
+    QCOMPARE(h.doc.TreePath(), both.tree);
 
     // The variables file may have any name; its folder decides.
     const QString backup = QDir(both.dir).filePath(QStringLiteral("backup.dat"));
     QVERIFY(QFile::copy(both.vars, backup));
     QVERIFY(h.open(backup));
-    QCOMPARE(h.doc.m_strTreePath, both.tree);
+    QCOMPARE(h.doc.TreePath(), both.tree);
 }
 
 void TestSaveGameDoc::reportsOpenFailures_data()
@@ -335,7 +335,7 @@ void TestSaveGameDoc::reportsOpenFailures()
     QCOMPARE(h.host.boxes.first().buttons, AppHost::Ok);
     QCOMPARE(h.doc.GetPathName(), loaded.vars);
     QCOMPARE(h.shown(), kAttributeValues);
-    QVERIFY(h.doc.m_bTreeOpen);
+    QVERIFY(h.doc.IsTreeOpen());
     QCOMPARE(h.host.waitDepth, 0);
 }
 
@@ -360,8 +360,8 @@ void TestSaveGameDoc::failureAfterLoadBeganLeavesEmptyUntitledDocument()
     QCOMPARE(h.host.texts(), QStringList{QStringLiteral("A hardware I/O error was reported while accessing %1.").arg(b.tree)});
     QCOMPARE(h.doc.GetPathName(), QString());
     QCOMPARE(h.doc.GetTitle(), QStringLiteral("Untitled"));
-    QCOMPARE(h.doc.m_nVarsLength, 0u);
-    QVERIFY(!h.doc.m_bTreeOpen);
+    QCOMPARE(h.doc.Record().m_nVarsLength, 0u);
+    QVERIFY(!h.doc.IsTreeOpen());
     QVERIFY(!h.doc.IsModified());
     QCoreApplication::processEvents();
     QCOMPARE(h.view.messages.size(), 1);
@@ -483,7 +483,7 @@ void TestSaveGameDoc::saveAsToAnotherFolderWritesVariablesFileOnly()
     QCOMPARE(fixture::read(target)[kStrength.firstCopy], char(7));
     QCOMPARE(fixture::read(game.tree), gameTree);
     QCOMPARE(fixture::read(elsewhere.tree), otherTree);
-    QVERIFY(!h.doc.m_bTreeOpen);
+    QVERIFY(!h.doc.IsTreeOpen());
     QVERIFY(h.doc.DoFileSave());
     QCOMPARE(fixture::read(game.tree), gameTree);
     QCOMPARE(fixture::read(elsewhere.tree), otherTree);
@@ -646,7 +646,7 @@ void TestSaveGameDoc::closeReleasesTreeFile()
     SharedFile other;
     QCOMPARE(other.open(game.tree, SharedFile::ReadDenyWrite).cause, FileCause::SharingViolation);
     h.doc.OnCloseDocument();
-    QVERIFY(!h.doc.m_bTreeOpen);
+    QVERIFY(!h.doc.IsTreeOpen());
     QVERIFY(other.open(game.tree, SharedFile::ReadWriteExclusive).ok());
 }
 
@@ -661,7 +661,7 @@ void TestSaveGameDoc::handlesPathsLongerThan260Characters()
     QVERIFY(game.vars.size() > 400);
     Harness h;
     QVERIFY(h.open(game.vars));
-    QVERIFY(h.doc.m_bTreeOpen);
+    QVERIFY(h.doc.IsTreeOpen());
     h.commitValues = {2, 2, 2, 2, 2, 2, 2, 2};
     QVERIFY(h.doc.DoFileSave());
     QCOMPARE(fixture::read(game.vars)[kStrength.firstCopy], char(2));
@@ -679,8 +679,8 @@ void TestSaveGameDoc::opensAndSavesThroughLinkToVariablesFile()
     QVERIFY(QFile::link(game.vars, link));
     Harness h;
     QVERIFY(h.open(link));
-    QVERIFY(h.doc.m_bTreeOpen);
-    QCOMPARE(h.doc.m_strTreePath, game.tree);
+    QVERIFY(h.doc.IsTreeOpen());
+    QCOMPARE(h.doc.TreePath(), game.tree);
     h.commitValues = {5, 5, 5, 5, 5, 5, 5, 5};
     QVERIFY(h.doc.DoFileSave());
     QVERIFY(QFileInfo(link).isSymLink());
@@ -702,7 +702,7 @@ void TestSaveGameDoc::hardLinkInAnotherFolderIsAnotherSavedGame()
     QVERIFY(h.open(b.vars));
     QCOMPARE(h.host.activations, 0);
     QCOMPARE(h.doc.GetPathName(), b.vars);
-    QCOMPARE(h.doc.m_strTreePath, b.tree);
+    QCOMPARE(h.doc.TreePath(), b.tree);
 }
 
 void TestSaveGameDoc::keepsQuotesOfChosenFileName()

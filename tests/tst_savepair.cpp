@@ -1,7 +1,7 @@
 // The two files of a saved game stay a pair: an open takes both or refuses,
 // a save writes both or neither and keeps what the game wrote since, and
 // nothing that is not a regular file is ever opened or read.
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 #include "savegame/karvatheditdoc.h"
 
 #include "framework/sysio.h"
@@ -97,7 +97,7 @@ struct Harness {
         doc.SetView(&view);
         view.onCommit = [this] {
             for (int row = 0; row < commitValues.size(); ++row)
-                writeAttribute(doc, kAttributes[size_t(row)], uint8_t(commitValues[row]));
+                doc.Record().setValue(kAttributes[size_t(row)], uint8_t(commitValues[row]));
         };
     }
     bool open(const QString &path) { return doc.OpenDocumentFile(path) != nullptr; }
@@ -105,7 +105,7 @@ struct Harness {
     {
         QList<int> out;
         for (const Attribute &a : kAttributes)
-            out.append(readAttribute(doc, a));
+            out.append(doc.Record().value(a));
         return out;
     }
 };
@@ -217,8 +217,8 @@ void TestSavePair::refusesTreeFileThatCannotBeUsed()
     // The saved game loaded before is still the document's, tree file and all.
     QCOMPARE(h.doc.GetPathName(), loaded.vars);
     QCOMPARE(h.shown(), kValues);
-    QVERIFY(h.doc.m_bTreeOpen);
-    QCOMPARE(h.doc.m_strTreePath, loaded.tree);
+    QVERIFY(h.doc.IsTreeOpen());
+    QCOMPARE(h.doc.TreePath(), loaded.tree);
     QVERIFY(held(loaded.tree));
     QCOMPARE(fixture::read(game.vars), varsBefore);
     if (situation == "link")
@@ -383,7 +383,7 @@ void TestSavePair::refusesVariablesFileThatIsNotAFile()
     QCOMPARE(h.doc.GetPathName(), loaded.vars);
     QCOMPARE(h.doc.GetTitle(), QStringLiteral("savevars.dat"));
     QCOMPARE(h.shown(), kValues);
-    QVERIFY(h.doc.m_bTreeOpen);
+    QVERIFY(h.doc.IsTreeOpen());
     QVERIFY(held(loaded.tree));
     QVERIFY(!held(game.tree));
 }
@@ -486,13 +486,13 @@ void TestSavePair::noticesTreeFileReplacedRemovedOrRenamed()
     QCOMPARE(fixture::read(game.vars), withCopies(game.varsBytes, kEdited, false));
     if (afterYes == "written") {
         QCOMPARE(fixture::read(treeTarget), withCopies(theirTree, kEdited, true));
-        QVERIFY(h.doc.m_bTreeOpen);
+        QVERIFY(h.doc.IsTreeOpen());
         QVERIFY(held(treeTarget));
     } else {
         // A tree file that is gone is not made anew: the saved game goes on
         // without one, as when it was opened without one.
         QVERIFY(!QFileInfo::exists(game.tree));
-        QVERIFY(!h.doc.m_bTreeOpen);
+        QVERIFY(!h.doc.IsTreeOpen());
         if (change == "renamed")
             QCOMPARE(fixture::read(renamed), game.treeBytes);
     }
@@ -556,7 +556,7 @@ void TestSavePair::overwriteKeepsWhatTheGameWrote()
     QCOMPARE(fixture::read(game.vars), withCopies(varsBase, kEdited, false));
     QCOMPARE(fixture::read(game.tree), withCopies(treeBase, kEdited, true));
     // The form shows what the files now hold.
-    QCOMPARE(readName(h.doc), QString::fromLatin1(varsBase.left(varsBase.indexOf('\0'))));
+    QCOMPARE(h.doc.Record().name(), QString::fromLatin1(varsBase.left(varsBase.indexOf('\0'))));
     QCOMPARE(h.shown(), kEdited);
 
     h.host.boxes.clear();
@@ -634,7 +634,7 @@ void TestSavePair::saveIntoMovedFolderWritesBothFiles()
     QCOMPARE(fixture::read(movedVars), withCopies(game.varsBytes, kEdited, false));
     QCOMPARE(fixture::read(movedTree), withCopies(game.treeBytes, kEdited, true));
     QCOMPARE(h.doc.GetPathName(), movedVars);
-    QCOMPARE(h.doc.m_strTreePath, movedTree);
+    QCOMPARE(h.doc.TreePath(), movedTree);
     QVERIFY(held(movedTree));
 
     // From now on Save goes straight to the moved files, both of them.
@@ -685,7 +685,7 @@ void TestSavePair::saveAsIntoAnotherGamesFolderAsksFirst()
     if (saved) {
         QCOMPARE(fixture::read(other.vars), withCopies(game.varsBytes, kEdited, false));
         QCOMPARE(h.doc.GetPathName(), other.vars);
-        QVERIFY(!h.doc.m_bTreeOpen);
+        QVERIFY(!h.doc.IsTreeOpen());
         QVERIFY(!held(game.tree));
     } else {
         QCOMPARE(fixture::read(other.vars), other.varsBytes);

@@ -4,7 +4,7 @@
 // and a run of the real program.
 
 #include "cli/console.h"
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 
 #include "testsupport.h"
 
