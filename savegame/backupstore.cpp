@@ -2,6 +2,7 @@
 
 #include "savegamerecord.h"
 
+#include "framework/profile.h"
 #include "framework/safereplace.h"
 #include "framework/sharedfile.h"
 #include "framework/sysio.h"
@@ -810,7 +811,7 @@ FileResult BackupFile::readVars(qint64 offset, void *buf, qint64 count) const
 int keptFrom(const QSettings &store)
 {
     bool ok = false;
-    const int kept = store.value(QLatin1String(kKeptKey)).toInt(&ok);
+    const int kept = store.value(QLatin1String(profile::kKeepBackupsKey)).toInt(&ok);
     return ok && kept >= 0 ? kept : kDefaultKept;
 }
 

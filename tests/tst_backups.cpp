@@ -5,6 +5,7 @@
 // change, or that holds planted or damaged files, never makes the program
 // restore, overwrite or remove what is not its own backup.
 #include "savegame/savegamerecord.h"
+#include "framework/profile.h"
 #include "savegame/backupstore.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/messages.h"
@@ -459,7 +460,7 @@ void TestBackups::settingTurnsBackupsOffOrChangesCount()
     {
         QSettings store(file, QSettings::IniFormat);
         if (stored.isValid())
-            store.setValue(QLatin1String(backups::kKeptKey), stored);
+            store.setValue(QLatin1String(profile::kKeepBackupsKey), stored);
     }
     const QSettings store(file, QSettings::IniFormat);
     QCOMPARE(backups::keptFrom(store), kept);
