@@ -1,3 +1,6 @@
+# The byte model of a saved game.
+kv_add_test(tst_savegamerecord SOURCES tst_savegamerecord.cpp LIBS kvsavegame)
+
 # The save-game document: no display needed.
 kv_add_test(tst_savegamedoc SOURCES tst_savegamedoc.cpp LIBS kvsavegame)
 
