@@ -88,21 +88,21 @@ QByteArray SaveSynchronizer::treeOnDisk() const
 
 FileResult SaveSynchronizer::prepareLoad(const QString &varsPath, bool readingOnly)
 {
-    m_nextTree.close();
-    m_nextTreePath = treeFilePathFor(varsPath);
-    m_reopenTree = false;
+    m_pending.file.close();
+    m_pending.path = treeFilePathFor(varsPath);
+    m_pending.reopen = false;
     if (m_bTreeOpen) {
         OnDisk next;
         FileIdentity held;
-        if (look(m_nextTreePath, &next) && next.there && m_treeFile.identity(&held) && sameInode(next.identity, held)) {
+        if (look(m_pending.path, &next) && next.there && m_treeFile.identity(&held) && sameInode(next.identity, held)) {
             // Our own lock would refuse a second open of it; the load takes
             // it again once the held one is released.
-            m_reopenTree = true;
+            m_pending.reopen = true;
             return FileResult::success();
         }
     }
-    m_nextReadOnly = false;
-    FileResult r = openTreeFile(m_nextTree, m_nextTreePath, readingOnly, &m_nextReadOnly);
+    m_pending.readOnly = false;
+    FileResult r = openTreeFile(m_pending.file, m_pending.path, readingOnly, &m_pending.readOnly);
     if (!r && r.sysError == ENOENT)
         return FileResult::success();  // no tree file: the saved game loads without one
     return r;
@@ -130,15 +130,16 @@ FileResult SaveSynchronizer::beginLoad(const QString &varsPath, bool readingOnly
     // The tree file the open's check found becomes the one held first, so
     // that a failure from here on, which releases everything, closes it.
     closeTreeFile();
-    m_strTreePath = m_nextTreePath;
-    m_treeFile = std::move(m_nextTree);
+    m_strTreePath = m_pending.path;
+    m_treeFile = std::move(m_pending.file);
     FileResult r;
-    if (std::exchange(m_reopenTree, false) && !(r = openTreeFile(m_treeFile, m_strTreePath, readingOnly, &m_nextReadOnly)))
+    if (std::exchange(m_pending.reopen, false)
+        && !(r = openTreeFile(m_treeFile, m_strTreePath, readingOnly, &m_pending.readOnly)))
         return r;
     // Saving in place needs both files writable.
     const QByteArray varsNative = QFile::encodeName(varsPath);
     m_bReadOnlyGame = !readingOnly
-                      && ((m_treeFile.isOpen() && m_nextReadOnly) || sysio::access(varsNative.constData(), W_OK) != 0);
+                      && ((m_treeFile.isOpen() && m_pending.readOnly) || sysio::access(varsNative.constData(), W_OK) != 0);
     return r;
 }
 

@@ -149,16 +149,21 @@ private:
     // program changed, and `*pastLastLook` is set once the look passed.
     FileResult lastLook(SafeReplace &file, const SavePlan &plan, QString *changed, bool *pastLastLook);
 
-    // The tree file held, and the one an open found, from prepareLoad()
-    // until load() takes it.
+    // The tree file held.
     SharedFile m_treeFile;
     QString m_strTreePath;
     bool m_bTreeOpen = false;
-    SharedFile m_nextTree;
-    QString m_nextTreePath;
-    bool m_reopenTree = false;
-    bool m_nextReadOnly = false;
     bool m_bReadOnlyGame = false;
+    // The tree file of an open under way, from prepareLoad() until
+    // beginLoad() holds it: the saved game loaded before keeps its own
+    // until then.
+    struct PendingTree {
+        SharedFile file;
+        QString path;
+        bool reopen = false;    // it is the held one, opened again once that is let go
+        bool readOnly = false;  // it may only be read
+    };
+    PendingTree m_pending;
     // What was on disk when the files were last read or written.
     FileIdentity m_varsIdentity;
     VarsDigest m_varsDigest;
