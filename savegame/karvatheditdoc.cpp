@@ -131,6 +131,12 @@ bool CKarvathEditDoc::SaveRecord(const QString &path, SaveGameRecord &record, co
             && !BackupBeforeSave(plan.toLoadedFile ? path : GetPathName(), plan.writesTree() ? plan.treePath : QString(),
                                  backupId.isEmpty() ? m_nBackupsKept : std::numeric_limits<int>::max()))
             return false;
+        // Another variables file that the save replaces (a Save As onto
+        // another saved game, or onto any file that is there) is kept too,
+        // each time, with the tree file beside it.
+        const bool treeBeside = plan.tree == SavePlan::OtherGame || plan.tree == SavePlan::HeldTree;
+        if (plan.replacesOther && !KeepBackup(path, treeBeside ? plan.treePath : QString(), m_nBackupsKept))
+            return false;
 
         const SaveResult result = m_files.write(path, plan, record, GetPathName(), tail, backupId);
         if (result.saved) {

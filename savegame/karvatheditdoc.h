@@ -110,6 +110,9 @@ private:
     // False: it could not be made and the user chose not to save, so
     // nothing may be written.
     bool BackupBeforeSave(const QString &varsPath, const QString &treePath, int keep);
+    // Makes that backup, asking whether to save without one when it cannot
+    // be made. False: the user chose not to save.
+    bool KeepBackup(const QString &varsPath, const QString &treePath, int keep);
 
     savegame::SaveGameRecord m_record;
     savegame::SaveSynchronizer m_files;

@@ -23,6 +23,16 @@ bool CKarvathEditDoc::BackupBeforeSave(const QString &varsPath, const QString &t
 {
     if (m_nBackupsKept <= 0 || m_bBackupTaken)
         return true;
+    if (!KeepBackup(varsPath, treePath, keep))
+        return false;
+    m_bBackupTaken = true;
+    return true;
+}
+
+bool CKarvathEditDoc::KeepBackup(const QString &varsPath, const QString &treePath, int keep)
+{
+    if (m_nBackupsKept <= 0)
+        return true;
     const FileResult r = backups::Store().make(varsPath, treePath, keep);
     if (!r) {
         const QString question = QCoreApplication::translate("CKarvathEditDoc", kBackupFailed)
@@ -30,7 +40,6 @@ bool CKarvathEditDoc::BackupBeforeSave(const QString &varsPath, const QString &t
         if (host()->DoMessageBox(question, AppHost::YesNo, AppHost::IDNO) != AppHost::IDYES)
             return false;
     }
-    m_bBackupTaken = true;
     return true;
 }
 

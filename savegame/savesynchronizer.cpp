@@ -171,6 +171,7 @@ FileResult SaveSynchronizer::plan(const QString &path, const QString &loadedPath
         return r;
     // The loaded variables file by its path, or moved with its folder.
     plan->toLoadedFile = paths::sameFile(path, loadedPath) || (target.there && sameInode(target.identity, m_varsIdentity));
+    plan->replacesOther = target.there && target.regular && target.identity.size >= kMinVarsLength && !plan->toLoadedFile;
 
     plan->treePath = treeFilePathFor(path);
     OnDisk tree;

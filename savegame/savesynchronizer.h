@@ -41,6 +41,9 @@ struct SavePlan {
         OtherGame,  // another saved game's tree file
     };
     bool toLoadedFile = false;  // the target is the variables file that was loaded
+    // The target is another variables file that is there now: a regular
+    // file long enough to open as one (a shorter one could not be restored).
+    bool replacesOther = false;
     QString treePath;           // where the target's tree file is or would be
     Tree tree = NoTree;
     QString changed;            // the file another program changed, if any
