@@ -54,6 +54,9 @@ LRESULT CommandLineView::OnCommitFields()
             values[size_t(row)] = *taken;
             continue;
         }
+        // The text typed is named with the rule it broke (a long one is named already).
+        if (given && given->size() <= dataexchange::kMaxFieldChars)
+            message = QCoreApplication::translate("KarvathSave", "'%1' is not taken. %2").arg(cli::printable(*given), message);
         m_refused = true;
         const QString who = given ? cli::attributeName(row)
                                   : QCoreApplication::translate("KarvathSave", "%1 (%2 in the saved game)")

@@ -219,8 +219,12 @@ QString KarvathSave::usageText()
                "\n"
                "Exit status: 0 success; 1 a check found problems, a value was refused or there\n"
                "is no such backup; 2 a file could not be opened, read or written; 64 wrong\n"
-               "usage.\n"
-               "See karvath-save(1) for more.\n");
+               "usage. See karvath-save(1) for more.\n"
+               "\n"
+               "Examples:\n"
+               "  karvath-save show ~/Karvath/Saves/quick/savevars.dat\n"
+               "  karvath-save set savevars.dat strength=60 \"will power\"=40\n"
+               "  karvath-save restore savevars.dat 3\n");
     return text;
 }
 

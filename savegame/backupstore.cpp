@@ -808,6 +808,12 @@ FileResult BackupFile::readVars(qint64 offset, void *buf, qint64 count) const
     return readExactly(fd, buf, count, varsOffset + offset, path);
 }
 
+bool isBackupId(const QString &text)
+{
+    qint64 id = 0;
+    return parseId(text.toLatin1(), &id) && QString::fromLatin1(text.toLatin1()) == text;
+}
+
 int keptFrom(const QSettings &store)
 {
     bool ok = false;

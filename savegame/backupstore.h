@@ -80,6 +80,9 @@ int keptFrom(const QSettings &store);
 // The highest id a backup can have: 18 decimal digits. Once a saved game's
 // folder holds it, no newer backup can be made there.
 constexpr qint64 kMaxId = 999'999'999'999'999'999;
+// Whether `text` is written as a backup's id is: 1 to kMaxId in decimal
+// digits, without a sign, blanks or leading zeros.
+bool isBackupId(const QString &text);
 
 // What a backup says about itself, for a list.
 struct Info {
