@@ -280,8 +280,8 @@ case_accelerators() {
     expect "field IDC_LUCK" "50"
 }
 
-# Closing with unsaved edits asks first, by the close button and by
-# File, Exit with the pointer and with keys: Cancel keeps the window, No
+# Closing with unsaved edits asks first, by the close button, by File, Exit
+# with the pointer and with keys, and by Ctrl+Q: Cancel keeps the window, No
 # closes without saving, Yes saves and closes. Without edits nothing is asked.
 case_close_question() {
     window_title=$title
@@ -313,6 +313,27 @@ case_close_question() {
     expect_program_ended
     start_editor "$game"
     expect "field IDC_STRENGTH" "13"
+
+    retype IDC_STRENGTH 14
+    mark
+    key ctrl+q
+    expect_window "Karvath Editor" "$question"
+    key Escape
+    expect_line "window-closed Karvath Editor"
+    kill -0 "$pid" || fail "the program ended on Cancel after Ctrl+Q"
+    mark
+    key ctrl+q
+    expect_window "Karvath Editor" "$question"
+    key Return
+    expect_program_ended
+    start_editor "$game"
+    expect "field IDC_STRENGTH" "14"
+
+    mark
+    key ctrl+q
+    expect_program_ended
+    expect_no_line "window Karvath Editor"
+    start_editor "$game"
 
     mark
     "$wmclose" "$(window_id "$title")"
