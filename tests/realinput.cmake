@@ -6,7 +6,7 @@ find_program(KV_XDOTOOL xdotool REQUIRED)
 add_executable(kvwmclose wmclose.cpp)
 target_link_libraries(kvwmclose PRIVATE X11::X11)
 
-foreach(case menu_prompts toolbar_prompts accelerators close_question)
+foreach(case menu_prompts toolbar_prompts accelerators close_question window_width)
     add_test(NAME real_input_${case}
         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/realinput.sh $<TARGET_FILE:karvath-edit> $<TARGET_FILE:kvwmclose>
                 ${CMAKE_SOURCE_DIR}/examples/hero ${case})
