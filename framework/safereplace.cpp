@@ -1,6 +1,7 @@
 #include "safereplace.h"
 
 #include "filecopy.h"
+#include "fileio.h"
 #include "paths.h"
 #include "sysio.h"
 
@@ -27,24 +28,6 @@ mode_t currentUmask()
 }
 
 } // namespace
-
-FileResult syncFolder(const QByteArray &folder, const QString &pathForErrors)
-{
-    const int fd = sysio::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return FileResult::fromErrno(errno, pathForErrors);
-    const FileResult r = syncFolder(fd, pathForErrors);
-    sysio::close(fd);
-    return r;
-}
-
-FileResult syncFolder(int folderFd, const QString &pathForErrors)
-{
-    // Some file systems cannot flush a folder at all; that is not a failure.
-    if (sysio::fsync(folderFd) != 0 && errno != EINVAL)
-        return FileResult::fromErrno(errno, pathForErrors);
-    return FileResult::success();
-}
 
 SafeReplace::~SafeReplace()
 {
@@ -216,7 +199,7 @@ void SafeReplace::removeLeftovers(const QByteArray &path, const QList<QByteArray
 
 FileResult SafeReplace::write(const void *buf, qint64 count)
 {
-    const FileResult r = writeAllTo(m_tempFd, buf, count, -1, m_path);
+    const FileResult r = writeAll(m_tempFd, buf, count, -1, m_path);
     if (r)
         m_tempSize += count;
     return r;

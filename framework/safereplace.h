@@ -129,8 +129,3 @@ private:
     uid_t m_uid = 0;
     gid_t m_gid = 0;
 };
-
-// Flushes a folder's entries (a rename in it) to disk.
-FileResult syncFolder(const QByteArray &folder, const QString &pathForErrors);
-// The same for a folder held open.
-FileResult syncFolder(int folderFd, const QString &pathForErrors);

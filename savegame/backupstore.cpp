@@ -2,8 +2,7 @@
 
 #include "attributes.h"
 
-#include "framework/safereplace.h"
-#include "framework/sharedfile.h"
+#include "framework/fileio.h"
 #include "framework/sysio.h"
 
 #include <QCoreApplication>
@@ -320,7 +319,7 @@ FileResult removeIfSame(const Folder &folder, const QByteArray &name, const stru
     struct stat now;
     if (sysio::fstatat(folder.fd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
         return FileResult::fromErrno(errno, display(folder.pathOf(name)));
-    if (now.st_dev == held.st_dev && now.st_ino == held.st_ino && sysio::unlinkat(folder.fd, name.constData()) != 0)
+    if (sameInode(now, held) && sysio::unlinkat(folder.fd, name.constData()) != 0)
         return FileResult::fromErrno(errno, display(folder.pathOf(name)));
     return FileResult::success();
 }
@@ -337,21 +336,6 @@ void removeStaleTemps(const Folder &folder, const QList<QByteArray> &temps)
             removeIfSame(folder, name, st);
         sysio::close(fd);
     }
-}
-
-FileResult readExactly(int fd, void *buf, qint64 count, qint64 offset, const QString &path)
-{
-    auto *p = static_cast<char *>(buf);
-    qint64 done = 0;
-    while (done < count) {
-        const ssize_t n = sysio::pread(fd, p + done, size_t(count - done), off_t(offset + done));
-        if (n < 0)
-            return FileResult::fromErrno(errno, path);
-        if (n == 0)
-            return FileResult::failure(FileCause::EndOfFile, path);
-        done += n;
-    }
-    return FileResult::success();
 }
 
 const QByteArray &zeros()
@@ -661,7 +645,7 @@ public:
 
     FileResult writeAt(qint64 offset, QByteArrayView bytes)
     {
-        return writeAllTo(m_fd, bytes.data(), bytes.size(), offset, m_shown);
+        return writeAll(m_fd, bytes.data(), bytes.size(), offset, m_shown);
     }
 
     // Flushes the file and gives it the name of backup `*id`, or of the next

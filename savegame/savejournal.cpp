@@ -4,6 +4,7 @@
 #include "backupstore.h"
 #include "gamefiles.h"
 
+#include "framework/fileio.h"
 #include "framework/safereplace.h"
 #include "framework/sysio.h"
 
@@ -231,7 +232,7 @@ FileResult SaveJournal::begin(const QString &varsPath, const JournalEntry &entry
         // A recovery in another process may have removed the file between
         // the open and the lock; a journal nobody can find protects nothing.
         struct stat named;
-        if (sysio::stat(m_path.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+        if (sysio::stat(m_path.constData(), &named) == 0 && sameInode(named, held)) {
             m_fd = fd;
             if (held.st_size > 0 && sysio::ftruncate(fd, 0) != 0) {
                 const FileResult r = FileResult::fromErrno(errno, varsPath);
@@ -246,7 +247,7 @@ FileResult SaveJournal::begin(const QString &varsPath, const JournalEntry &entry
         return FileResult::failure(FileCause::SharingViolation, varsPath);
 
     const QByteArray bytes = entry.encode();
-    FileResult r = writeAllTo(m_fd, bytes.constData(), bytes.size(), -1, varsPath);
+    FileResult r = writeAll(m_fd, bytes.constData(), bytes.size(), -1, varsPath);
     if (r && sysio::fsync(m_fd) != 0)
         r = FileResult::fromErrno(errno, varsPath);
     if (r)
@@ -509,7 +510,7 @@ Recovery recoverInterruptedSave(const QString &varsPath)
     }
     // Removed by another process's recovery while this one waited to lock it.
     struct stat named;
-    if (sysio::lstat(native.constData(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino)
+    if (sysio::lstat(native.constData(), &named) != 0 || !sameInode(named, held))
         return result;
 
     JournalEntry entry;
