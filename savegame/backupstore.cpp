@@ -3,6 +3,7 @@
 #include "attributes.h"
 
 #include "framework/fileio.h"
+#include "framework/paths.h"
 #include "framework/sysio.h"
 #include "framework/tempfile.h"
 
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -78,21 +78,6 @@ QString tr(const char *text)
 QString display(const QByteArray &native)
 {
     return QFile::decodeName(native);
-}
-
-// The canonical path as the system's bytes. QFileInfo would hand it back as
-// text, which cannot hold bytes that are not UTF-8.
-// realpath() goes beside the seam: it only names the backup folder, and a
-// path it cannot resolve falls back to the cleaned absolute path.
-QByteArray canonicalBytes(const QString &path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    if (char *real = ::realpath(native.constData(), nullptr)) {
-        const QByteArray out(real);
-        std::free(real);
-        return out;
-    }
-    return QFile::encodeName(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
 }
 
 // Length of the well-formed UTF-8 sequence at `p`, or 0 when the bytes there
@@ -776,7 +761,7 @@ QByteArray Store::folderName(const QByteArray &canonicalVarsPath)
 
 QByteArray Store::folderFor(const QString &varsPath) const
 {
-    return m_root + '/' + folderName(canonicalBytes(varsPath));
+    return m_root + '/' + folderName(paths::resolvedBytes(varsPath));
 }
 
 FileResult Store::make(const QString &varsPath, const QString &treePath, int keep, bool *made)
@@ -784,7 +769,7 @@ FileResult Store::make(const QString &varsPath, const QString &treePath, int kee
     if (made)
         *made = false;
     Info info;
-    info.varsPath = canonicalBytes(varsPath);
+    info.varsPath = paths::resolvedBytes(varsPath);
 
     Source vars;
     if (FileResult r = vars.open(varsPath); !r)
@@ -808,7 +793,7 @@ FileResult Store::make(const QString &varsPath, const QString &treePath, int kee
         Source tree;
         if (FileResult r = tree.open(treePath); !r)
             return r;
-        info.treePath = canonicalBytes(treePath);
+        info.treePath = paths::resolvedBytes(treePath);
         info.treeLength = tree.length;
         treeHead.resize(std::min<qint64>(savegame::kTreeBlockSize, tree.length));
         if (FileResult r = readExactly(tree.fd, treeHead.data(), treeHead.size(), 0, treePath); !r)
@@ -879,7 +864,7 @@ FileResult Store::list(const QString &varsPath, QList<Info> *out) const
     out->clear();
     Folder root, folder;
     bool missing = false;
-    if (FileResult r = openStoreFolder(m_root, folderName(canonicalBytes(varsPath)), false, &root, &folder, &missing);
+    if (FileResult r = openStoreFolder(m_root, folderName(paths::resolvedBytes(varsPath)), false, &root, &folder, &missing);
         !r || missing)
         return r;
     Listing listing;
@@ -899,7 +884,7 @@ FileResult Store::list(const QString &varsPath, QList<Info> *out) const
 
 FileResult Store::open(const QString &varsPath, const QString &id, BackupFile *out) const
 {
-    const QByteArray name = folderName(canonicalBytes(varsPath));
+    const QByteArray name = folderName(paths::resolvedBytes(varsPath));
     Folder root, folder;
     bool missing = false;
     if (FileResult r = openStoreFolder(m_root, name, false, &root, &folder, &missing); !r)
@@ -956,7 +941,7 @@ FileResult Store::prune(const QString &varsPath, int keep) const
 {
     Folder root, folder;
     bool missing = false;
-    if (FileResult r = openStoreFolder(m_root, folderName(canonicalBytes(varsPath)), false, &root, &folder, &missing);
+    if (FileResult r = openStoreFolder(m_root, folderName(paths::resolvedBytes(varsPath)), false, &root, &folder, &missing);
         !r || missing)
         return r;
     return pruneFolder(folder, keep);

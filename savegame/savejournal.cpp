@@ -5,6 +5,7 @@
 #include "gamefiles.h"
 
 #include "framework/fileio.h"
+#include "framework/paths.h"
 #include "framework/safereplace.h"
 #include "framework/sysio.h"
 
@@ -182,13 +183,7 @@ FileResult digestOf(SharedFile &file, VarsDigest *out)
 QString journalPathFor(const QString &varsPath)
 {
     // Beside the file itself, wherever a link to it points from.
-    const QFileInfo given(varsPath);
-    QString real = given.canonicalFilePath();
-    if (real.isEmpty()) {
-        const QString folder = QFileInfo(given.absolutePath()).canonicalFilePath();
-        real = (folder.isEmpty() ? given.absolutePath() : folder) + QLatin1Char('/') + given.fileName();
-    }
-    const QFileInfo file(real);
+    const QFileInfo file(paths::resolvedEvenIfMissing(varsPath));
     return file.absolutePath() + QStringLiteral("/.") + file.fileName() + QLatin1String(kJournalSuffix);
 }
 
