@@ -4,14 +4,16 @@
 # includes and links nothing but framework/ and Qt Core, res/ uses the
 # framework only, and the command-line tool in cli/ builds on savegame/ (with
 # the framework under it and the program's string table for its title) and
-# nothing of the window.
+# nothing of the window. Of the window's layers, form/ reaches nothing of
+# frame/ or app/, and frame/ nothing of app/.
 #
 #   checklayers.sh <source folder> <Qt Core include folders, ':'-separated>
 #                  [<target>:<its link libraries, blank-separated>]...
 #
 # A target named kvframework... may link no kv... library but the framework's
 # own; kvres none but kvframework; kvsavegame only kvframework and Qt6::Core;
-# kvcli only kvsavegame, kvframework, kvres and Qt6::Core.
+# kvcli only kvsavegame, kvframework, kvres and Qt6::Core; kvform neither
+# kvframe nor kvapp; kvframe not kvapp.
 # Prints every breach and exits 1 when there is one.
 set -u
 src=$1
@@ -115,6 +117,21 @@ for line in $(includes "$src/cli"); do
     esac
 done
 
+# Of the window's layers, each reaches only those below it.
+for line in $(includes "$src/form"); do
+    header=${line##*:}
+    if echo "$header" | grep -qE "^[\"<](\.\./)*(frame|app)/"; then
+        breach "form/ includes the frame or the application: ${line#"$src/"}"
+    fi
+done
+
+for line in $(includes "$src/frame"); do
+    header=${line##*:}
+    if echo "$header" | grep -qE "^[\"<](\.\./)*app/"; then
+        breach "frame/ includes the application: ${line#"$src/"}"
+    fi
+done
+
 for entry in "$@"; do
     target=${entry%%:*}
     for lib in ${entry#*:}; do
@@ -141,6 +158,16 @@ for entry in "$@"; do
             case $lib in
             kvsavegame | kvframework | kvres | Qt6::Core) ;;
             *) breach "$target links more than savegame, the framework, the string table and Qt Core: $lib" ;;
+            esac
+            ;;
+        kvform)
+            case $lib in
+            kvframe | kvapp) breach "$target links the frame or the application: $lib" ;;
+            esac
+            ;;
+        kvframe)
+            case $lib in
+            kvapp) breach "$target links the application: $lib" ;;
             esac
             ;;
         esac
