@@ -51,23 +51,22 @@ inQtCore()
     return 1
 }
 
-for line in $(includes "$src/framework"); do
-    header=${line##*:}
-    case $header in
-    [\"\<]*)
-        if echo "$header" | grep -qE "^[\"<](\.\./)*($program)/"; then
-            breach "framework/ includes the program: ${line#"$src/"}"
+# Breaches every include under the folder $1 of a header in one of the
+# folders $2 (an extended regular expression), as "$1/ $3: file:line:header".
+forbid()
+{
+    for line in $(includes "$src/$1"); do
+        if echo "${line##*:}" | grep -qE "^[\"<](\.\./)*($2)/"; then
+            breach "$1/ $3: ${line#"$src/"}"
         fi
-        ;;
-    esac
-done
+    done
+}
 
-for line in $(includes "$src/res"); do
-    header=${line##*:}
-    if echo "$header" | grep -qE "^[\"<](\.\./)*(savegame|form|frame|app|cli)/"; then
-        breach "res/ includes more than the framework: ${line#"$src/"}"
-    fi
-done
+forbid framework "$program" "includes the program"
+forbid res 'savegame|form|frame|app|cli' "includes more than the framework"
+# Of the window's layers, each reaches only those below it.
+forbid form 'frame|app' "includes the frame or the application"
+forbid frame app "includes the application"
 
 for line in $(includes "$src/savegame"); do
     header=${line##*:}
@@ -115,21 +114,6 @@ for line in $(includes "$src/cli"); do
         fi
         ;;
     esac
-done
-
-# Of the window's layers, each reaches only those below it.
-for line in $(includes "$src/form"); do
-    header=${line##*:}
-    if echo "$header" | grep -qE "^[\"<](\.\./)*(frame|app)/"; then
-        breach "form/ includes the frame or the application: ${line#"$src/"}"
-    fi
-done
-
-for line in $(includes "$src/frame"); do
-    header=${line##*:}
-    if echo "$header" | grep -qE "^[\"<](\.\./)*app/"; then
-        breach "frame/ includes the application: ${line#"$src/"}"
-    fi
 done
 
 for entry in "$@"; do
