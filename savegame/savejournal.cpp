@@ -5,6 +5,8 @@
 #include "savegamerecord.h"
 #include "savesynchronizer.h"
 
+#include "framework/fileio.h"
+#include "framework/paths.h"
 #include "framework/safereplace.h"
 #include "framework/sysio.h"
 
@@ -182,13 +184,7 @@ FileResult digestOf(SharedFile &file, VarsDigest *out)
 QString journalPathFor(const QString &varsPath)
 {
     // Beside the file itself, wherever a link to it points from.
-    const QFileInfo given(varsPath);
-    QString real = given.canonicalFilePath();
-    if (real.isEmpty()) {
-        const QString folder = QFileInfo(given.absolutePath()).canonicalFilePath();
-        real = (folder.isEmpty() ? given.absolutePath() : folder) + QLatin1Char('/') + given.fileName();
-    }
-    const QFileInfo file(real);
+    const QFileInfo file(paths::resolvedEvenIfMissing(varsPath));
     return file.absolutePath() + QStringLiteral("/.") + file.fileName() + QLatin1String(kJournalSuffix);
 }
 
@@ -232,7 +228,7 @@ FileResult SaveJournal::begin(const QString &varsPath, const JournalEntry &entry
         // A recovery in another process may have removed the file between
         // the open and the lock; a journal nobody can find protects nothing.
         struct stat named;
-        if (sysio::stat(m_path.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+        if (sysio::stat(m_path.constData(), &named) == 0 && sameInode(named, held)) {
             m_fd = fd;
             if (held.st_size > 0 && sysio::ftruncate(fd, 0) != 0) {
                 const FileResult r = FileResult::fromErrno(errno, varsPath);
@@ -247,7 +243,7 @@ FileResult SaveJournal::begin(const QString &varsPath, const JournalEntry &entry
         return FileResult::failure(FileCause::SharingViolation, varsPath);
 
     const QByteArray bytes = entry.encode();
-    FileResult r = writeAllTo(m_fd, bytes.constData(), bytes.size(), -1, varsPath);
+    FileResult r = writeAll(m_fd, bytes.constData(), bytes.size(), -1, varsPath);
     if (r && sysio::fsync(m_fd) != 0)
         r = FileResult::fromErrno(errno, varsPath);
     if (r)
@@ -480,7 +476,7 @@ Recovery recoverInterruptedSave(const QString &varsPath)
     }
     // Removed by another process's recovery while this one waited to lock it.
     struct stat named;
-    if (sysio::lstat(native.constData(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino)
+    if (sysio::lstat(native.constData(), &named) != 0 || !sameInode(named, held))
         return result;
 
     JournalEntry entry;

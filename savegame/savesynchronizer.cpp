@@ -43,12 +43,6 @@ FileResult look(const QString &path, OnDisk *out)
     return FileResult::success();
 }
 
-// One file, whatever its name or folder is now.
-bool sameInode(const FileIdentity &a, const FileIdentity &b)
-{
-    return a.device == b.device && a.inode == b.inode;
-}
-
 // Bytes read now can stand in for those read at the load when they still
 // hold every attribute copy the loaded bytes held; otherwise the file is
 // too short, and the loaded bytes are kept.
