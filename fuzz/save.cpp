@@ -93,7 +93,8 @@
 
 #include "savegame/savegamerecord.h"
 #include "savegame/backupstore.h"
-#include "savegame/gamefiles.h"
+#include "savegame/failuretexts.h"
+#include "savegame/filenames.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/savejournal.h"
 #include "testsupport.h"
@@ -556,12 +557,12 @@ void seedBackups(const Case &c, bool treeIsAFile)
         if (!store.list(c.varsPath, &list) || list.size() != 1)
             fault(c, "the store does not list the one backup it made");
         if (b & CopyAsHugeId) {
-            QByteArray copy = readWhole(native(folder + u'/' + list.first().id + QLatin1String(backups::Store::kSuffix)));
+            QByteArray copy = readWhole(native(folder + u'/' + list.first().id + QLatin1String(savegame::kBackupSuffix)));
             if (copy.isEmpty())
                 fault(c, "the seeded backup is not where the store names it");
             if (b & FlipCopy)
                 copy[qsizetype(c.ext16(CopyFlipOffset) % unsigned(copy.size()))] ^= char(c.ext(CopyFlipXor));
-            write(c, folder + u'/' + QLatin1String(kHugeId) + QLatin1String(backups::Store::kSuffix), copy);
+            write(c, folder + u'/' + QLatin1String(kHugeId) + QLatin1String(savegame::kBackupSuffix), copy);
         }
     }
     if (!makeFolders(folder))

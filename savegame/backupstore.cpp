@@ -1,5 +1,6 @@
 #include "backupstore.h"
 
+#include "filenames.h"
 #include "savegamerecord.h"
 
 #include "framework/fileio.h"
@@ -43,15 +44,13 @@ constexpr qint64 kPreludeSize = sizeof kMagic + 4;   // magic and the header's s
 constexpr qint64 kTrailerSize = 64;                  // two SHA-256 digests
 constexpr quint32 kMaxHeaderSize = 1 << 20;
 constexpr qint64 kBlock = 4096;
-constexpr int kHashDigits = 12;
-constexpr qsizetype kMaxReadableName = 80;
 constexpr qint64 kChunk = 1 << 16;
 constexpr int kMaxIdDigits = 18;
 constexpr int kNameAttempts = 100;
 
 // The names of the store's temporary files. Earlier versions now and then
 // made a shorter suffix; those are the store's too.
-const TempFile::Naming kTempNaming{Store::kTempPrefix, 1};
+const TempFile::Naming kTempNaming{savegame::kBackupTempPrefix, 1};
 
 const char *const kContext = "BackupStore";
 const char *const kUnsafeFolder = QT_TRANSLATE_NOOP(
@@ -79,84 +78,6 @@ QString tr(const char *text)
 QString display(const QByteArray &native)
 {
     return QFile::decodeName(native);
-}
-
-// Length of the well-formed UTF-8 sequence at `p`, or 0 when the bytes there
-// are not one (stray continuation bytes, overlong forms, surrogates).
-int utf8Sequence(const uchar *p, const uchar *end, char32_t *codePoint)
-{
-    const uchar lead = p[0];
-    int len = 0;
-    char32_t cp = 0;
-    uchar min = 0x80, max = 0xBF;
-    if (lead < 0x80) {
-        *codePoint = lead;
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        len = 2;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        len = 3;
-        cp = lead & 0x0F;
-        if (lead == 0xE0)
-            min = 0xA0;
-        else if (lead == 0xED)
-            max = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        len = 4;
-        cp = lead & 0x07;
-        if (lead == 0xF0)
-            min = 0x90;
-        else if (lead == 0xF4)
-            max = 0x8F;
-    } else {
-        return 0;
-    }
-    if (end - p < len)
-        return 0;
-    for (int i = 1; i < len; ++i) {
-        const uchar c = p[i];
-        if (c < (i == 1 ? min : 0x80) || c > (i == 1 ? max : 0xBF))
-            return 0;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    *codePoint = cp;
-    return len;
-}
-
-QByteArray readableName(const QByteArray &folder)
-{
-    QByteArray out;
-    const auto *p = reinterpret_cast<const uchar *>(folder.constData());
-    const uchar *end = p + folder.size();
-    while (p < end) {
-        char32_t cp = 0;
-        const int len = utf8Sequence(p, end, &cp);
-        const bool control = cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x2028 || cp == 0x2029;
-        if (len == 0 || control || cp == '\\') {
-            if (!out.endsWith('_'))
-                out.append('_');
-            p += len == 0 ? 1 : len;
-        } else {
-            if (cp == '/')
-                out.append('-');
-            else
-                out.append(reinterpret_cast<const char *>(p), len);
-            p += len;
-        }
-    }
-    if (out.size() > kMaxReadableName) {
-        // The end of a path tells saved games apart best; cut on a character.
-        qsizetype from = out.size() - kMaxReadableName;
-        while (from < out.size() && (uchar(out[from]) & 0xC0) == 0x80)
-            ++from;
-        out = out.mid(from);
-    }
-    // Neither hidden nor taken for an option.
-    qsizetype lead = 0;
-    while (lead < out.size() && (out[lead] == '-' || out[lead] == '.' || out[lead] == ' '))
-        ++lead;
-    return out.mid(lead);
 }
 
 // Creates `path` and any missing folder above it, private to the user; a new
@@ -262,12 +183,13 @@ bool parseId(const QByteArray &digits, qint64 *id)
 bool isBackupName(const char *name, qint64 *id)
 {
     const QByteArray text(name);
-    return text.endsWith(Store::kSuffix) && parseId(text.chopped(qsizetype(std::strlen(Store::kSuffix))), id);
+    return text.endsWith(savegame::kBackupSuffix)
+           && parseId(text.chopped(qsizetype(std::strlen(savegame::kBackupSuffix))), id);
 }
 
 QByteArray backupName(qint64 id)
 {
-    return QByteArray::number(id) + Store::kSuffix;
+    return savegame::backupFileName(id);
 }
 
 struct Listing {
@@ -294,7 +216,7 @@ FileResult scan(const Folder &folder, Listing *out)
         qint64 id = 0;
         if (isBackupName(entry->d_name, &id))
             out->ids.append(id);
-        else if (std::strncmp(entry->d_name, Store::kTempPrefix, std::strlen(Store::kTempPrefix)) == 0)
+        else if (std::strncmp(entry->d_name, savegame::kBackupTempPrefix, std::strlen(savegame::kBackupTempPrefix)) == 0)
             out->temps.append(QByteArray(entry->d_name));
     }
     ::closedir(dir);
@@ -757,18 +679,9 @@ QByteArray Store::defaultRoot()
     return state + "/karvath-edit/backups";
 }
 
-QByteArray Store::folderName(const QByteArray &canonicalVarsPath)
-{
-    const qsizetype slash = canonicalVarsPath.lastIndexOf('/');
-    const QByteArray readable = readableName(slash < 0 ? canonicalVarsPath : canonicalVarsPath.left(slash));
-    const QByteArray hash =
-        QCryptographicHash::hash(canonicalVarsPath, QCryptographicHash::Sha256).toHex().left(kHashDigits);
-    return readable.isEmpty() ? hash : readable + '-' + hash;
-}
-
 QByteArray Store::folderFor(const QString &varsPath) const
 {
-    return m_root + '/' + folderName(paths::resolvedBytes(varsPath));
+    return m_root + '/' + savegame::backupFolderName(paths::resolvedBytes(varsPath));
 }
 
 FileResult Store::make(const QString &varsPath, const QString &treePath, int keep, bool *made)
@@ -806,7 +719,7 @@ FileResult Store::make(const QString &varsPath, const QString &treePath, int kee
     }
 
     Folder root, folder;
-    if (FileResult r = openStoreFolder(m_root, folderName(info.varsPath), true, &root, &folder); !r)
+    if (FileResult r = openStoreFolder(m_root, savegame::backupFolderName(info.varsPath), true, &root, &folder); !r)
         return r;
     Listing listing;
     if (FileResult r = scan(folder, &listing); !r)
@@ -869,7 +782,7 @@ FileResult Store::list(const QString &varsPath, QList<Info> *out) const
     out->clear();
     Folder root, folder;
     bool missing = false;
-    if (FileResult r = openStoreFolder(m_root, folderName(paths::resolvedBytes(varsPath)), false, &root, &folder, &missing);
+    if (FileResult r = openStoreFolder(m_root, savegame::backupFolderName(paths::resolvedBytes(varsPath)), false, &root, &folder, &missing);
         !r || missing)
         return r;
     Listing listing;
@@ -889,7 +802,7 @@ FileResult Store::list(const QString &varsPath, QList<Info> *out) const
 
 FileResult Store::open(const QString &varsPath, const QString &id, BackupFile *out) const
 {
-    const QByteArray name = folderName(paths::resolvedBytes(varsPath));
+    const QByteArray name = savegame::backupFolderName(paths::resolvedBytes(varsPath));
     Folder root, folder;
     bool missing = false;
     if (FileResult r = openStoreFolder(m_root, name, false, &root, &folder, &missing); !r)
@@ -906,7 +819,7 @@ FileResult Store::open(const QString &varsPath, const QString &id, BackupFile *o
     if (!id.isEmpty()) {
         qint64 number = 0;
         if (missing || !parseId(QFile::encodeName(id), &number))
-            return FileResult::failure(FileCause::FileNotFound, display(folderPath + '/' + QFile::encodeName(id) + kSuffix));
+            return FileResult::failure(FileCause::FileNotFound, display(folderPath + '/' + QFile::encodeName(id) + savegame::kBackupSuffix));
         Opened opened;
         const FileResult r = openBackup(folder, number, Check::Whole, &opened);
         return r ? handOver(opened) : r;
@@ -946,7 +859,7 @@ FileResult Store::prune(const QString &varsPath, int keep) const
 {
     Folder root, folder;
     bool missing = false;
-    if (FileResult r = openStoreFolder(m_root, folderName(paths::resolvedBytes(varsPath)), false, &root, &folder, &missing);
+    if (FileResult r = openStoreFolder(m_root, savegame::backupFolderName(paths::resolvedBytes(varsPath)), false, &root, &folder, &missing);
         !r || missing)
         return r;
     return pruneFolder(folder, keep);

@@ -1,7 +1,8 @@
 #include "savejournal.h"
 
 #include "backupstore.h"
-#include "gamefiles.h"
+#include "failuretexts.h"
+#include "filenames.h"
 #include "savegamerecord.h"
 #include "savesynchronizer.h"
 
@@ -30,7 +31,6 @@ constexpr qsizetype kMagicSize = sizeof kMagic - 1;
 static_assert(sizeof kMagicWithBackup == sizeof kMagic);
 constexpr qsizetype kMaxBackupIdSize = 20;
 constexpr qsizetype kHashSize = 32;
-constexpr const char *kJournalSuffix = ".kvjournal";
 // Far more than any journal this program writes: a larger file is not one.
 constexpr qint64 kMaxJournalSize = 16 * 1024;
 
@@ -179,13 +179,6 @@ FileResult digestOf(SharedFile &file, VarsDigest *out)
     head.truncate(got);
     *out = digestOf(head, length);
     return r;
-}
-
-QString journalPathFor(const QString &varsPath)
-{
-    // Beside the file itself, wherever a link to it points from.
-    const QFileInfo file(paths::resolvedEvenIfMissing(varsPath));
-    return file.absolutePath() + QStringLiteral("/.") + file.fileName() + QLatin1String(kJournalSuffix);
 }
 
 SaveJournal::~SaveJournal()
@@ -437,8 +430,7 @@ Recovery recoverInterruptedSave(const QString &varsPath)
     // before the tree file is held: one of them may be a second name of it,
     // which the lock would then keep. Those of a running save keep their
     // own lock and stay.
-    SafeReplace::removeLeftovers(QFile::encodeName(folder), {QFile::encodeName(QFileInfo(varsPath).fileName()),
-                                                             QFile::encodeName(QFileInfo(treePath).fileName())});
+    SafeReplace::removeLeftovers(QFile::encodeName(folder), pairFileNames(varsPath));
 
     // Looked at before it is opened: opening a FIFO or a device may do
     // something of its own.

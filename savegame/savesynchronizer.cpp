@@ -1,6 +1,7 @@
 #include "savesynchronizer.h"
 
-#include "gamefiles.h"
+#include "failuretexts.h"
+#include "filenames.h"
 
 #include "framework/paths.h"
 #include "framework/sysio.h"

@@ -7,6 +7,7 @@
 #include "savegame/savegamerecord.h"
 #include "framework/profile.h"
 #include "savegame/backupstore.h"
+#include "savegame/filenames.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/messages.h"
 
@@ -662,7 +663,7 @@ void TestBackups::folderNamesAreReadableAndDistinct()
 {
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, readable);
-    const QByteArray name = backups::Store::folderName(path);
+    const QByteArray name = savegame::backupFolderName(path);
     const QByteArray hash = QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(12);
     QCOMPARE(name, readable.isEmpty() ? hash : readable + '-' + hash);
     QVERIFY(name.size() <= 255);
@@ -672,7 +673,7 @@ void TestBackups::folderNamesAreReadableAndDistinct()
     for (QChar c : text)
         QVERIFY2(c.isPrint() && c != '/', qPrintable(text));
     // Paths that read alike still get folders of their own.
-    QVERIFY(name != backups::Store::folderName(path + "x"));
+    QVERIFY(name != savegame::backupFolderName(path + "x"));
 }
 
 void TestBackups::oddFolderNamesGetWorkingBackupFolders_data()
@@ -713,7 +714,7 @@ void TestBackups::oddFolderNamesGetWorkingBackupFolders()
     QCOMPARE(list.size(), 1);
     QCOMPARE(list.first().varsPath, real + "/savevars.dat");
     const QByteArray backupFolder = backups::Store(root()).folderFor(game.vars);
-    QVERIFY(backupFolder.endsWith(backups::Store::folderName(real + "/savevars.dat")));
+    QVERIFY(backupFolder.endsWith(savegame::backupFolderName(real + "/savevars.dat")));
     QVERIFY(QFileInfo(QFile::decodeName(backupFolder)).isDir());
 
     QVERIFY(editor.doc.RestoreBackup(QStringLiteral("1")));
