@@ -93,6 +93,7 @@
 
 #include "savegame/savegamerecord.h"
 #include "savegame/backupstore.h"
+#include "framework/paths.h"
 #include "savegame/failuretexts.h"
 #include "savegame/filenames.h"
 #include "savegame/karvatheditdoc.h"
@@ -872,7 +873,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         std::abort();
     }
     // Canonical, so that the paths the program reports are the ones made here.
-    root = QFileInfo(QFile::decodeName(path)).canonicalFilePath();
+    root = paths::resolved(QFile::decodeName(path));
     outside = root + QStringLiteral("/outside");
     stateHome = root + QStringLiteral("/state");
     if (!makeFolders(outside) || !makeFolders(stateHome)) {
