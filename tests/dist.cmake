@@ -16,9 +16,20 @@ add_test(NAME help_without_display
             $<TARGET_FILE:karvath-edit> -h)
 set_tests_properties(help_without_display PROPERTIES PASS_REGULAR_EXPRESSION "^Usage: karvath-edit \\[FILE\\]")
 
-# The Debian package: what `make package` builds, from this build tree.
+# The Debian package as `make package` builds it: from a release build of its
+# own (this tree is built for testing), made here as an external project.
+include(ExternalProject)
+ExternalProject_Add(kvrelease
+    SOURCE_DIR ${CMAKE_SOURCE_DIR}
+    BINARY_DIR ${CMAKE_BINARY_DIR}/release
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DKARVATH_TESTS=OFF
+               -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
+               -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
+               -DQt6_DIR=${Qt6_DIR}
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS ON)
 add_test(NAME debian_package
-    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/packaging.sh ${CMAKE_BINARY_DIR} ${KV_APP_ID}
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/packaging.sh ${CMAKE_BINARY_DIR}/release ${KV_APP_ID} ${PROJECT_VERSION}
             ${CMAKE_CURRENT_BINARY_DIR}/package)
 set_tests_properties(debian_package PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE FIXTURES_SETUP debian_package_built)
 # ... and passes Debian's package checker.

@@ -1,11 +1,12 @@
 #!/bin/sh
 # Builds the Debian package from a build tree with CPack, as `make package`
-# does, and checks what it holds and what it depends on.
-#   packaging.sh <build folder> <application id> [<folder to keep the package in>]
+# does, and checks what it holds, what it depends on and its version.
+#   packaging.sh <build folder> <application id> <version> [<folder to keep the package in>]
 . "$(dirname "$0")/testlib.sh"
 build=$1
 id=$2
-keep=${3:-}
+version=$3
+keep=${4:-}
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || {
     cat "$work/cpack.log"
@@ -36,11 +37,13 @@ for path in \
 done
 depends=$(printf '%s\n' "$info" | sed -n 's/^ Depends: //p')
 for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
-    case "$depends" in
-        *"$lib"*) ;;
+    case ", $depends," in
+        *", $lib "* | *", $lib,"*) ;;
         *) echo "Depends lacks $lib: $depends"; fail=1 ;;
     esac
 done
+packaged=$(dpkg-deb -f "$deb" Version)
+[ "$packaged" = "$version" ] || { echo "the package's version is $packaged, not $version"; fail=1; }
 printf '%s\n' "$info" | grep -q '^ Maintainer: ' || { echo "no Maintainer"; fail=1; }
 if [ "$fail" -ne 0 ]; then
     printf '%s\n' "$contents"
