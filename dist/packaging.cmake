@@ -7,7 +7,11 @@ set(CPACK_PACKAGE_DESCRIPTION "Opens a saved game of the role-playing game Karva
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Karvath Editor developers <maintainers@karvathedit.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# The libraries the programs link come from dpkg-shlibdeps; Qt's platform
+# plugins, which the window cannot start without and libqt6gui6 only
+# recommends, are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

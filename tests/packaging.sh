@@ -36,7 +36,9 @@ for path in \
     fi
 done
 depends=$(printf '%s\n' "$info" | sed -n 's/^ Depends: //p')
-for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
+# The Qt libraries, and a platform plugin, without which the window cannot
+# start (libqt6gui6 only recommends one).
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
     case ", $depends," in
         *", $lib "* | *", $lib,"*) ;;
         *) echo "Depends lacks $lib: $depends"; fail=1 ;;
