@@ -10,11 +10,18 @@ add_test(NAME metainfo_is_valid
 add_test(NAME version_without_display
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
             $<TARGET_FILE:karvath-edit> --version)
-set_tests_properties(version_without_display PROPERTIES PASS_REGULAR_EXPRESSION "^Karvath Editor 1\\.0\n$")
+string(REPLACE "." "\\." kv_version_pattern ${PROJECT_VERSION})
+set_tests_properties(version_without_display PROPERTIES PASS_REGULAR_EXPRESSION "^Karvath Editor ${kv_version_pattern}\n$")
 add_test(NAME help_without_display
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
             $<TARGET_FILE:karvath-edit> -h)
 set_tests_properties(help_without_display PROPERTIES PASS_REGULAR_EXPRESSION "^Usage: karvath-edit \\[FILE\\]")
+
+# One version throughout, the one set in CMake.
+add_test(NAME versions_agree
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/versions.sh ${PROJECT_VERSION} ${CMAKE_SOURCE_DIR}
+            $<TARGET_FILE:karvath-edit> $<TARGET_FILE:karvath-save>)
+set_tests_properties(versions_agree PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 
 # The Debian package as `make package` builds it: from a release build of its
 # own (this tree is built for testing), made here as an external project.
