@@ -3,8 +3,11 @@ find_program(KV_DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 find_program(KV_APPSTREAMCLI appstreamcli REQUIRED)
 add_test(NAME desktop_entry_is_valid
     COMMAND ${KV_DESKTOP_FILE_VALIDATE} ${CMAKE_SOURCE_DIR}/dist/${KV_APP_ID}.desktop)
+# appstreamcli passes metadata whose only findings are infos or pedantic
+# notes; here any finding fails, each a line that starts with its level.
 add_test(NAME metainfo_is_valid
-    COMMAND ${KV_APPSTREAMCLI} validate --no-net ${CMAKE_SOURCE_DIR}/dist/${KV_APP_ID}.metainfo.xml)
+    COMMAND ${KV_APPSTREAMCLI} validate --no-net --pedantic ${CMAKE_SOURCE_DIR}/dist/${KV_APP_ID}.metainfo.xml)
+set_tests_properties(metainfo_is_valid PROPERTIES FAIL_REGULAR_EXPRESSION "^[EWIP]: ;\n[EWIP]: ")
 
 # --version and --help need no display: the command line is read first.
 add_test(NAME version_without_display

@@ -44,6 +44,14 @@ for lib in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
         *) echo "Depends lacks $lib: $depends"; fail=1 ;;
     esac
 done
+# The AppStream metadata names every program the package installs.
+metainfo=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./usr/share/metainfo/$id.metainfo.xml")
+for program in $(printf '%s\n' "$contents" | sed -n 's|.* \./usr/bin/\([^/]*\)$|\1|p'); do
+    case "$metainfo" in
+        *"<binary>$program</binary>"*) ;;
+        *) echo "the AppStream metadata does not provide $program"; fail=1 ;;
+    esac
+done
 packaged=$(dpkg-deb -f "$deb" Version)
 [ "$packaged" = "$version" ] || { echo "the package's version is $packaged, not $version"; fail=1; }
 printf '%s\n' "$info" | grep -q '^ Maintainer: ' || { echo "no Maintainer"; fail=1; }

@@ -26,7 +26,8 @@
 
 namespace {
 
-constexpr const char *kAppId = "io.github.karvathedit.KarvathEditor";
+// The application id, as CMake gives it.
+constexpr const char *kAppId = KV_APP_ID;
 
 // ---------------------------------------------------------------- toolbar
 
