@@ -1,10 +1,11 @@
-# The entry points of the project; see README.md. Each installs the Debian
-# packages it needs first: `make run` those to build and run, `make package`
-# the packaging tools too, `make test` the test tools as well.
+# The entry points of the project; see README.md and CONTRIBUTING.md. Each
+# installs the Debian packages it needs first: `make run` those to build and
+# run, `make package` the packaging tools too, `make test` (and `make
+# screenshot`) the test tools as well.
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 EXAMPLE := examples/hero
 
-.PHONY: deps run test build build-test bench package
+.PHONY: deps run test build build-test bench package screenshot
 
 deps:
 	@tools/install-deps build package test
@@ -35,3 +36,10 @@ bench: build
 package: build
 	@tools/install-deps package
 	cmake --build build -j $(JOBS) --target package
+
+# The README's picture of the window, doc/screenshot.png: the one the
+# screenshot test takes (and checks for readable text), cut to the window.
+screenshot: build-test
+	cd build-test && ctest --output-on-failure -R '^dark_palette_screenshot$$'
+	mkdir -p doc
+	cp build-test/tests/dark_window.png doc/screenshot.png

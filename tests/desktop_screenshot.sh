@@ -4,7 +4,10 @@
 # with Qt's Fusion style and KARVATH_EDIT_PALETTE=dark on a copy of a saved
 # game; the whole screen is grabbed with ImageMagick's import once the window
 # has settled, and kvscreenshotcheck measures every field and label on it.
-# The picture is kept as dark_screenshot.png in the working folder.
+# The picture is kept as dark_screenshot.png in the working folder, and the
+# window alone, cut from it, as dark_window.png (`make screenshot` makes
+# that the README's picture). It holds no time or other metadata, so the
+# same window gives the same file.
 # Usage: desktop_screenshot.sh <karvath-edit> <kvscreenshotcheck> <saved-game folder>
 . "$(dirname "$0")/testlib.sh"
 program=$1
@@ -12,6 +15,7 @@ checker=$2
 example=$3
 title="savevars.dat - Karvath Editor"
 shot="$PWD/dark_screenshot.png"
+window="$PWD/dark_window.png"
 
 cp -r "$example" "$work/game"
 cp -r "$example" "$work/checked"
@@ -42,6 +46,7 @@ x=$(field "Absolute upper-left X")
 y=$(field "Absolute upper-left Y")
 width=$(field "Width")
 height=$(field "Height")
-echo "window at $x,$y, ${width}x$height; picture in $shot"
+echo "window at $x,$y, ${width}x$height; picture in $shot, the window alone in $window"
+convert "$shot" -crop "${width}x$height+$x+$y" +repage -strip "$window"
 
 "$checker" -style Fusion "$shot" "$x" "$y" "$width" "$height" "$work/checked/savevars.dat"
