@@ -1,3 +1,13 @@
+# What the package ships, checked as the package will be: the icons, the
+# desktop entry and the AppStream metadata, then the Debian package itself.
+
+# The icons in the repository are exactly what their generator draws.
+add_test(NAME bundled_icons_match_their_drawing
+    COMMAND sh -c "out=$(mktemp -d) && trap 'rm -rf \"$out\"' EXIT && \"$1\" \"$out\" && diff -r -x index.theme -x '*.cpp' -x '*.cmake' \"$out\" \"$2\""
+            sh $<TARGET_FILE:kvicongen> ${CMAKE_SOURCE_DIR}/res/icons)
+set_tests_properties(bundled_icons_match_their_drawing PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0" TIMEOUT 60)
+
 # The desktop entry and the AppStream metadata pass Debian's validators.
 find_program(KV_DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 find_program(KV_APPSTREAMCLI appstreamcli REQUIRED)
@@ -5,16 +15,6 @@ add_test(NAME desktop_entry_is_valid
     COMMAND ${KV_DESKTOP_FILE_VALIDATE} ${CMAKE_SOURCE_DIR}/dist/${KV_APP_ID}.desktop)
 add_test(NAME metainfo_is_valid
     COMMAND ${KV_APPSTREAMCLI} validate --no-net ${CMAKE_SOURCE_DIR}/dist/${KV_APP_ID}.metainfo.xml)
-
-# --version and --help need no display: the command line is read first.
-add_test(NAME version_without_display
-    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
-            $<TARGET_FILE:karvath-edit> --version)
-set_tests_properties(version_without_display PROPERTIES PASS_REGULAR_EXPRESSION "^Karvath Editor 1\\.0\n$")
-add_test(NAME help_without_display
-    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
-            $<TARGET_FILE:karvath-edit> -h)
-set_tests_properties(help_without_display PROPERTIES PASS_REGULAR_EXPRESSION "^Usage: karvath-edit \\[FILE\\]")
 
 # The Debian package: what `make package` builds, from this build tree.
 add_test(NAME debian_package

@@ -130,7 +130,7 @@ bool makePrivateFolders(const QString &path)
 
 } // namespace
 
-class TestBackups : public QObject
+class TestBackupStore : public QObject
 {
     Q_OBJECT
 
@@ -190,25 +190,25 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestBackups::initTestCase()
+void TestBackupStore::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void TestBackups::init()
+void TestBackupStore::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("state"))));
 }
 
-void TestBackups::cleanup()
+void TestBackupStore::cleanup()
 {
     sysio::setInjector({});
     qunsetenv("XDG_STATE_HOME");
 }
 
-void TestBackups::backupThenRestoreGivesBothFilesBack_data()
+void TestBackupStore::backupThenRestoreGivesBothFilesBack_data()
 {
     QTest::addColumn<int>("varsSize");
     QTest::addColumn<int>("treeSize");
@@ -218,7 +218,7 @@ void TestBackups::backupThenRestoreGivesBothFilesBack_data()
     QTest::newRow("no tree file") << 3000 << -1;
 }
 
-void TestBackups::backupThenRestoreGivesBothFilesBack()
+void TestBackupStore::backupThenRestoreGivesBothFilesBack()
 {
     QFETCH(int, varsSize);
     QFETCH(int, treeSize);
@@ -256,7 +256,7 @@ void TestBackups::backupThenRestoreGivesBothFilesBack()
     QCOMPARE(QDir(game.dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), expected);
 }
 
-void TestBackups::restoreTakesAnyBackupAndKeepsWhatWasThere()
+void TestBackupStore::restoreTakesAnyBackupAndKeepsWhatWasThere()
 {
     const Game game(gameFolder(QStringLiteral("hero")));
     Editor editor;
@@ -283,7 +283,7 @@ void TestBackups::restoreTakesAnyBackupAndKeepsWhatWasThere()
     QCOMPARE(readAttribute(editor.doc, kAttributes[0]), uint8_t(kNew[0]));
 }
 
-void TestBackups::recordsWhatAListShows()
+void TestBackupStore::recordsWhatAListShows()
 {
     const Game game(gameFolder(QStringLiteral("hero")), 3000, 10000);
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
@@ -303,7 +303,7 @@ void TestBackups::recordsWhatAListShows()
         QCOMPARE(int(info.values[size_t(row)]), kOld[row]);
 }
 
-void TestBackups::onlyFirstSaveAfterEachLoadBacksUp()
+void TestBackupStore::onlyFirstSaveAfterEachLoadBacksUp()
 {
     const Game game(gameFolder(QStringLiteral("hero")));
     {
@@ -326,7 +326,7 @@ void TestBackups::onlyFirstSaveAfterEachLoadBacksUp()
     QCOMPARE(newest.vars, lastSaved);
 }
 
-void TestBackups::keepsWhatAnotherProgramWroteBeforeOverwritingIt()
+void TestBackupStore::keepsWhatAnotherProgramWroteBeforeOverwritingIt()
 {
     const Game game(gameFolder(QStringLiteral("hero")));
     Editor editor;
@@ -344,7 +344,7 @@ void TestBackups::keepsWhatAnotherProgramWroteBeforeOverwritingIt()
     QCOMPARE(newest.vars, byGame);
 }
 
-void TestBackups::saveAsBacksUpOnlyWhenTheLoadedGameChanges_data()
+void TestBackupStore::saveAsBacksUpOnlyWhenTheLoadedGameChanges_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("backedUp");
@@ -353,7 +353,7 @@ void TestBackups::saveAsBacksUpOnlyWhenTheLoadedGameChanges_data()
     QTest::newRow("other folder") << "elsewhere/savevars.dat" << false;
 }
 
-void TestBackups::saveAsBacksUpOnlyWhenTheLoadedGameChanges()
+void TestBackupStore::saveAsBacksUpOnlyWhenTheLoadedGameChanges()
 {
     QFETCH(QString, target);
     QFETCH(bool, backedUp);
@@ -373,7 +373,7 @@ void TestBackups::saveAsBacksUpOnlyWhenTheLoadedGameChanges()
     }
 }
 
-void TestBackups::sameBytesMakeNoNewBackup_data()
+void TestBackupStore::sameBytesMakeNoNewBackup_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("newBackup");
@@ -385,7 +385,7 @@ void TestBackups::sameBytesMakeNoNewBackup_data()
     QTest::newRow("tree file gone") << "no tree" << true;
 }
 
-void TestBackups::sameBytesMakeNoNewBackup()
+void TestBackupStore::sameBytesMakeNoNewBackup()
 {
     QFETCH(QString, change);
     QFETCH(bool, newBackup);
@@ -415,7 +415,7 @@ void TestBackups::sameBytesMakeNoNewBackup()
     QCOMPARE(listOf(game.vars).size(), newBackup ? 2 : 1);
 }
 
-void TestBackups::twentyFirstBackupRemovesTheOldest()
+void TestBackupStore::twentyFirstBackupRemovesTheOldest()
 {
     const Game game(gameFolder(QStringLiteral("hero")));
     backups::Store store(root());
@@ -438,7 +438,7 @@ void TestBackups::twentyFirstBackupRemovesTheOldest()
     QCOMPARE(ids(listOf(game.vars)), (QStringList{"22", "21", "20"}));
 }
 
-void TestBackups::settingTurnsBackupsOffOrChangesCount_data()
+void TestBackupStore::settingTurnsBackupsOffOrChangesCount_data()
 {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<int>("kept");
@@ -450,7 +450,7 @@ void TestBackups::settingTurnsBackupsOffOrChangesCount_data()
     QTest::newRow("not a number") << QVariant(QStringLiteral("some")) << 20;
 }
 
-void TestBackups::settingTurnsBackupsOffOrChangesCount()
+void TestBackupStore::settingTurnsBackupsOffOrChangesCount()
 {
     QFETCH(QVariant, stored);
     QFETCH(int, kept);
@@ -465,7 +465,7 @@ void TestBackups::settingTurnsBackupsOffOrChangesCount()
     QCOMPARE(backups::keptFrom(store), kept);
 }
 
-void TestBackups::backupsOffWritesNone()
+void TestBackupStore::backupsOffWritesNone()
 {
     const Game game(gameFolder(QStringLiteral("hero")));
     {
@@ -486,7 +486,7 @@ void TestBackups::backupsOffWritesNone()
     QCOMPARE(listOf(game.vars).size(), 1);
 }
 
-void TestBackups::failureAsksAndNoWritesNothing_data()
+void TestBackupStore::failureAsksAndNoWritesNothing_data()
 {
     QTest::addColumn<QString>("cause");
     QTest::addColumn<int>("answer");
@@ -496,7 +496,7 @@ void TestBackups::failureAsksAndNoWritesNothing_data()
     }
 }
 
-void TestBackups::failureAsksAndNoWritesNothing()
+void TestBackupStore::failureAsksAndNoWritesNothing()
 {
     QFETCH(QString, cause);
     QFETCH(int, answer);
@@ -548,7 +548,7 @@ void TestBackups::failureAsksAndNoWritesNothing()
     }
 }
 
-void TestBackups::everyFailingCallLeavesWholeBackupsOrNone()
+void TestBackupStore::everyFailingCallLeavesWholeBackupsOrNone()
 {
     // A clean run first, to count the calls of a save with its backup. Then
     // each call in turn fails.
@@ -597,7 +597,7 @@ void TestBackups::everyFailingCallLeavesWholeBackupsOrNone()
     QVERIFY(asked > 0);
 }
 
-void TestBackups::folderNamesAreReadableAndDistinct_data()
+void TestBackupStore::folderNamesAreReadableAndDistinct_data()
 {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QByteArray>("readable");
@@ -617,7 +617,7 @@ void TestBackups::folderNamesAreReadableAndDistinct_data()
         << QByteArray(79, 'b');
 }
 
-void TestBackups::folderNamesAreReadableAndDistinct()
+void TestBackupStore::folderNamesAreReadableAndDistinct()
 {
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, readable);
@@ -634,7 +634,7 @@ void TestBackups::folderNamesAreReadableAndDistinct()
     QVERIFY(name != backups::Store::folderName(path + "x"));
 }
 
-void TestBackups::oddFolderNamesGetWorkingBackupFolders_data()
+void TestBackupStore::oddFolderNamesGetWorkingBackupFolders_data()
 {
     QTest::addColumn<QByteArray>("folder");
     QTest::newRow("spaces") << QByteArray("Hero  with spaces ");
@@ -643,7 +643,7 @@ void TestBackups::oddFolderNamesGetWorkingBackupFolders_data()
     QTest::newRow("starts with a dash") << QByteArray("-rf");
 }
 
-void TestBackups::oddFolderNamesGetWorkingBackupFolders()
+void TestBackupStore::oddFolderNamesGetWorkingBackupFolders()
 {
     QFETCH(QByteArray, folder);
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("games"))));
@@ -680,7 +680,7 @@ void TestBackups::oddFolderNamesGetWorkingBackupFolders()
     QCOMPARE(fixture::read(game.tree), game.treeBytes);
 }
 
-void TestBackups::rootFollowsXdgStateHome_data()
+void TestBackupStore::rootFollowsXdgStateHome_data()
 {
     QTest::addColumn<QByteArray>("state");
     QTest::addColumn<QByteArray>("home");
@@ -693,7 +693,7 @@ void TestBackups::rootFollowsXdgStateHome_data()
                                 << QByteArray("/srv/st\xff te\n/karvath-edit/backups");
 }
 
-void TestBackups::rootFollowsXdgStateHome()
+void TestBackupStore::rootFollowsXdgStateHome()
 {
     QFETCH(QByteArray, state);
     QFETCH(QByteArray, home);
@@ -709,7 +709,7 @@ void TestBackups::rootFollowsXdgStateHome()
     QCOMPARE(got, root);
 }
 
-void TestBackups::leftoverTemporaryFileIsRemoved()
+void TestBackupStore::leftoverTemporaryFileIsRemoved()
 {
     const Game game(gameFolder(QStringLiteral("hero")));
     backups::Store store(root());
@@ -723,7 +723,7 @@ void TestBackups::leftoverTemporaryFileIsRemoved()
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"1.kvbackup", "2.kvbackup"}));
 }
 
-void TestBackups::damagedOrPlantedBackupIsListedAndNeverRestored_data()
+void TestBackupStore::damagedOrPlantedBackupIsListedAndNeverRestored_data()
 {
     QTest::addColumn<QString>("planted");
     QTest::addColumn<QString>("why");
@@ -737,7 +737,7 @@ void TestBackups::damagedOrPlantedBackupIsListedAndNeverRestored_data()
     QTest::newRow("FIFO") << "fifo" << "it is not a regular file";
 }
 
-void TestBackups::damagedOrPlantedBackupIsListedAndNeverRestored()
+void TestBackupStore::damagedOrPlantedBackupIsListedAndNeverRestored()
 {
     QFETCH(QString, planted);
     QFETCH(QString, why);
@@ -800,7 +800,7 @@ void TestBackups::damagedOrPlantedBackupIsListedAndNeverRestored()
     QCOMPARE(ids(listOf(game.vars)), (QStringList{"3", "2", "1"}));  // what the restore replaced
 }
 
-void TestBackups::idsEndAtTheHighestWithoutOverwriting_data()
+void TestBackupStore::idsEndAtTheHighestWithoutOverwriting_data()
 {
     QTest::addColumn<qint64>("planted");
     QTest::addColumn<QList<qint64>>("made");  // the ids the next two backups get; 0: refused
@@ -809,7 +809,7 @@ void TestBackups::idsEndAtTheHighestWithoutOverwriting_data()
     QTest::newRow("a longer number is no backup") << backups::kMaxId + 1 << QList<qint64>{2, 3};
 }
 
-void TestBackups::idsEndAtTheHighestWithoutOverwriting()
+void TestBackupStore::idsEndAtTheHighestWithoutOverwriting()
 {
     QFETCH(qint64, planted);
     QFETCH(QList<qint64>, made);
@@ -850,7 +850,7 @@ void TestBackups::idsEndAtTheHighestWithoutOverwriting()
     }
 }
 
-void TestBackups::keepingTheNewestRemovesOnlyItsOwnBackups()
+void TestBackupStore::keepingTheNewestRemovesOnlyItsOwnBackups()
 {
     const Game game(gameFolder(QStringLiteral("hero")));
     backups::Store store(root());
@@ -881,7 +881,7 @@ void TestBackups::keepingTheNewestRemovesOnlyItsOwnBackups()
     QVERIFY(QFileInfo::exists(outside));
 }
 
-void TestBackups::storeFolderOthersCanChangeIsRefused_data()
+void TestBackupStore::storeFolderOthersCanChangeIsRefused_data()
 {
     QTest::addColumn<QString>("which");    // "root" or "game": the store's root or the saved game's folder
     QTest::addColumn<QString>("planted");
@@ -899,7 +899,7 @@ void TestBackups::storeFolderOthersCanChangeIsRefused_data()
     }
 }
 
-void TestBackups::storeFolderOthersCanChangeIsRefused()
+void TestBackupStore::storeFolderOthersCanChangeIsRefused()
 {
     QFETCH(QString, which);
     QFETCH(QString, planted);
@@ -942,7 +942,7 @@ void TestBackups::storeFolderOthersCanChangeIsRefused()
     QVERIFY(QDir(realFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
-void TestBackups::sparseFileKeepsItsHolesBothWays()
+void TestBackupStore::sparseFileKeepsItsHolesBothWays()
 {
     constexpr qint64 kSize = qint64(32) << 20;
     const Game game(gameFolder(QStringLiteral("hero")));
@@ -974,7 +974,7 @@ void TestBackups::sparseFileKeepsItsHolesBothWays()
     QVERIFY(allocated(backupFile(game.vars, 2)) <= sourceAllocated + slack);
 }
 
-void TestBackups::backupsOfTheFirstFormatAreRestored()
+void TestBackupStore::backupsOfTheFirstFormatAreRestored()
 {
     // Written as the program wrote backups before it kept holes: one SHA-256
     // over the variables bytes, and one over every byte before it.
@@ -1008,5 +1008,5 @@ void TestBackups::backupsOfTheFirstFormatAreRestored()
     QCOMPARE(listOf(game.vars).last().damage, QStringLiteral("its checksums do not match its bytes"));
 }
 
-QTEST_GUILESS_MAIN(TestBackups)
-#include "tst_backups.moc"
+QTEST_GUILESS_MAIN(TestBackupStore)
+#include "tst_backupstore.moc"

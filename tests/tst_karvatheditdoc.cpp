@@ -71,7 +71,7 @@ QByteArray withCopies(QByteArray bytes, const QList<int> &values, bool tree)
 
 } // namespace
 
-class TestSaveGameDoc : public QObject
+class TestKarvathEditDoc : public QObject
 {
     Q_OBJECT
 
@@ -107,12 +107,12 @@ private slots:
     void reportsBothFilesWhenPuttingBackFails();
 };
 
-void TestSaveGameDoc::initTestCase()
+void TestKarvathEditDoc::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void TestSaveGameDoc::attributeTableMatchesFileLayout()
+void TestKarvathEditDoc::attributeTableMatchesFileLayout()
 {
     const int first[] = {32, 36, 40, 44, 48, 52, 56, 60};
     for (int row = 0; row < kAttributeCount; ++row) {
@@ -124,7 +124,7 @@ void TestSaveGameDoc::attributeTableMatchesFileLayout()
     }
 }
 
-void TestSaveGameDoc::showsFirstCopyAndUnifiesAllFourOnSave()
+void TestKarvathEditDoc::showsFirstCopyAndUnifiesAllFourOnSave()
 {
     QTemporaryDir tmp;
     QByteArray vars = fixture::variables(2000, "Aldric", kAttributeValues);
@@ -152,7 +152,7 @@ void TestSaveGameDoc::showsFirstCopyAndUnifiesAllFourOnSave()
     QCOMPARE(fixture::read(game.tree), wantTree);
 }
 
-void TestSaveGameDoc::readsNameUpToItsNul()
+void TestKarvathEditDoc::readsNameUpToItsNul()
 {
     QTemporaryDir tmp;
     QByteArray vars = fixture::variables(200, "Jo", kAttributeValues);  // bytes after the NUL stay non-zero
@@ -176,7 +176,7 @@ void TestSaveGameDoc::readsNameUpToItsNul()
     QCOMPARE(readName(h.doc), QString(QChar(0xC9)) + QChar(0x20AC) + QString(59, QLatin1Char('x')));
 }
 
-void TestSaveGameDoc::keepsFileLengths_data()
+void TestKarvathEditDoc::keepsFileLengths_data()
 {
     QTest::addColumn<int>("varsSize");
     QTest::addColumn<int>("treeSize");
@@ -187,7 +187,7 @@ void TestSaveGameDoc::keepsFileLengths_data()
     QTest::newRow("tree file too short for any copy") << 2000 << 90;
 }
 
-void TestSaveGameDoc::keepsFileLengths()
+void TestKarvathEditDoc::keepsFileLengths()
 {
     QFETCH(int, varsSize);
     QFETCH(int, treeSize);
@@ -211,14 +211,14 @@ void TestSaveGameDoc::keepsFileLengths()
     QCOMPARE(fixture::read(game.tree), withCopies(tree, edited, true));
 }
 
-void TestSaveGameDoc::refusesTooShortVariablesFileKeepingLoadedGame_data()
+void TestKarvathEditDoc::refusesTooShortVariablesFileKeepingLoadedGame_data()
 {
     QTest::addColumn<int>("size");
     QTest::newRow("60 bytes") << 60;
     QTest::newRow("empty") << 0;
 }
 
-void TestSaveGameDoc::refusesTooShortVariablesFileKeepingLoadedGame()
+void TestKarvathEditDoc::refusesTooShortVariablesFileKeepingLoadedGame()
 {
     QFETCH(int, size);
     QTemporaryDir tmp;
@@ -242,7 +242,7 @@ void TestSaveGameDoc::refusesTooShortVariablesFileKeepingLoadedGame()
     QVERIFY(h.view.messages.isEmpty());
 }
 
-void TestSaveGameDoc::reopensAAfterBWithoutSharingViolation()
+void TestKarvathEditDoc::reopensAAfterBWithoutSharingViolation()
 {
     QTemporaryDir tmp;
     const SavedGame a = fixture::savedGame(tmp.filePath(QStringLiteral("a")));
@@ -258,7 +258,7 @@ void TestSaveGameDoc::reopensAAfterBWithoutSharingViolation()
     QCOMPARE(h.doc.m_strTreePath, a.tree);
 }
 
-void TestSaveGameDoc::saveWithoutTreeLeavesOtherTreeAlone()
+void TestKarvathEditDoc::saveWithoutTreeLeavesOtherTreeAlone()
 {
     QTemporaryDir tmp;
     const SavedGame a = fixture::savedGame(tmp.filePath(QStringLiteral("a")));
@@ -278,7 +278,7 @@ void TestSaveGameDoc::saveWithoutTreeLeavesOtherTreeAlone()
     QVERIFY(!QFileInfo::exists(b.tree));
 }
 
-void TestSaveGameDoc::findsTreeFileInAnyLetterCase()
+void TestKarvathEditDoc::findsTreeFileInAnyLetterCase()
 {
     QTemporaryDir tmp;
     const SavedGame upper = fixture::savedGame(tmp.filePath(QStringLiteral("upper")), fixture::variables(200, "U", kAttributeValues),
@@ -303,7 +303,7 @@ void TestSaveGameDoc::findsTreeFileInAnyLetterCase()
     QCOMPARE(h.doc.m_strTreePath, both.tree);
 }
 
-void TestSaveGameDoc::reportsOpenFailures_data()
+void TestKarvathEditDoc::reportsOpenFailures_data()
 {
     QTest::addColumn<QString>("relativePath");
     QTest::addColumn<QString>("text");
@@ -313,7 +313,7 @@ void TestSaveGameDoc::reportsOpenFailures_data()
     QTest::newRow("a folder") << "game" << "Access to %1 was denied.";
 }
 
-void TestSaveGameDoc::reportsOpenFailures()
+void TestKarvathEditDoc::reportsOpenFailures()
 {
     QFETCH(QString, relativePath);
     QFETCH(QString, text);
@@ -339,7 +339,7 @@ void TestSaveGameDoc::reportsOpenFailures()
     QCOMPARE(h.host.waitDepth, 0);
 }
 
-void TestSaveGameDoc::failureAfterLoadBeganLeavesEmptyUntitledDocument()
+void TestKarvathEditDoc::failureAfterLoadBeganLeavesEmptyUntitledDocument()
 {
     QTemporaryDir tmp;
     const SavedGame a = fixture::savedGame(tmp.filePath(QStringLiteral("a")));
@@ -374,7 +374,7 @@ void TestSaveGameDoc::failureAfterLoadBeganLeavesEmptyUntitledDocument()
     QVERIFY(other.open(a.tree, SharedFile::ReadWriteExclusive).ok());
 }
 
-void TestSaveGameDoc::openingLoadedFileReadsNothing()
+void TestKarvathEditDoc::openingLoadedFileReadsNothing()
 {
     QTemporaryDir tmp;
     const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
@@ -403,7 +403,7 @@ void TestSaveGameDoc::openingLoadedFileReadsNothing()
     QVERIFY(!h.open(QDir(game.dir).filePath(QStringLiteral("SAVEVARS.DAT"))));
 }
 
-void TestSaveGameDoc::saveFallsBackToSaveAs_data()
+void TestKarvathEditDoc::saveFallsBackToSaveAs_data()
 {
     QTest::addColumn<QString>("situation");
     QTest::newRow("untitled") << "untitled";
@@ -412,7 +412,7 @@ void TestSaveGameDoc::saveFallsBackToSaveAs_data()
     QTest::newRow("immutable") << "immutable";
 }
 
-void TestSaveGameDoc::saveFallsBackToSaveAs()
+void TestKarvathEditDoc::saveFallsBackToSaveAs()
 {
     QFETCH(QString, situation);
     QTemporaryDir tmp;
@@ -463,7 +463,7 @@ void TestSaveGameDoc::saveFallsBackToSaveAs()
         QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), game.vars});
 }
 
-void TestSaveGameDoc::saveAsToAnotherFolderWritesVariablesFileOnly()
+void TestKarvathEditDoc::saveAsToAnotherFolderWritesVariablesFileOnly()
 {
     QTemporaryDir tmp;
     const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
@@ -490,7 +490,7 @@ void TestSaveGameDoc::saveAsToAnotherFolderWritesVariablesFileOnly()
     QCOMPARE(h.host.boxes.size(), 2);
 }
 
-void TestSaveGameDoc::failedValidationWritesNothing()
+void TestKarvathEditDoc::failedValidationWritesNothing()
 {
     QTemporaryDir tmp;
     const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
@@ -509,7 +509,7 @@ void TestSaveGameDoc::failedValidationWritesNothing()
     QVERIFY(fixture::leftovers(game.dir).isEmpty());
 }
 
-void TestSaveGameDoc::asksBeforeOverwritingChangesOfAnotherProgram_data()
+void TestKarvathEditDoc::asksBeforeOverwritingChangesOfAnotherProgram_data()
 {
     QTest::addColumn<bool>("changeTree");
     QTest::addColumn<int>("answer");
@@ -518,7 +518,7 @@ void TestSaveGameDoc::asksBeforeOverwritingChangesOfAnotherProgram_data()
     QTest::newRow("variables file changed, overwrite") << false << int(AppHost::IDYES);
 }
 
-void TestSaveGameDoc::asksBeforeOverwritingChangesOfAnotherProgram()
+void TestKarvathEditDoc::asksBeforeOverwritingChangesOfAnotherProgram()
 {
     QFETCH(bool, changeTree);
     QFETCH(int, answer);
@@ -563,7 +563,7 @@ void TestSaveGameDoc::asksBeforeOverwritingChangesOfAnotherProgram()
     }
 }
 
-void TestSaveGameDoc::failedTreeWriteRestoresVariablesFile()
+void TestKarvathEditDoc::failedTreeWriteRestoresVariablesFile()
 {
     QTemporaryDir tmp;
     const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
@@ -602,7 +602,7 @@ void TestSaveGameDoc::failedTreeWriteRestoresVariablesFile()
     QCOMPARE(fixture::read(game.tree)[kStrength.thirdCopy], char(4));
 }
 
-void TestSaveGameDoc::diskFullOnRealFileSystemKeepsTarget()
+void TestKarvathEditDoc::diskFullOnRealFileSystemKeepsTarget()
 {
     if (::geteuid() != 0)
         QSKIP("mounting a small tmpfs needs root");
@@ -636,7 +636,7 @@ void TestSaveGameDoc::diskFullOnRealFileSystemKeepsTarget()
     QVERIFY(fixture::leftovers(game.dir).isEmpty());
 }
 
-void TestSaveGameDoc::closeReleasesTreeFile()
+void TestKarvathEditDoc::closeReleasesTreeFile()
 {
     QTemporaryDir tmp;
     const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
@@ -650,7 +650,7 @@ void TestSaveGameDoc::closeReleasesTreeFile()
     QVERIFY(other.open(game.tree, SharedFile::ReadWriteExclusive).ok());
 }
 
-void TestSaveGameDoc::handlesPathsLongerThan260Characters()
+void TestKarvathEditDoc::handlesPathsLongerThan260Characters()
 {
     QTemporaryDir tmp;
     QString deep = QStringLiteral("saves");
@@ -669,7 +669,7 @@ void TestSaveGameDoc::handlesPathsLongerThan260Characters()
     QCOMPARE(h.doc.GetPathName(), game.vars);
 }
 
-void TestSaveGameDoc::opensAndSavesThroughLinkToVariablesFile()
+void TestKarvathEditDoc::opensAndSavesThroughLinkToVariablesFile()
 {
     QTemporaryDir tmp;
     const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("real")));
@@ -688,7 +688,7 @@ void TestSaveGameDoc::opensAndSavesThroughLinkToVariablesFile()
     QCOMPARE(fixture::read(game.tree)[kStrength.thirdCopy], char(5));
 }
 
-void TestSaveGameDoc::hardLinkInAnotherFolderIsAnotherSavedGame()
+void TestKarvathEditDoc::hardLinkInAnotherFolderIsAnotherSavedGame()
 {
     QTemporaryDir tmp;
     const SavedGame a = fixture::savedGame(tmp.filePath(QStringLiteral("a")));
@@ -705,7 +705,7 @@ void TestSaveGameDoc::hardLinkInAnotherFolderIsAnotherSavedGame()
     QCOMPARE(h.doc.m_strTreePath, b.tree);
 }
 
-void TestSaveGameDoc::keepsQuotesOfChosenFileName()
+void TestKarvathEditDoc::keepsQuotesOfChosenFileName()
 {
     QTemporaryDir tmp;
     const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
@@ -725,7 +725,7 @@ void TestSaveGameDoc::keepsQuotesOfChosenFileName()
     QCOMPARE(h.doc.GetPathName(), game.vars);
 }
 
-void TestSaveGameDoc::reportsBothFilesWhenPuttingBackFails()
+void TestKarvathEditDoc::reportsBothFilesWhenPuttingBackFails()
 {
     QTemporaryDir tmp;
     const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
@@ -754,5 +754,5 @@ void TestSaveGameDoc::reportsBothFilesWhenPuttingBackFails()
     QVERIFY(fixture::leftovers(game.dir).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestSaveGameDoc)
-#include "tst_savegamedoc.moc"
+QTEST_GUILESS_MAIN(TestKarvathEditDoc)
+#include "tst_karvatheditdoc.moc"

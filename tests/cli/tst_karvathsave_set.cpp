@@ -406,4 +406,4 @@ void TestKarvathSaveSet::failingSystemCallsLeaveFilesOldOrNew()
 }
 
 QTEST_GUILESS_MAIN(TestKarvathSaveSet)
-#include "tst_karvathsaveset.moc"
+#include "tst_karvathsave_set.moc"

@@ -85,7 +85,7 @@ struct Call {
 
 Q_DECLARE_METATYPE(Shape)
 
-class TestSaveFaults : public QObject
+class TestKarvathEditDocFaults : public QObject
 {
     Q_OBJECT
 
@@ -98,7 +98,7 @@ private slots:
     void fileHeldByAnotherProcessIsASharingViolation();
 };
 
-void TestSaveFaults::everyFailingCallKeepsFilesConsistent_data()
+void TestKarvathEditDocFaults::everyFailingCallKeepsFilesConsistent_data()
 {
     QTest::addColumn<int>("err");
     QTest::addColumn<Shape>("shape");
@@ -112,7 +112,7 @@ void TestSaveFaults::everyFailingCallKeepsFilesConsistent_data()
     }
 }
 
-void TestSaveFaults::everyFailingCallKeepsFilesConsistent()
+void TestKarvathEditDocFaults::everyFailingCallKeepsFilesConsistent()
 {
     QFETCH(int, err);
     QFETCH(Shape, shape);
@@ -198,7 +198,7 @@ void TestSaveFaults::everyFailingCallKeepsFilesConsistent()
     QVERIFY(failures > 0);
 }
 
-void TestSaveFaults::everyFailingSyscallUnderStraceKeepsFilesConsistent_data()
+void TestKarvathEditDocFaults::everyFailingSyscallUnderStraceKeepsFilesConsistent_data()
 {
     QTest::addColumn<QString>("syscall");
     QTest::addColumn<QString>("error");
@@ -207,7 +207,7 @@ void TestSaveFaults::everyFailingSyscallUnderStraceKeepsFilesConsistent_data()
             QTest::newRow((QByteArray(call) + " " + error).constData()) << call << error;
 }
 
-void TestSaveFaults::everyFailingSyscallUnderStraceKeepsFilesConsistent()
+void TestKarvathEditDocFaults::everyFailingSyscallUnderStraceKeepsFilesConsistent()
 {
     QFETCH(QString, syscall);
     QFETCH(QString, error);
@@ -259,7 +259,7 @@ void TestSaveFaults::everyFailingSyscallUnderStraceKeepsFilesConsistent()
     }
 }
 
-void TestSaveFaults::fileHeldByAnotherProcessIsASharingViolation()
+void TestKarvathEditDocFaults::fileHeldByAnotherProcessIsASharingViolation()
 {
     QTemporaryDir tmp;
     Game game(tmp.path());
@@ -279,5 +279,5 @@ void TestSaveFaults::fileHeldByAnotherProcessIsASharingViolation()
     QVERIFY(editor.doc.OpenDocumentFile(game.files.vars));
 }
 
-QTEST_GUILESS_MAIN(TestSaveFaults)
-#include "tst_savefaults.moc"
+QTEST_GUILESS_MAIN(TestKarvathEditDocFaults)
+#include "tst_karvatheditdoc_faults.moc"

@@ -134,7 +134,7 @@ bool overwriteInPlace(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-class TestSavePair : public QObject
+class TestKarvathEditDocPair : public QObject
 {
     Q_OBJECT
 
@@ -160,12 +160,12 @@ private slots:
     void twoSaversKeepTheFilesAgreeing();
 };
 
-void TestSavePair::initTestCase()
+void TestKarvathEditDocPair::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void TestSavePair::refusesTreeFileThatCannotBeUsed_data()
+void TestKarvathEditDocPair::refusesTreeFileThatCannotBeUsed_data()
 {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("text");
@@ -180,7 +180,7 @@ void TestSavePair::refusesTreeFileThatCannotBeUsed_data()
         QTest::newRow(filekinds::name(kind)) << QString::fromLatin1(filekinds::name(kind)) << denied;
 }
 
-void TestSavePair::refusesTreeFileThatCannotBeUsed()
+void TestKarvathEditDocPair::refusesTreeFileThatCannotBeUsed()
 {
     QFETCH(QString, situation);
     QFETCH(QString, text);
@@ -227,7 +227,7 @@ void TestSavePair::refusesTreeFileThatCannotBeUsed()
     QVERIFY(!held(game.vars));
 }
 
-void TestSavePair::readOnlySavedGameOpensAndSaveGoesToSaveAs_data()
+void TestKarvathEditDocPair::readOnlySavedGameOpensAndSaveGoesToSaveAs_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("tree file immutable") << "immutable tree";
@@ -236,7 +236,7 @@ void TestSavePair::readOnlySavedGameOpensAndSaveGoesToSaveAs_data()
     QTest::newRow("read-only mount") << "read-only mount";
 }
 
-void TestSavePair::readOnlySavedGameOpensAndSaveGoesToSaveAs()
+void TestKarvathEditDocPair::readOnlySavedGameOpensAndSaveGoesToSaveAs()
 {
     QFETCH(QString, how);
     QTemporaryDir tmp;
@@ -297,7 +297,7 @@ void TestSavePair::readOnlySavedGameOpensAndSaveGoesToSaveAs()
     QCOMPARE(fixture::read(game.tree), game.treeBytes);
 }
 
-void TestSavePair::gameWritingDuringTheSaveIsAnotherProgramsChange_data()
+void TestKarvathEditDocPair::gameWritingDuringTheSaveIsAnotherProgramsChange_data()
 {
     QTest::addColumn<QString>("game");   // what the game does, and when
     QTest::addColumn<bool>("overwrite");
@@ -308,7 +308,7 @@ void TestSavePair::gameWritingDuringTheSaveIsAnotherProgramsChange_data()
     QTest::newRow("tree block written in place at the first flush, overwritten") << "tree in place" << true;
 }
 
-void TestSavePair::gameWritingDuringTheSaveIsAnotherProgramsChange()
+void TestKarvathEditDocPair::gameWritingDuringTheSaveIsAnotherProgramsChange()
 {
     QFETCH(QString, game);
     QFETCH(bool, overwrite);
@@ -359,14 +359,14 @@ void TestSavePair::gameWritingDuringTheSaveIsAnotherProgramsChange()
     QCOMPARE(QDir(pair.dir).entryList({QStringLiteral(".*.kv*")}, QDir::Files | QDir::Hidden | QDir::System), QStringList());
 }
 
-void TestSavePair::refusesVariablesFileThatIsNotAFile_data()
+void TestKarvathEditDocPair::refusesVariablesFileThatIsNotAFile_data()
 {
     QTest::addColumn<int>("kind");
     for (filekinds::Kind kind : filekinds::all())
         QTest::newRow(filekinds::name(kind)) << int(kind);
 }
 
-void TestSavePair::refusesVariablesFileThatIsNotAFile()
+void TestKarvathEditDocPair::refusesVariablesFileThatIsNotAFile()
 {
     QFETCH(int, kind);
     QTemporaryDir tmp;
@@ -388,7 +388,7 @@ void TestSavePair::refusesVariablesFileThatIsNotAFile()
     QVERIFY(!held(game.tree));
 }
 
-void TestSavePair::treeFileHeldByAnotherProcessRefusesOpen()
+void TestKarvathEditDocPair::treeFileHeldByAnotherProcessRefusesOpen()
 {
     QTemporaryDir tmp;
     Game game(tmp.path(), "game");
@@ -415,7 +415,7 @@ void TestSavePair::treeFileHeldByAnotherProcessRefusesOpen()
     QCOMPARE(fixture::read(game.tree), withCopies(game.treeBytes, all, true));
 }
 
-void TestSavePair::noticesTreeFileReplacedRemovedOrRenamed_data()
+void TestKarvathEditDocPair::noticesTreeFileReplacedRemovedOrRenamed_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("afterYes");  // "written", "variables alone" or "refused"
@@ -427,7 +427,7 @@ void TestSavePair::noticesTreeFileReplacedRemovedOrRenamed_data()
     QTest::newRow("turned into a link to another file") << "link" << "refused";
 }
 
-void TestSavePair::noticesTreeFileReplacedRemovedOrRenamed()
+void TestKarvathEditDocPair::noticesTreeFileReplacedRemovedOrRenamed()
 {
     QFETCH(QString, change);
     QFETCH(QString, afterYes);
@@ -507,7 +507,7 @@ void TestSavePair::noticesTreeFileReplacedRemovedOrRenamed()
         QCOMPARE(fixture::read(treeTarget)[kAttributes[0].fourthCopy], char(9));
 }
 
-void TestSavePair::overwriteKeepsWhatTheGameWrote_data()
+void TestKarvathEditDocPair::overwriteKeepsWhatTheGameWrote_data()
 {
     QTest::addColumn<QString>("change");
     QTest::newRow("both files written anew") << "both";
@@ -516,7 +516,7 @@ void TestSavePair::overwriteKeepsWhatTheGameWrote_data()
     QTest::newRow("variables file gone") << "variables gone";
 }
 
-void TestSavePair::overwriteKeepsWhatTheGameWrote()
+void TestKarvathEditDocPair::overwriteKeepsWhatTheGameWrote()
 {
     QFETCH(QString, change);
     QTemporaryDir tmp;
@@ -564,7 +564,7 @@ void TestSavePair::overwriteKeepsWhatTheGameWrote()
     QVERIFY(h.host.boxes.isEmpty());
 }
 
-void TestSavePair::everyFailingCallOfAnOverwriteKeepsFilesConsistent()
+void TestKarvathEditDocPair::everyFailingCallOfAnOverwriteKeepsFilesConsistent()
 {
     // The game rewrote both files; the user overwrites with Yes. Each call
     // of that save fails in turn: the files must hold either what the game
@@ -615,7 +615,7 @@ void TestSavePair::everyFailingCallOfAnOverwriteKeepsFilesConsistent()
     QVERIFY(calls > 10);
 }
 
-void TestSavePair::saveIntoMovedFolderWritesBothFiles()
+void TestKarvathEditDocPair::saveIntoMovedFolderWritesBothFiles()
 {
     QTemporaryDir tmp;
     Game game(tmp.path(), "before");
@@ -646,7 +646,7 @@ void TestSavePair::saveIntoMovedFolderWritesBothFiles()
     QCOMPARE(fixture::read(movedTree), withCopies(game.treeBytes, h.commitValues, true));
 }
 
-void TestSavePair::saveAsIntoAnotherGamesFolderAsksFirst_data()
+void TestKarvathEditDocPair::saveAsIntoAnotherGamesFolderAsksFirst_data()
 {
     QTest::addColumn<bool>("otherHasTree");
     QTest::addColumn<int>("answer");
@@ -655,7 +655,7 @@ void TestSavePair::saveAsIntoAnotherGamesFolderAsksFirst_data()
     QTest::newRow("a folder without a tree file asks nothing") << false << 0;
 }
 
-void TestSavePair::saveAsIntoAnotherGamesFolderAsksFirst()
+void TestKarvathEditDocPair::saveAsIntoAnotherGamesFolderAsksFirst()
 {
     QFETCH(bool, otherHasTree);
     QFETCH(int, answer);
@@ -694,7 +694,7 @@ void TestSavePair::saveAsIntoAnotherGamesFolderAsksFirst()
     }
 }
 
-void TestSavePair::twoSaversKeepTheFilesAgreeing()
+void TestKarvathEditDocPair::twoSaversKeepTheFilesAgreeing()
 {
     QTemporaryDir tmp;
     Game game(tmp.path(), "game", 3000, 10000);
@@ -742,5 +742,5 @@ void TestSavePair::twoSaversKeepTheFilesAgreeing()
     QVERIFY(rounds[1] + rounds[2] > 0);
 }
 
-QTEST_GUILESS_MAIN(TestSavePair)
-#include "tst_savepair.moc"
+QTEST_GUILESS_MAIN(TestKarvathEditDocPair)
+#include "tst_karvatheditdoc_pair.moc"

@@ -577,4 +577,4 @@ void TestKarvathSaveBackups::helpOnBothCommands()
 }
 
 QTEST_GUILESS_MAIN(TestKarvathSaveBackups)
-#include "tst_karvathsavebackups.moc"
+#include "tst_karvathsave_backups.moc"

@@ -299,4 +299,4 @@ void TestKarvathSaveRecovery::readsBesideTheWindowAndOnAReadOnlySavedGame()
 }
 
 QTEST_GUILESS_MAIN(TestKarvathSaveRecovery)
-#include "tst_karvathsaverecovery.moc"
+#include "tst_karvathsave_recovery.moc"

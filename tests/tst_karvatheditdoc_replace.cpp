@@ -179,7 +179,7 @@ bool fillAllBut(const QString &folder, int pages)
 
 Q_DECLARE_METATYPE(Layout)
 
-class TestSaveReplace : public QObject
+class TestKarvathEditDocReplace : public QObject
 {
     Q_OBJECT
 
@@ -198,7 +198,7 @@ private slots:
     void fullDiskDuringTheTreeWrite();
 };
 
-void TestSaveReplace::carriesBytesPastTheBufferFromDisk_data()
+void TestKarvathEditDocReplace::carriesBytesPastTheBufferFromDisk_data()
 {
     QTest::addColumn<qint64>("size");
     QTest::addColumn<Layout>("data");
@@ -214,7 +214,7 @@ void TestSaveReplace::carriesBytesPastTheBufferFromDisk_data()
     }
 }
 
-void TestSaveReplace::carriesBytesPastTheBufferFromDisk()
+void TestKarvathEditDocReplace::carriesBytesPastTheBufferFromDisk()
 {
     QFETCH(qint64, size);
     QFETCH(Layout, data);
@@ -242,7 +242,7 @@ void TestSaveReplace::carriesBytesPastTheBufferFromDisk()
     QVERIFY(fixture::leftovers(game.dir).isEmpty());
 }
 
-void TestSaveReplace::refusesToCutALongFileGoneSinceTheOpen()
+void TestKarvathEditDocReplace::refusesToCutALongFileGoneSinceTheOpen()
 {
     // Only the first 65,535 bytes were read; the rest went with the file.
     QTemporaryDir tmp;
@@ -260,7 +260,7 @@ void TestSaveReplace::refusesToCutALongFileGoneSinceTheOpen()
     QVERIFY(fixture::leftovers(game.dir).isEmpty());
 }
 
-void TestSaveReplace::otherNamesKeepTheOldPair_data()
+void TestKarvathEditDocReplace::otherNamesKeepTheOldPair_data()
 {
     QTest::addColumn<bool>("varsLinked");
     QTest::addColumn<bool>("treeLinked");
@@ -273,7 +273,7 @@ void TestSaveReplace::otherNamesKeepTheOldPair_data()
     QTest::newRow("sparse 64 MiB tree file in a snapshot") << true << true << 64 * MiB;
 }
 
-void TestSaveReplace::otherNamesKeepTheOldPair()
+void TestKarvathEditDocReplace::otherNamesKeepTheOldPair()
 {
     QFETCH(bool, varsLinked);
     QFETCH(bool, treeLinked);
@@ -319,7 +319,7 @@ void TestSaveReplace::otherNamesKeepTheOldPair()
     QCOMPARE(fixture::read(snapshot.tree), treeLinked ? oldTree : fixture::tree(10000, kOld));
 }
 
-void TestSaveReplace::keepsExtendedAttributesAndGainsNoPermission_data()
+void TestKarvathEditDocReplace::keepsExtendedAttributesAndGainsNoPermission_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("setfacl");
@@ -335,7 +335,7 @@ void TestSaveReplace::keepsExtendedAttributesAndGainsNoPermission_data()
     QTest::newRow("tree file with a second name") << "tree" << namedUser << true << false << false;
 }
 
-void TestSaveReplace::keepsExtendedAttributesAndGainsNoPermission()
+void TestKarvathEditDocReplace::keepsExtendedAttributesAndGainsNoPermission()
 {
     QFETCH(QString, file);
     QFETCH(QStringList, setfacl);
@@ -394,7 +394,7 @@ void TestSaveReplace::keepsExtendedAttributesAndGainsNoPermission()
     }
 }
 
-void TestSaveReplace::keepsTheOldGroupInASetgidFolder_data()
+void TestKarvathEditDocReplace::keepsTheOldGroupInASetgidFolder_data()
 {
     QTest::addColumn<bool>("asRoot");     // else as kUser, a child with dropped privileges
     QTest::addColumn<uint>("oldGroup");   // the variables file's group before the save
@@ -409,7 +409,7 @@ void TestSaveReplace::keepsTheOldGroupInASetgidFolder_data()
     QTest::newRow("a user, a group they are not in") << false << kOtherGroup << kFolderGroup << 0600u;
 }
 
-void TestSaveReplace::keepsTheOldGroupInASetgidFolder()
+void TestKarvathEditDocReplace::keepsTheOldGroupInASetgidFolder()
 {
     QFETCH(bool, asRoot);
     QFETCH(uint, oldGroup);
@@ -458,7 +458,7 @@ void TestSaveReplace::keepsTheOldGroupInASetgidFolder()
     QCOMPARE(fixture::leftovers(game.dir), QStringList());
 }
 
-void TestSaveReplace::fullDiskDuringTheTreeWrite_data()
+void TestKarvathEditDocReplace::fullDiskDuringTheTreeWrite_data()
 {
     QTest::addColumn<bool>("treeLinked");
     QTest::addColumn<bool>("hardLinks");
@@ -467,7 +467,7 @@ void TestSaveReplace::fullDiskDuringTheTreeWrite_data()
     QTest::newRow("no hard links and no room to copy back") << false << false;
 }
 
-void TestSaveReplace::fullDiskDuringTheTreeWrite()
+void TestKarvathEditDocReplace::fullDiskDuringTheTreeWrite()
 {
     QFETCH(bool, treeLinked);
     QFETCH(bool, hardLinks);
@@ -527,5 +527,5 @@ void TestSaveReplace::fullDiskDuringTheTreeWrite()
     QVERIFY(!QFileInfo::exists(journal));
 }
 
-QTEST_GUILESS_MAIN(TestSaveReplace)
-#include "tst_savereplace.moc"
+QTEST_GUILESS_MAIN(TestKarvathEditDocReplace)
+#include "tst_karvatheditdoc_replace.moc"

@@ -91,7 +91,7 @@ std::function<int(QDialog &)> choose(const QString &path)
 
 } // namespace
 
-class TestAppFiles : public QObject
+class TestKarvathEditAppFiles : public QObject
 {
     Q_OBJECT
 
@@ -120,12 +120,12 @@ private:
     QString m_loaded;
 };
 
-void TestAppFiles::initTestCase()
+void TestKarvathEditAppFiles::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void TestAppFiles::init()
+void TestKarvathEditAppFiles::init()
 {
     m_previousFolder = QDir::currentPath();
     m_dir = std::make_unique<QTemporaryDir>();
@@ -138,14 +138,14 @@ void TestAppFiles::init()
     g_app->onDialog = {};
 }
 
-void TestAppFiles::cleanup()
+void TestKarvathEditAppFiles::cleanup()
 {
     if (g_app->GetMainWnd())
         g_app->ExitInstance();
     QDir::setCurrent(m_previousFolder);
 }
 
-QString TestAppFiles::oddGame(const QString &which, int kind)
+QString TestKarvathEditAppFiles::oddGame(const QString &which, int kind)
 {
     const QString folder = m_dir->filePath(QStringLiteral("odd"));
     if (!makeGame(folder, "Odd"))
@@ -156,7 +156,7 @@ QString TestAppFiles::oddGame(const QString &which, int kind)
     return filekinds::make(filekinds::Kind(kind), odd).isEmpty() ? odd : QString();
 }
 
-void TestAppFiles::commandLineRefusesWhatIsNotAFile_data()
+void TestKarvathEditAppFiles::commandLineRefusesWhatIsNotAFile_data()
 {
     QTest::addColumn<QString>("which");
     QTest::addColumn<int>("kind");
@@ -166,7 +166,7 @@ void TestAppFiles::commandLineRefusesWhatIsNotAFile_data()
                 << QString::fromLatin1(which) << int(kind);
 }
 
-void TestAppFiles::commandLineRefusesWhatIsNotAFile()
+void TestKarvathEditAppFiles::commandLineRefusesWhatIsNotAFile()
 {
     QFETCH(QString, which);
     QFETCH(int, kind);
@@ -181,12 +181,12 @@ void TestAppFiles::commandLineRefusesWhatIsNotAFile()
     QCOMPARE(g_app->ExitInstance(), 1);
 }
 
-void TestAppFiles::openDialogRefusesWhatIsNotAFile_data()
+void TestKarvathEditAppFiles::openDialogRefusesWhatIsNotAFile_data()
 {
     commandLineRefusesWhatIsNotAFile_data();
 }
 
-void TestAppFiles::openDialogRefusesWhatIsNotAFile()
+void TestKarvathEditAppFiles::openDialogRefusesWhatIsNotAFile()
 {
     QFETCH(QString, which);
     QFETCH(int, kind);
@@ -216,7 +216,7 @@ void TestAppFiles::openDialogRefusesWhatIsNotAFile()
     QCOMPARE(doc->m_strTreePath, m_dir->filePath(QStringLiteral("loaded/savetree.dat")));
 }
 
-void TestAppFiles::messageBoxesShowNamesAsPlainText()
+void TestKarvathEditAppFiles::messageBoxesShowNamesAsPlainText()
 {
     QVERIFY(start({m_loaded}));
     const QString hero = m_dir->filePath(QStringLiteral("<b>Hero"));
@@ -229,7 +229,7 @@ void TestAppFiles::messageBoxesShowNamesAsPlainText()
     QCOMPARE(g_app->boxes.first().format, Qt::PlainText);
 }
 
-void TestAppFiles::fileDialogBoxesShowNamesAsPlainText_data()
+void TestKarvathEditAppFiles::fileDialogBoxesShowNamesAsPlainText_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");  // what the box must show of the name, tags included
@@ -237,7 +237,7 @@ void TestAppFiles::fileDialogBoxesShowNamesAsPlainText_data()
     QTest::newRow("a file that already exists") << "<b>Hero.dat" << "<b>Hero.dat already exists.";
 }
 
-void TestAppFiles::fileDialogBoxesShowNamesAsPlainText()
+void TestKarvathEditAppFiles::fileDialogBoxesShowNamesAsPlainText()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
@@ -267,8 +267,8 @@ int main(int argc, char *argv[])
 {
     TestApp app(argc, argv);
     g_app = &app;
-    TestAppFiles test;
+    TestKarvathEditAppFiles test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_appfiles.moc"
+#include "tst_karvatheditapp_files.moc"
