@@ -12,6 +12,7 @@
 #include "framework/sysio.h"
 
 #include "testsupport.h"
+#include "testsupport/faults.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -33,48 +34,10 @@ using namespace savegame;
 
 namespace {
 
-const QList<int> kOld = {10, 20, 30, 40, 50, 60, 70, 80};
+using fixture::kAttributeValues;
+using fixture::SavedGame;
+
 const QList<int> kNew = {11, 21, 31, 41, 51, 61, 71, 81};
-
-struct Game {
-    QString dir, vars, tree;
-    QByteArray varsBytes, treeBytes;
-
-    Game(const QString &folder, qsizetype varsSize = 3000, qsizetype treeSize = 10000)
-        : varsBytes(fixture::variables(varsSize, "Aldric", kOld))
-        , treeBytes(treeSize >= 0 ? fixture::tree(treeSize, kOld) : QByteArray())
-    {
-        const fixture::SavedGame made = fixture::savedGame(folder, varsBytes, treeBytes);
-        dir = made.dir;
-        vars = made.vars;
-        tree = made.tree;
-    }
-    ino_t varsInode() const
-    {
-        struct stat st;
-        return ::stat(QFile::encodeName(vars).constData(), &st) == 0 ? st.st_ino : 0;
-    }
-};
-
-// The document as the program holds it, backups on, with a view whose commit
-// stores `values` the way the form does.
-struct Editor {
-    FakeHost host;
-    FakeView view;
-    CKarvathEditDoc doc{&host};
-    QList<int> values = kNew;
-
-    explicit Editor(int kept = backups::kDefaultKept)
-    {
-        doc.SetView(&view);
-        doc.SetBackupsKept(kept);
-        view.onCommit = [this] {
-            for (int row = 0; row < values.size(); ++row)
-                writeAttribute(doc, kAttributes[size_t(row)], uint8_t(values[row]));
-        };
-    }
-    bool openAndSave(const QString &path) { return doc.OpenDocumentFile(path) && doc.DoFileSave(); }
-};
 
 QStringList ids(const QList<backups::Info> &list)
 {
@@ -101,7 +64,7 @@ qint64 allocated(const QString &path)
 // `island` on hold data; the rest, its end included, is holes.
 QByteArray writeSparse(const QString &path, qint64 size, qint64 island)
 {
-    const QByteArray head = fixture::variables(70000, "Aldric", kOld);
+    const QByteArray head = fixture::variables(70000, "Aldric", kAttributeValues);
     const QByteArray middle = fixture::pattern(1 << 16, 7);
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0 || ::write(fd, head.constData(), size_t(head.size())) != head.size()
@@ -222,9 +185,9 @@ void TestBackupStore::backupThenRestoreGivesBothFilesBack()
 {
     QFETCH(int, varsSize);
     QFETCH(int, treeSize);
-    const Game game(gameFolder(QStringLiteral("hero")), varsSize, treeSize);
+    const SavedGame game(gameFolder(QStringLiteral("hero")), {.varsSize = varsSize, .treeSize = treeSize});
     {
-        Editor editor;
+        CommittingDocument editor(kNew, backups::kDefaultKept);
         QVERIFY(editor.openAndSave(game.vars));
         QVERIFY(editor.host.boxes.isEmpty());
     }
@@ -237,7 +200,7 @@ void TestBackupStore::backupThenRestoreGivesBothFilesBack()
     }
 
     // As the command-line tool will: a fresh load, then the restore.
-    Editor restorer;
+    CommittingDocument restorer(kNew, backups::kDefaultKept);
     QVERIFY(restorer.doc.OpenDocumentFile(game.vars));
     QVERIFY(restorer.doc.RestoreBackup());
     QVERIFY2(restorer.host.boxes.isEmpty(), qPrintable(restorer.host.texts().join('\n')));
@@ -248,7 +211,7 @@ void TestBackupStore::backupThenRestoreGivesBothFilesBack()
     }
     for (const FakeView::Message &m : restorer.view.messages)
         QVERIFY(m.id != WM_COMMIT_FIELDS);  // the form's fields do not overwrite the backup
-    QCOMPARE(readAttribute(restorer.doc, kAttributes[0]), uint8_t(kOld[0]));
+    QCOMPARE(readAttribute(restorer.doc, kAttributes[0]), uint8_t(kAttributeValues[0]));
     // Nothing of the backups lands in the game's own folder.
     QStringList expected{QStringLiteral("savevars.dat")};
     if (treeSize >= 0)
@@ -258,8 +221,8 @@ void TestBackupStore::backupThenRestoreGivesBothFilesBack()
 
 void TestBackupStore::restoreTakesAnyBackupAndKeepsWhatWasThere()
 {
-    const Game game(gameFolder(QStringLiteral("hero")));
-    Editor editor;
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
+    CommittingDocument editor(kNew, backups::kDefaultKept);
     QVERIFY(editor.openAndSave(game.vars));
     const QByteArray savedVars = fixture::read(game.vars), savedTree = fixture::read(game.tree);
 
@@ -285,9 +248,9 @@ void TestBackupStore::restoreTakesAnyBackupAndKeepsWhatWasThere()
 
 void TestBackupStore::recordsWhatAListShows()
 {
-    const Game game(gameFolder(QStringLiteral("hero")), 3000, 10000);
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
-    Editor editor;
+    CommittingDocument editor(kNew, backups::kDefaultKept);
     QVERIFY(editor.openAndSave(game.vars));
     const QList<backups::Info> list = listOf(game.vars);
     QCOMPARE(list.size(), 1);
@@ -300,24 +263,24 @@ void TestBackupStore::recordsWhatAListShows()
     QCOMPARE(info.treeLength, 10000);
     QCOMPARE(decodeName(info.name), QStringLiteral("Aldric"));
     for (int row = 0; row < kAttributeCount; ++row)
-        QCOMPARE(int(info.values[size_t(row)]), kOld[row]);
+        QCOMPARE(int(info.values[size_t(row)]), kAttributeValues[row]);
 }
 
 void TestBackupStore::onlyFirstSaveAfterEachLoadBacksUp()
 {
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     {
         // Closed before the next load: it holds the tree file while it lives.
-        Editor editor;
+        CommittingDocument editor(kNew, backups::kDefaultKept);
         QVERIFY(editor.openAndSave(game.vars));
-        editor.values = {1, 2, 3, 4, 5, 6, 7, 8};
+        editor.commitValues = {1, 2, 3, 4, 5, 6, 7, 8};
         QVERIFY(editor.doc.DoFileSave());
         QCOMPARE(ids(listOf(game.vars)), QStringList{"1"});
     }
 
     // Loading again starts over: what the last save wrote is kept now.
     const QByteArray lastSaved = fixture::read(game.vars);
-    Editor again;
+    CommittingDocument again(kNew, backups::kDefaultKept);
     QVERIFY(again.openAndSave(game.vars));
     QCOMPARE(ids(listOf(game.vars)), (QStringList{"2", "1"}));
     backups::Backup newest;
@@ -328,8 +291,8 @@ void TestBackupStore::onlyFirstSaveAfterEachLoadBacksUp()
 
 void TestBackupStore::keepsWhatAnotherProgramWroteBeforeOverwritingIt()
 {
-    const Game game(gameFolder(QStringLiteral("hero")));
-    Editor editor;
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
+    CommittingDocument editor(kNew, backups::kDefaultKept);
     QVERIFY(editor.openAndSave(game.vars));
     const QByteArray byGame = fixture::variables(3000, "Aldric", {90, 91, 92, 93, 94, 95, 96, 97});
     QTest::qWait(10);  // a new modification time
@@ -357,9 +320,9 @@ void TestBackupStore::saveAsBacksUpOnlyWhenTheLoadedGameChanges()
 {
     QFETCH(QString, target);
     QFETCH(bool, backedUp);
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     QVERIFY(QDir().mkpath(gameFolder(QStringLiteral("elsewhere"))));
-    Editor editor;
+    CommittingDocument editor(kNew, backups::kDefaultKept);
     QVERIFY(editor.doc.OpenDocumentFile(game.vars));
     editor.host.saveAsAnswers = {gameFolder(target)};
     QVERIFY(editor.doc.DoSave(QString()));
@@ -389,7 +352,7 @@ void TestBackupStore::sameBytesMakeNoNewBackup()
 {
     QFETCH(QString, change);
     QFETCH(bool, newBackup);
-    const Game game(gameFolder(QStringLiteral("hero")), 70000, 10000);
+    const SavedGame game(gameFolder(QStringLiteral("hero")), {.varsSize = 70000});
     backups::Store store(root());
     bool made = false;
     QVERIFY(store.make(game.vars, game.tree, 20, &made));
@@ -417,7 +380,7 @@ void TestBackupStore::sameBytesMakeNoNewBackup()
 
 void TestBackupStore::twentyFirstBackupRemovesTheOldest()
 {
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     backups::Store store(root());
     for (int n = 1; n <= 21; ++n) {
         fixture::write(game.vars, fixture::variables(3000, "Aldric", {n}));
@@ -467,9 +430,9 @@ void TestBackupStore::settingTurnsBackupsOffOrChangesCount()
 
 void TestBackupStore::backupsOffWritesNone()
 {
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     {
-        Editor editor(0);
+        CommittingDocument editor(kNew);
         QVERIFY(editor.openAndSave(game.vars));
         QVERIFY(editor.doc.DoFileSave());
         QVERIFY(editor.host.boxes.isEmpty());
@@ -479,7 +442,7 @@ void TestBackupStore::backupsOffWritesNone()
     // A restore then keeps no copy of what it replaces either.
     QVERIFY(fixture::write(game.vars, game.varsBytes) && fixture::write(game.tree, game.treeBytes));
     QVERIFY(backups::Store(root()).make(game.vars, game.tree, 20));
-    Editor restorer(0);
+    CommittingDocument restorer(kNew);
     QVERIFY(restorer.openAndSave(game.vars));
     QVERIFY2(restorer.doc.RestoreBackup(), qPrintable(restorer.host.texts().join('\n')));
     QCOMPARE(fixture::read(game.vars), game.varsBytes);
@@ -500,7 +463,7 @@ void TestBackupStore::failureAsksAndNoWritesNothing()
 {
     QFETCH(QString, cause);
     QFETCH(int, answer);
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     QString error;
     if (cause == "folder blocked by a file") {
         const QString blocker = m_dir->filePath(QStringLiteral("state"));
@@ -515,9 +478,9 @@ void TestBackupStore::failureAsksAndNoWritesNothing()
         error = fileErrorText(FileCause::DiskFull, folder + QStringLiteral("/1.kvbackup"));
     }
 
-    Editor editor;
+    CommittingDocument editor(kNew, backups::kDefaultKept);
     QVERIFY(editor.doc.OpenDocumentFile(game.vars));
-    const ino_t inode = game.varsInode();
+    const ino_t inode = statOf(game.vars).st_ino;
     editor.host.answers = {answer};
     const bool saved = editor.doc.DoFileSave();
     sysio::setInjector({});
@@ -531,10 +494,10 @@ void TestBackupStore::failureAsksAndNoWritesNothing()
     if (answer == AppHost::IDNO) {
         QCOMPARE(fixture::read(game.vars), game.varsBytes);
         QCOMPARE(fixture::read(game.tree), game.treeBytes);
-        QCOMPARE(game.varsInode(), inode);
+        QCOMPARE(statOf(game.vars).st_ino, inode);
     } else {
         QCOMPARE(readAttribute(editor.doc, kAttributes[0]), uint8_t(kNew[0]));
-        QCOMPARE(fixture::read(game.vars)[kAttributes[0].firstCopy], char(kNew[0]));
+        QCOMPARE(fixture::copyIn(fixture::read(game.vars), 0, 0), kNew[0]);
     }
     QCOMPARE(listOf(game.vars).size(), 0);
     QVERIFY(QDir(game.dir).entryList(QDir::Files | QDir::Hidden).size() == 2);
@@ -552,25 +515,25 @@ void TestBackupStore::everyFailingCallLeavesWholeBackupsOrNone()
 {
     // A clean run first, to count the calls of a save with its backup. Then
     // each call in turn fails.
-    int calls = 0;
+    qsizetype calls = 0;
     {
-        const Game game(gameFolder(QStringLiteral("counted")));
-        Editor editor;
+        const SavedGame game(gameFolder(QStringLiteral("counted")));
+        CommittingDocument editor(kNew, backups::kDefaultKept);
         QVERIFY(editor.doc.OpenDocumentFile(game.vars));
-        sysio::setInjector([&](sysio::Op, const char *) { return ++calls, 0; });
-        QVERIFY(editor.doc.DoFileSave());
-        sysio::setInjector({});
+        bool saved = false;
+        calls = faults::callsOf([&] { saved = editor.doc.DoFileSave(); }).size();
+        QVERIFY(saved);
     }
     const QString question = QStringLiteral("A backup of ");
     int asked = 0;
-    for (int n = 0; n < calls; ++n) {
-        const Game game(gameFolder(QStringLiteral("game%1").arg(n)));
-        Editor editor;
+    for (qsizetype n = 0; n < calls; ++n) {
+        const SavedGame game(gameFolder(QStringLiteral("game%1").arg(n)));
+        CommittingDocument editor(kNew, backups::kDefaultKept);
         QVERIFY(editor.doc.OpenDocumentFile(game.vars));
-        int index = 0;
-        sysio::setInjector([&](sysio::Op, const char *) { return index++ == n ? EIO : 0; });
-        editor.doc.DoFileSave();  // every question answered No
-        sysio::setInjector({});
+        {
+            const faults::FailingCall failing(n, EIO);
+            editor.doc.DoFileSave();  // every question answered No
+        }
 
         const QByteArray where = "call " + QByteArray::number(n);
         const bool wasAsked = !editor.host.boxes.isEmpty() && editor.host.boxes[0].text.startsWith(question);
@@ -657,7 +620,7 @@ void TestBackupStore::oddFolderNamesGetWorkingBackupFolders()
         opened = m_dir->filePath(QStringLiteral("link"));
         QCOMPARE(::symlink(real.constData(), QFile::encodeName(opened).constData()), 0);
     }
-    const Game game(opened);
+    const SavedGame game(opened);
     // QTemporaryDir cannot remove a name it cannot spell.
     const auto removeRaw = qScopeGuard([&] {
         for (const char *file : {"/savevars.dat", "/savetree.dat"})
@@ -665,7 +628,7 @@ void TestBackupStore::oddFolderNamesGetWorkingBackupFolders()
         ::rmdir(real.constData());
     });
 
-    Editor editor;
+    CommittingDocument editor(kNew, backups::kDefaultKept);
     QVERIFY(editor.openAndSave(game.vars));
     QVERIFY2(editor.host.boxes.isEmpty(), qPrintable(editor.host.texts().join('\n')));
     const QList<backups::Info> list = listOf(game.vars);
@@ -711,7 +674,7 @@ void TestBackupStore::rootFollowsXdgStateHome()
 
 void TestBackupStore::leftoverTemporaryFileIsRemoved()
 {
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     backups::Store store(root());
     QVERIFY(store.make(game.vars, game.tree, 20));
     const QString folder = QFile::decodeName(store.folderFor(game.vars));
@@ -741,9 +704,9 @@ void TestBackupStore::damagedOrPlantedBackupIsListedAndNeverRestored()
 {
     QFETCH(QString, planted);
     QFETCH(QString, why);
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     {
-        Editor editor;
+        CommittingDocument editor(kNew, backups::kDefaultKept);
         QVERIFY(editor.openAndSave(game.vars));  // backup 1 holds what the game held
     }
     const QByteArray saved = fixture::read(game.vars), savedTree = fixture::read(game.tree);
@@ -780,7 +743,7 @@ void TestBackupStore::damagedOrPlantedBackupIsListedAndNeverRestored()
     QVERIFY(list[0].name.isEmpty() && list[0].varsLength == 0);  // nothing it says is believed
     QVERIFY(!list[1].isDamaged());
 
-    Editor restorer;
+    CommittingDocument restorer(kNew, backups::kDefaultKept);
     QVERIFY(restorer.doc.OpenDocumentFile(game.vars));
     QVERIFY(!restorer.doc.RestoreBackup(QStringLiteral("2")));
     QCOMPARE(restorer.host.texts(), QStringList{QStringLiteral("%1 is damaged and cannot be restored: %2.").arg(second, why)});
@@ -813,7 +776,7 @@ void TestBackupStore::idsEndAtTheHighestWithoutOverwriting()
 {
     QFETCH(qint64, planted);
     QFETCH(QList<qint64>, made);
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     backups::Store store(root());
     QVERIFY(store.make(game.vars, game.tree, 20));
     const QString plantedFile = backupFile(game.vars, planted);
@@ -842,7 +805,7 @@ void TestBackupStore::idsEndAtTheHighestWithoutOverwriting()
 
     // The window asks, with the reason, as for any backup that cannot be made.
     if (made.last() == 0) {
-        Editor editor;
+        CommittingDocument editor(kNew, backups::kDefaultKept);
         QVERIFY(editor.doc.OpenDocumentFile(game.vars));
         QVERIFY(!editor.doc.DoFileSave());
         QCOMPARE(editor.host.texts(),
@@ -852,7 +815,7 @@ void TestBackupStore::idsEndAtTheHighestWithoutOverwriting()
 
 void TestBackupStore::keepingTheNewestRemovesOnlyItsOwnBackups()
 {
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     backups::Store store(root());
     QVERIFY(store.make(game.vars, game.tree, 20));
     const QString folder = QFile::decodeName(store.folderFor(game.vars));
@@ -904,7 +867,7 @@ void TestBackupStore::storeFolderOthersCanChangeIsRefused()
     QFETCH(QString, which);
     QFETCH(QString, planted);
     QFETCH(QString, message);
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     backups::Store store(root());
     const QString folder = which == "root" ? QFile::decodeName(root()) : QFile::decodeName(store.folderFor(game.vars));
     QVERIFY(makePrivateFolders(QFileInfo(folder).path()));
@@ -932,7 +895,7 @@ void TestBackupStore::storeFolderOthersCanChangeIsRefused()
     QCOMPARE(fileErrorText(r), expected);
 
     // The window asks, the reason shown, and No writes nothing anywhere.
-    Editor editor;
+    CommittingDocument editor(kNew, backups::kDefaultKept);
     QVERIFY(editor.doc.OpenDocumentFile(game.vars));
     QVERIFY(!editor.doc.DoFileSave());
     QCOMPARE(editor.host.texts(),
@@ -945,7 +908,7 @@ void TestBackupStore::storeFolderOthersCanChangeIsRefused()
 void TestBackupStore::sparseFileKeepsItsHolesBothWays()
 {
     constexpr qint64 kSize = qint64(32) << 20;
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     const QByteArray sparse = writeSparse(game.vars, kSize, kSize / 2);
     QVERIFY(!sparse.isEmpty());
     const qint64 sourceAllocated = allocated(game.vars);
@@ -955,7 +918,7 @@ void TestBackupStore::sparseFileKeepsItsHolesBothWays()
     const qint64 slack = 64 * 1024;
 
     {
-        Editor editor;
+        CommittingDocument editor(kNew, backups::kDefaultKept);
         QVERIFY(editor.openAndSave(game.vars));
         QVERIFY(editor.host.boxes.isEmpty());
     }
@@ -964,7 +927,7 @@ void TestBackupStore::sparseFileKeepsItsHolesBothWays()
              qPrintable(QStringLiteral("%1 bytes allocated for a backup of %2").arg(allocated(backup)).arg(sourceAllocated)));
     QVERIFY(fixture::read(game.vars) != sparse);
 
-    Editor restorer;
+    CommittingDocument restorer(kNew, backups::kDefaultKept);
     QVERIFY(restorer.doc.OpenDocumentFile(game.vars));
     QVERIFY2(restorer.doc.RestoreBackup(QStringLiteral("1")), qPrintable(restorer.host.texts().join('\n')));
     QVERIFY(fixture::read(game.vars) == sparse);
@@ -978,7 +941,7 @@ void TestBackupStore::backupsOfTheFirstFormatAreRestored()
 {
     // Written as the program wrote backups before it kept holes: one SHA-256
     // over the variables bytes, and one over every byte before it.
-    const Game game(gameFolder(QStringLiteral("hero")), 70000, 10000);
+    const SavedGame game(gameFolder(QStringLiteral("hero")), {.varsSize = 70000});
     QByteArray header;
     QDataStream s(&header, QIODevice::WriteOnly);
     s.setVersion(QDataStream::Qt_6_0);
@@ -996,7 +959,7 @@ void TestBackupStore::backupsOfTheFirstFormatAreRestored()
     QCOMPARE(ids(list), QStringList{"1"});
     QVERIFY(!list[0].isDamaged());
     QCOMPARE(int(list[0].values[7]), 80);
-    Editor editor;
+    CommittingDocument editor(kNew, backups::kDefaultKept);
     QVERIFY(editor.openAndSave(game.vars));
     QVERIFY(editor.doc.RestoreBackup(QStringLiteral("1")));
     QCOMPARE(fixture::read(game.vars), game.varsBytes);

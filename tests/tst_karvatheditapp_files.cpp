@@ -11,6 +11,7 @@
 
 #include "filekinds.h"
 #include "testsupport.h"
+#include "testsupport/testapp.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,47 +29,11 @@
 
 namespace {
 
-// The application with its one seam answered by the test: a message box is
-// recorded with its text format and given its default answer, and any other
-// dialog goes to `onDialog` (or is cancelled).
-class TestApp : public CKarvathEditApp
-{
-public:
-    using CKarvathEditApp::CKarvathEditApp;
-
-    struct Box {
-        QString text;
-        Qt::TextFormat format;
-    };
-    QList<Box> boxes;
-    std::function<int(QDialog &)> onDialog;
-
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const Box &b : boxes)
-            out.append(b.text);
-        return out;
-    }
-
-protected:
-    int DoModal(QDialog &dialog) override
-    {
-        if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
-            boxes.append({box->text(), box->textFormat()});
-            return box->defaultButton() ? box->standardButton(box->defaultButton()) : int(QMessageBox::Ok);
-        }
-        return onDialog ? onDialog(dialog) : int(QDialog::Rejected);
-    }
-};
-
 TestApp *g_app = nullptr;
-
-const QList<int> kValues{10, 20, 30, 40, 50, 60, 70, 80};
 
 bool makeGame(const QString &folder, const QByteArray &name)
 {
-    return fixture::savedGame(folder, fixture::variables(4000, name, kValues), fixture::tree(2048, kValues)).written;
+    return fixture::SavedGame(folder, {.varsSize = 4000, .treeSize = 2048, .name = name}).written;
 }
 
 // The file a person picks in the Open dialog: typed into its name box in
@@ -135,7 +100,7 @@ void TestKarvathEditAppFiles::init()
     m_loaded = m_dir->filePath(QStringLiteral("loaded/savevars.dat"));
     QVERIFY(makeGame(m_dir->filePath(QStringLiteral("loaded")), "Loaded"));
     g_app->boxes.clear();
-    g_app->onDialog = {};
+    g_app->onModal = {};
 }
 
 void TestKarvathEditAppFiles::cleanup()
@@ -176,7 +141,7 @@ void TestKarvathEditAppFiles::commandLineRefusesWhatIsNotAFile()
     const QString vars = m_dir->filePath(QStringLiteral("odd/savevars.dat"));
 
     QVERIFY(!start({vars}));
-    QCOMPARE(g_app->texts(), QStringList{filekinds::refusal(odd, which == QLatin1String("tree"))});
+    QCOMPARE(g_app->messages(), QStringList{filekinds::refusal(odd, which == QLatin1String("tree"))});
     QVERIFY(!g_app->GetMainWnd() || !g_app->GetMainWnd()->isVisible());
     QCOMPARE(g_app->ExitInstance(), 1);
 }
@@ -197,7 +162,11 @@ void TestKarvathEditAppFiles::openDialogRefusesWhatIsNotAFile()
 
     QVERIFY(start({m_loaded}));
     int confirmed = QDialog::Rejected;
-    g_app->onDialog = [&](QDialog &dialog) { return confirmed = choose(vars)(dialog); };
+    g_app->onModal = [&](QDialog &dialog) {
+        if (!qobject_cast<CSaveOpen *>(&dialog))
+            return TestApp::answerByDefault(dialog);
+        return confirmed = choose(vars)(dialog);
+    };
     QVERIFY(g_app->GetMainWnd()->route().execute(res::ID_FILE_OPEN));
 
     if (kind == filekinds::Directory && which == QLatin1String("variables")) {
@@ -206,7 +175,7 @@ void TestKarvathEditAppFiles::openDialogRefusesWhatIsNotAFile()
         QVERIFY(g_app->boxes.isEmpty());
     } else {
         QCOMPARE(confirmed, int(QDialog::Accepted));
-        QCOMPARE(g_app->texts(), QStringList{filekinds::refusal(odd, which == QLatin1String("tree"))});
+        QCOMPARE(g_app->messages(), QStringList{filekinds::refusal(odd, which == QLatin1String("tree"))});
     }
     // The saved game loaded before stays loaded, tree file and all.
     CKarvathEditDoc *doc = g_app->GetDocument();

@@ -7,11 +7,13 @@
 #include "framework/sysio.h"
 
 #include "testsupport.h"
+#include "testsupport/faults.h"
+#include "testsupport/savetool.h"
+#include "testsupport/strace.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,68 +24,12 @@
 
 namespace {
 
+using fixture::SaveCase;
+using fixture::Shape;
+
 constexpr int kNew = 42;
-constexpr qsizetype kVarsSize = 3000;
-constexpr qsizetype kLongVarsSize = 200000;
-constexpr qsizetype kTreeSize = 10000;
-
-// The shapes of saved game whose saves make different calls.
-enum class Shape {
-    Small,
-    LongVariables,   // bytes past the buffer are copied from disk
-    TreeWithTwoNames // the tree file is replaced, not written in place
-};
-
-// A saved game with every attribute at its usual value, and the bytes both
-// files must hold after a save that set them all to kNew.
-struct Game {
-    qsizetype varsSize;
-    QByteArray oldVars = fixture::variables(varsSize, "Aldric", fixture::kAttributeValues);
-    QByteArray oldTree = fixture::tree(kTreeSize, fixture::kAttributeValues);
-    QByteArray newVars = fixture::variables(varsSize, "Aldric", QList<int>(savegame::kAttributeCount, kNew));
-    QByteArray newTree = fixture::tree(kTreeSize, QList<int>(savegame::kAttributeCount, kNew));
-    fixture::SavedGame files;
-    QString otherTreeName;
-
-    explicit Game(const QString &folder, Shape shape = Shape::Small)
-        : varsSize(shape == Shape::LongVariables ? kLongVarsSize : kVarsSize)
-        , files(fixture::savedGame(folder, oldVars, oldTree))
-    {
-        if (shape == Shape::TreeWithTwoNames) {
-            otherTreeName = QDir(files.dir).filePath(QStringLiteral("snapshot.dat"));
-            if (::link(QFile::encodeName(files.tree).constData(), QFile::encodeName(otherTreeName).constData()) != 0)
-                files.written = false;
-        }
-    }
-
-    // Empty when the files are consistent, else what is wrong.
-    QString check() const
-    {
-        const QByteArray v = fixture::read(files.vars);
-        const QByteArray t = fixture::read(files.tree);
-        if (v != oldVars && v != newVars)
-            return QStringLiteral("variables file is neither old nor new");
-        if (t != oldTree && t != newTree)
-            return QStringLiteral("tree file is neither old nor new");
-        if ((v == newVars) != (t == newTree))
-            return QStringLiteral("the two files disagree");
-        if (!fixture::leftovers(files.dir).isEmpty())
-            return QStringLiteral("a temporary file was left behind");
-        if (!otherTreeName.isEmpty() && fixture::read(otherTreeName) != oldTree)
-            return QStringLiteral("the tree file's other name was changed");
-        return QString();
-    }
-    bool saved() const { return fixture::read(files.vars) == newVars; }
-};
-
-struct Call {
-    sysio::Op op;
-    QString path;
-};
 
 } // namespace
-
-Q_DECLARE_METATYPE(Shape)
 
 class TestKarvathEditDocFaults : public QObject
 {
@@ -117,19 +63,16 @@ void TestKarvathEditDocFaults::everyFailingCallKeepsFilesConsistent()
     QFETCH(int, err);
     QFETCH(Shape, shape);
     // A clean run first, to list the calls a save makes.
-    QList<Call> calls;
+    QList<faults::Call> calls;
     {
         QTemporaryDir tmp;
-        Game game(tmp.path(), shape);
-        QVERIFY(game.files.written);
+        const SaveCase game(tmp.path(), kNew, shape);
+        QVERIFY(game.written);
         CommittingDocument editor(kNew);
-        QVERIFY(editor.doc.OpenDocumentFile(game.files.vars));
-        sysio::setInjector([&](sysio::Op op, const char *path) {
-            calls.append({op, QString::fromLocal8Bit(path)});
-            return 0;
-        });
-        QVERIFY(editor.doc.DoFileSave());
-        sysio::setInjector({});
+        QVERIFY(editor.open(game.vars));
+        bool saved = false;
+        calls = faults::callsOf([&] { saved = editor.doc.DoFileSave(); });
+        QVERIFY(saved);
         QVERIFY(game.saved());
     }
     // The variables file is in place once its folder is flushed after the
@@ -143,15 +86,13 @@ void TestKarvathEditDocFaults::everyFailingCallKeepsFilesConsistent()
     QVERIFY(treePhase > 0 && treePhase < calls.size());
     // Before anything is written the tree block is read back, to see whether
     // another program changed it; those calls concern the tree file too.
-    const qsizetype firstOpen = std::find_if(calls.cbegin(), calls.cend(), [](const Call &c) {
-                                    return c.op == sysio::Op::Open;
-                                }) - calls.cbegin();
     // Just before the rename the save looks at both files once more (the
     // variables file's second name is made first): a call there concerns
     // either.
     const auto firstOf = [&](sysio::Op op) {
-        return std::find_if(calls.cbegin(), calls.cend(), [op](const Call &c) { return c.op == op; }) - calls.cbegin();
+        return std::find_if(calls.cbegin(), calls.cend(), [op](const faults::Call &c) { return c.op == op; }) - calls.cbegin();
     };
+    const qsizetype firstOpen = firstOf(sysio::Op::Open);
     const qsizetype lastLook = firstOf(sysio::Op::Link) + 1, rename = firstOf(sysio::Op::Rename);
     QVERIFY(lastLook < rename);
 
@@ -160,17 +101,20 @@ void TestKarvathEditDocFaults::everyFailingCallKeepsFilesConsistent()
         if (err == sysio::ShortWrite && calls[n].op != sysio::Op::Write)
             continue;
         QTemporaryDir tmp;
-        Game game(tmp.path(), shape);
-        QVERIFY(game.files.written);
+        const SaveCase game(tmp.path(), kNew, shape);
+        QVERIFY(game.written);
         CommittingDocument editor(kNew);
-        QVERIFY(editor.doc.OpenDocumentFile(game.files.vars));
-        qsizetype index = 0;
-        sysio::setInjector([&](sysio::Op, const char *) { return index++ == n ? err : 0; });
-        const bool saved = editor.doc.DoFileSave();
-        sysio::setInjector({});
+        QVERIFY(editor.open(game.vars));
+        bool saved = false;
+        {
+            const faults::FailingCall failing(n, err);
+            saved = editor.doc.DoFileSave();
+        }
 
         const QByteArray where = QByteArray("call ") + QByteArray::number(n) + " (" + sysio::opName(calls[n].op) + ")";
-        const QString problem = game.check();
+        // A journal a failed save leaves is the next open's to recover
+        // (tst_savejournal); here the files and the temporary ones count.
+        const QString problem = game.check(SaveCase::JournalMayStay);
         QVERIFY2(problem.isEmpty(), (where + ": " + problem.toUtf8()).constData());
         QCOMPARE(saved, game.saved());
         if (saved)
@@ -179,7 +123,7 @@ void TestKarvathEditDocFaults::everyFailingCallKeepsFilesConsistent()
         if (!editor.host.saveAsProposals.isEmpty()) {
             // Whether the file may be written in place could not be told:
             // the user is asked for a name instead, and cancels here.
-            QCOMPARE(editor.host.saveAsProposals, QStringList{game.files.vars});
+            QCOMPARE(editor.host.saveAsProposals, QStringList{game.vars});
             QVERIFY2(editor.host.boxes.isEmpty(), where.constData());
             continue;
         }
@@ -188,11 +132,11 @@ void TestKarvathEditDocFaults::everyFailingCallKeepsFilesConsistent()
         QCOMPARE(box.buttons, AppHost::Ok);
         // A look at a path names that file (the clean run's folder was
         // another); other calls name the file they work on.
-        QString failed = n < firstOpen || n >= treePhase ? game.files.tree : game.files.vars;
+        QString failed = n < firstOpen || n >= treePhase ? game.tree : game.vars;
         if (calls[n].op == sysio::Op::Stat && !calls[n].path.isEmpty())
-            failed = QDir(game.files.dir).filePath(QFileInfo(calls[n].path).fileName());
+            failed = QDir(game.dir).filePath(QFileInfo(calls[n].path).fileName());
         const bool either = n >= lastLook && n < rename && calls[n].path.isEmpty();
-        QVERIFY2(box.text.contains(failed) || (either && box.text.contains(game.files.tree)),
+        QVERIFY2(box.text.contains(failed) || (either && box.text.contains(game.tree)),
                  (where + ": " + box.text.toUtf8()).constData());
     }
     QVERIFY(failures > 0);
@@ -211,50 +155,40 @@ void TestKarvathEditDocFaults::everyFailingSyscallUnderStraceKeepsFilesConsisten
 {
     QFETCH(QString, syscall);
     QFETCH(QString, error);
-    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-    if (strace.isEmpty())
-        QSKIP("strace is not installed");
+    const auto args = [](const SaveCase &game) { return QStringList{game.vars, QString::number(kNew)}; };
 
     // Count the calls of a clean save.
-    int count = 0;
+    qsizetype count = 0;
     {
         QTemporaryDir tmp;
-        Game game(tmp.path());
-        QVERIFY(game.files.written);
-        const QString log = tmp.filePath(QStringLiteral("strace.log"));
-        QProcess p;
-        p.start(strace, {"-f", "-qq", "-o", log, "-e", "trace=" + syscall, KV_SAVETOOL, game.files.vars, QString::number(kNew)});
-        QVERIFY(p.waitForFinished(60000));
-        if (p.exitCode() != 0 && !QFile::exists(log))
-            QSKIP("strace cannot trace here (ptrace not permitted)");
-        QCOMPARE(p.exitCode(), 0);
+        const SaveCase game(tmp.path(), kNew);
+        QVERIFY(game.written);
+        const strace::Run clean = strace::traced(syscall, QStringLiteral(KV_SAVETOOL), args(game));
+        if (!clean.unavailable.isEmpty())
+            QSKIP(qPrintable(clean.unavailable));
+        QCOMPARE(clean.code, 0);
         QVERIFY(game.saved());
-        const QString text = QString::fromLocal8Bit(fixture::read(log));
-        count = int(text.count(QRegularExpression(QStringLiteral("\\b%1\\(").arg(syscall))));
+        count = clean.calls.size();
         QVERIFY2(count > 0, qPrintable(syscall + QStringLiteral(" was never called by a save")));
     }
 
     for (int n = 1; n <= count; ++n) {
         QTemporaryDir tmp;
-        Game game(tmp.path());
-        QVERIFY(game.files.written);
-        QProcess p;
-        p.start(strace, {"-f", "-qq", "-o", "/dev/null", "-e", "trace=" + syscall, "-e",
-                         QStringLiteral("inject=%1:error=%2:when=%3").arg(syscall, error).arg(n), KV_SAVETOOL,
-                         game.files.vars, QString::number(kNew)});
-        QVERIFY(p.waitForFinished(60000));
+        const SaveCase game(tmp.path(), kNew);
+        QVERIFY(game.written);
+        const strace::Run run = strace::faulted(syscall, QStringLiteral("error=") + error, n, QStringLiteral(KV_SAVETOOL), args(game));
+        QVERIFY(run.finished);
         const QByteArray where = syscall.toUtf8() + " #" + QByteArray::number(n);
-        const QString problem = game.check();
+        const QString problem = game.check(SaveCase::JournalMayStay);
         QVERIFY2(problem.isEmpty(), (where + ": " + problem.toUtf8()).constData());
-        const int code = p.exitCode();
-        QVERIFY2(p.exitStatus() == QProcess::NormalExit && (code == 0 || code == 1), where.constData());
-        QCOMPARE(code == 0, game.saved());
-        if (code == 1) {
+        QVERIFY2(run.status == QProcess::NormalExit && (run.code == 0 || run.code == 1), where.constData());
+        QCOMPARE(run.code == 0, game.saved());
+        if (run.code == 1) {
             // The tree block is written in place (pwrite64) and flushed last;
             // everything else concerns the variables file.
             const bool tree = syscall == QLatin1String("pwrite64") || (syscall == QLatin1String("fsync") && n == count);
-            const QString said = QString::fromUtf8(p.readAllStandardOutput());
-            QVERIFY2(said.contains(tree ? game.files.tree : game.files.vars), (where + ": " + said.toUtf8()).constData());
+            const QString said = QString::fromUtf8(run.out);
+            QVERIFY2(said.contains(tree ? game.tree : game.vars), (where + ": " + said.toUtf8()).constData());
         }
     }
 }
@@ -262,21 +196,18 @@ void TestKarvathEditDocFaults::everyFailingSyscallUnderStraceKeepsFilesConsisten
 void TestKarvathEditDocFaults::fileHeldByAnotherProcessIsASharingViolation()
 {
     QTemporaryDir tmp;
-    Game game(tmp.path());
-    QVERIFY(game.files.written);
-    QProcess other;
-    other.start(QStringLiteral(KV_SAVETOOL), {QStringLiteral("--hold"), game.files.vars});
-    QVERIFY(other.waitForReadyRead(30000));
-    QCOMPARE(other.readLine().trimmed(), QByteArray("held"));
+    const SaveCase game(tmp.path(), kNew);
+    QVERIFY(game.written);
+    Holder other;
+    QVERIFY(other.hold(game.vars));
 
     CommittingDocument editor(kNew);
-    QVERIFY(!editor.doc.OpenDocumentFile(game.files.vars));
+    QVERIFY(!editor.open(game.vars));
     QCOMPARE(editor.host.texts(),
-             QStringList{QStringLiteral("A sharing violation occurred while accessing %1.").arg(game.files.vars)});
+             QStringList{QStringLiteral("A sharing violation occurred while accessing %1.").arg(game.vars)});
 
-    other.closeWriteChannel();
-    QVERIFY(other.waitForFinished(30000));
-    QVERIFY(editor.doc.OpenDocumentFile(game.files.vars));
+    QVERIFY(other.release());
+    QVERIFY(editor.open(game.vars));
 }
 
 QTEST_GUILESS_MAIN(TestKarvathEditDocFaults)

@@ -4,6 +4,7 @@
 // as such and refused by name, and a restore that fails leaves both files
 // old or new.
 #include "clitest.h"
+#include "testsupport/faults.h"
 
 #include "cli/karvathsave.h"
 #include "framework/sysio.h"
@@ -141,7 +142,7 @@ void TestKarvathSaveBackups::setKeepsWhatTheWindowsSettingSays()
 
     // Three runs, each a load and a save: each keeps what the files held.
     QTemporaryDir tmp;
-    const Game game(tmp.path());
+    const SavedGame game(tmp.path());
     QByteArray varsBefore, treeBefore;
     for (int strength : {1, 2, 3}) {
         varsBefore = fixture::read(game.vars);
@@ -170,7 +171,7 @@ void TestKarvathSaveBackups::setKeepsWhatTheWindowsSettingSays()
 void TestKarvathSaveBackups::listsBackupsNewestFirst()
 {
     QTemporaryDir tmp;
-    const Game game(tmp.path(), kValues, "Aldric\nthe Bold");
+    const SavedGame game(tmp.path(), {.name = "Aldric\nthe Bold"});
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("luck=5")}).code, 0);
     QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("strength=99"), QStringLiteral("speed=0")}).code, 0);
@@ -203,10 +204,10 @@ void TestKarvathSaveBackups::listsBackupsNewestFirst()
 void TestKarvathSaveBackups::listsBackupsAsJson()
 {
     QTemporaryDir withTree, withoutTree;
-    const Game game(withTree.path(), kValues, "J\xe9r\xf4me");
-    const Game noTree(withoutTree.path(), fixture::variables(70000, "Aldric", kValues), QByteArray());
+    const SavedGame game(withTree.path(), {.name = "J\xe9r\xf4me"});
+    const SavedGame noTree(withoutTree.path(), {.varsSize = 70000, .treeSize = -1});
     const QDateTime before = QDateTime::currentDateTimeUtc();
-    for (const Game *g : {&game, &noTree}) {
+    for (const SavedGame *g : {&game, &noTree}) {
         QCOMPARE(run({QStringLiteral("set"), g->vars, QStringLiteral("luck=5")}).code, 0);
         QCOMPARE(run({QStringLiteral("set"), g->vars, QStringLiteral("luck=6")}).code, 0);
     }
@@ -258,8 +259,7 @@ void TestKarvathSaveBackups::restoreGivesBothFilesBackByteForByte()
     QFETCH(int, varsSize);
     QFETCH(int, treeSize);
     QTemporaryDir tmp;
-    const Game game(tmp.path(), fixture::variables(varsSize, "Aldric", kValues),
-                    treeSize < 0 ? QByteArray() : fixture::tree(treeSize, kValues));
+    const SavedGame game(tmp.path(), {.varsSize = varsSize, .treeSize = treeSize});
     QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("strength=60"), QStringLiteral("luck=1")}).code, 0);
 
     // The game plays on and writes where the tool never writes: past the
@@ -311,7 +311,7 @@ void TestKarvathSaveBackups::restoreRefusesABackupThatIsNotThere()
 {
     QFETCH(QString, id);
     QTemporaryDir tmp;
-    const Game game(tmp.path());
+    const SavedGame game(tmp.path());
     QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("strength=60")}).code, 0);
     const QByteArray vars = fixture::read(game.vars), tree = fixture::read(game.tree);
 
@@ -327,7 +327,7 @@ void TestKarvathSaveBackups::restoreRefusesABackupThatIsNotThere()
 void TestKarvathSaveBackups::aSavedGameWithoutBackups()
 {
     QTemporaryDir tmp;
-    const Game game(tmp.path());
+    const SavedGame game(tmp.path());
     const QString none = QStringLiteral("karvath-save: There are no backups of %1.\n").arg(game.vars);
 
     Result r = run({QStringLiteral("backups"), game.vars});
@@ -360,7 +360,7 @@ void TestKarvathSaveBackups::aSavedGameWithoutBackups()
 void TestKarvathSaveBackups::damagedBackupsAreListedMarkedAndRefused()
 {
     QTemporaryDir tmp;
-    const Game game(tmp.path());
+    const SavedGame game(tmp.path());
     QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("luck=5")}).code, 0);
     const QByteArray vars = fixture::read(game.vars), tree = fixture::read(game.tree);
     // Backup 2 a link to a sound copy of backup 1; backup 3 a copy with a
@@ -421,7 +421,7 @@ void TestKarvathSaveBackups::damagedBackupsAreListedMarkedAndRefused()
 void TestKarvathSaveBackups::restoreRefusesWhenAnotherProgramChangedTheFiles()
 {
     QTemporaryDir tmp;
-    const Game game(tmp.path());
+    const SavedGame game(tmp.path());
     QVERIFY(backups::Store().make(game.vars, game.tree, backups::kDefaultKept));
     const QByteArray current = fixture::variables(3000, "Aldric", kCurrent);
     fixture::write(game.vars, current);
@@ -448,7 +448,7 @@ void TestKarvathSaveBackups::everyFailingCallOfARestoreLeavesFilesOldOrNew()
     // backup back (new) or leaves what is there (old).
     struct Setup {
         QTemporaryDir tmp;
-        Game game{tmp.path()};
+        SavedGame game{tmp.path()};
         QByteArray oldVars = fixture::variables(3000, "Aldric", kCurrent);
         QByteArray oldTree = fixture::tree(10000, kCurrent);
         Setup()
@@ -459,35 +459,27 @@ void TestKarvathSaveBackups::everyFailingCallOfARestoreLeavesFilesOldOrNew()
         }
     };
 
-    int calls = 0;
+    qsizetype calls = 0;
     {
         Setup s;
         CapturingConsole console;
         KarvathSave tool(console);
-        sysio::setInjector([&](sysio::Op, const char *) { return ++calls, 0; });
-        QCOMPARE(tool.run({QStringLiteral("restore"), s.game.vars}), 0);
-        sysio::setInjector({});
+        int code = -1;
+        calls = faults::callsOf([&] { code = tool.run({QStringLiteral("restore"), s.game.vars}); }).size();
+        QCOMPARE(code, 0);
         QCOMPARE(fixture::read(s.game.vars), s.game.varsBytes);
     }
     QVERIFY(calls > 0);
 
     int failed = 0;
-    for (int n = 0; n < calls; ++n) {
+    for (qsizetype n = 0; n < calls; ++n) {
         Setup s;
         CapturingConsole console;
         int code = -1;
         {
             KarvathSave tool(console);
-            int index = 0;
-            sysio::Op failedOp{};
-            sysio::setInjector([&](sysio::Op op, const char *) {
-                if (index++ != n)
-                    return 0;
-                failedOp = op;
-                return EIO;
-            });
+            const faults::FailingCall failing(n, EIO);
             code = tool.run({QStringLiteral("restore"), s.game.vars});
-            sysio::setInjector({});
         }
         const QByteArray where = "call " + QByteArray::number(n) + ": exit " + QByteArray::number(code) + ": "
                                  + console.errText.toUtf8();
@@ -543,7 +535,7 @@ void TestKarvathSaveBackups::usageErrors()
     QFETCH(QString, message);
     QFETCH(QString, usage);
     QTemporaryDir tmp;
-    const Game game(tmp.path());
+    const SavedGame game(tmp.path());
     QVERIFY(backups::Store().make(game.vars, game.tree, backups::kDefaultKept));
     fixture::write(game.vars, fixture::variables(3000, "Aldric", kCurrent));
     args.replaceInStrings(QStringLiteral("FILE"), game.vars);
