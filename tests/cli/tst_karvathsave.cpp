@@ -603,6 +603,10 @@ void TestKarvathSave::helpAndVersion_data()
     QTest::newRow("help help") << QStringList{"help", "help"} << "Usage: karvath-save help [COMMAND]";
     QTest::newRow("set --help") << QStringList{"set", "x", "--help"} << "Usage: karvath-save set FILE ATTRIBUTE=VALUE...";
     QTest::newRow("check -h") << QStringList{"check", "-h"} << "Usage: karvath-save check FILE...";
+    QTest::newRow("help backups") << QStringList{"help", "backups"} << "Usage: karvath-save backups [--json] FILE";
+    QTest::newRow("backups --help") << QStringList{"backups", "--help"} << "Usage: karvath-save backups [--json] FILE";
+    QTest::newRow("help restore") << QStringList{"help", "restore"} << "Usage: karvath-save restore FILE [ID]";
+    QTest::newRow("restore -h") << QStringList{"restore", "x", "-h"} << "Usage: karvath-save restore FILE [ID]";
 }
 
 void TestKarvathSave::helpAndVersion()

@@ -77,8 +77,6 @@ private slots:
     void everyFailingCallOfARestoreLeavesFilesOldOrNew();
     void usageErrors_data();
     void usageErrors();
-    void helpOnBothCommands_data();
-    void helpOnBothCommands();
 
 private:
     QString state() const { return m_dir->filePath(QStringLiteral("state")); }
@@ -545,27 +543,6 @@ void TestKarvathSaveBackups::usageErrors()
     QCOMPARE(r.err, QStringLiteral("karvath-save: %1\n%2\n").arg(message, usage));
     QCOMPARE(fixture::read(game.vars), fixture::variables(3000, "Aldric", kCurrent));
     QCOMPARE(listedIds(game.vars), QStringList{"1"});
-}
-
-void TestKarvathSaveBackups::helpOnBothCommands_data()
-{
-    QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("firstLine");
-    QTest::newRow("help backups") << QStringList{"help", "backups"} << "Usage: karvath-save backups [--json] FILE";
-    QTest::newRow("backups --help") << QStringList{"backups", "--help"} << "Usage: karvath-save backups [--json] FILE";
-    QTest::newRow("help restore") << QStringList{"help", "restore"} << "Usage: karvath-save restore FILE [ID]";
-    QTest::newRow("restore -h") << QStringList{"restore", "x", "-h"} << "Usage: karvath-save restore FILE [ID]";
-}
-
-void TestKarvathSaveBackups::helpOnBothCommands()
-{
-    QFETCH(QStringList, args);
-    QFETCH(QString, firstLine);
-    const Result r = run(args);
-    QCOMPARE(r.code, 0);
-    QCOMPARE(r.err, QString());
-    QCOMPARE(r.out.section(QLatin1Char('\n'), 0, 0), firstLine);
-    QVERIFY(r.out.endsWith(QLatin1Char('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestKarvathSaveBackups)
