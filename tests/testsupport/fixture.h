@@ -11,8 +11,9 @@
 // Builds save-game files with recognisable bytes: every byte is derived from
 // its offset and a seed, so any byte moved, lost or changed shows.
 //
-// copyOffset() is the one place the tests know where an attribute's four
-// copies lie; every other helper here, and every test, asks it.
+// copyOffset() is the one place the tests learn where an attribute's four
+// copies lie: the helpers here and the tests ask it, not the attribute
+// table (only the test of that table reads the table).
 namespace fixture {
 
 // The attribute values of the usual saved game, one per attribute in file order.
