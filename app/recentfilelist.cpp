@@ -2,6 +2,7 @@
 
 #include "framework/gui/commandroute.h"
 #include "framework/paths.h"
+#include "framework/profile.h"
 
 #include <QAction>
 #include <QDir>
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("Recent File List");
+const QString kSection = QLatin1String(profile::kRecentFileListSection);
 
 QString entryName(int n)
 {

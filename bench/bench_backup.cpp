@@ -10,7 +10,7 @@
 // the disk the backup and the restored file take.
 //
 //   bench_backup [folder] [rounds]     (folder: where the files go, default ".")
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 #include "savegame/backupstore.h"
 
 #include "journalsteps.h"
@@ -69,8 +69,8 @@ void baselineRound(const std::string &dir, const std::string &copies, uint8_t va
     const std::string temp = copies + "/.copy.tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     (void)!::write(fd, header.data(), header.size());
-    (void)!::write(fd, plain.buf.data(), plain.length);
-    (void)!::write(fd, plain.block, 64);  // the digests
+    (void)!::write(fd, plain.game.m_varsBuffer, plain.game.m_nVarsLength);
+    (void)!::write(fd, plain.game.m_treeBlock, 64);  // the digests
     ::fsync(fd);
     ::close(fd);
     ::rename(temp.c_str(), (copies + "/" + std::to_string(round + 1) + ".copy").c_str());
@@ -176,7 +176,11 @@ bool sparseCase(const char *self, const QString &root)
 
     // Another value, so that the restore backs up what is there before it writes.
     QFile file(vars);
-    if (!file.open(QIODevice::ReadWrite) || !file.seek(savegame::kAttributes[0].firstCopy) || file.write("\x63", 1) != 1)
+    QByteArray head;
+    if (!file.open(QIODevice::ReadWrite) || (head = file.read(savegame::kMinVarsLength)).size() != savegame::kMinVarsLength)
+        return false;
+    savegame::setValueIn(&head, nullptr, savegame::kAttributes[0], 0x63);
+    if (!file.seek(0) || file.write(head) != head.size())
         return false;
     file.close();
     const Run restore = runStep(self, "--sparse-restore", dir);
@@ -185,8 +189,8 @@ bool sparseCase(const char *self, const QString &root)
         return false;
     }
     const Extent restored = extentOf(vars);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(savegame::kAttributes[0].firstCopy)
-        || file.read(1) != QByteArray(1, char(fixture::kAttributeValues[0]))) {
+    if (!file.open(QIODevice::ReadOnly)
+        || savegame::valueIn(file.read(savegame::kMinVarsLength), savegame::kAttributes[0]) != fixture::kAttributeValues[0]) {
         std::fprintf(stderr, "the restore did not put the backup's bytes back\n");
         return false;
     }

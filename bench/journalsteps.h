@@ -9,7 +9,7 @@
 // and its folder and holds a lock on it; once the tree block is flushed it
 // removes the record.
 
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -112,39 +112,35 @@ public:
         if (m_journal.interrupted())
             std::fprintf(stderr, "an interrupted save in %s\n", m_dir.c_str());
         const int fd = ::open(m_vars.c_str(), O_RDONLY);
-        length = size_t(std::max<ssize_t>(0, ::read(fd, buf.data(), buf.size())));
+        game.m_nVarsLength = quint32(std::max<ssize_t>(0, ::read(fd, game.m_varsBuffer, sizeof game.m_varsBuffer)));
         ::close(fd);
         m_treeFd = ::open((m_dir + "/savetree.dat").c_str(), O_RDWR);
-        (void)!::pread(m_treeFd, block, sizeof block, 0);
+        game.m_nTreeLength = quint32(std::max<ssize_t>(0, ::pread(m_treeFd, game.m_treeBlock, sizeof game.m_treeBlock, 0)));
     }
 
     void save(uint8_t value)
     {
-        m_journal.rememberOld(buf.data(), length, block, sizeof block);
-        for (const savegame::Attribute &a : savegame::kAttributes) {
-            buf[size_t(a.firstCopy)] = buf[size_t(a.secondCopy)] = value;
-            block[a.thirdCopy] = block[a.fourthCopy] = value;
-        }
+        m_journal.rememberOld(game.m_varsBuffer, game.m_nVarsLength, game.m_treeBlock, sizeof game.m_treeBlock);
+        for (const savegame::Attribute &a : savegame::kAttributes)
+            game.setValue(a, value);
         const std::string temp = m_dir + "/.savevars.dat.tmp";
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        (void)!::write(fd, buf.data(), length);
-        m_journal.write(buf.data(), length, block, sizeof block);
+        (void)!::write(fd, game.m_varsBuffer, game.m_nVarsLength);
+        m_journal.write(game.m_varsBuffer, game.m_nVarsLength, game.m_treeBlock, sizeof game.m_treeBlock);
         ::fsync(fd);
         ::close(fd);
         ::rename(temp.c_str(), m_vars.c_str());
         const int dirFd = ::open(m_dir.c_str(), O_RDONLY | O_DIRECTORY);
         ::fsync(dirFd);
         ::close(dirFd);
-        (void)!::pwrite(m_treeFd, block, sizeof block, 0);
+        (void)!::pwrite(m_treeFd, game.m_treeBlock, sizeof game.m_treeBlock, 0);
         ::fsync(m_treeFd);
         ::close(m_treeFd);
         m_journal.remove();
     }
 
     // What open() read: kept across rounds, so that no round allocates.
-    static inline std::vector<uint8_t> buf = std::vector<uint8_t>(65535);
-    uint8_t block[512] = {};
-    size_t length = 0;
+    static inline savegame::SaveGameRecord game;
 
 private:
     std::string m_dir;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 
 #include <QString>
 #include <QtGlobal>

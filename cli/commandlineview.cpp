@@ -37,7 +37,7 @@ LRESULT CommandLineView::OnCommitFields()
         const std::optional<QString> &given = m_texts[size_t(row)];
         // What the form shows for a saved byte: taken as signed and widened,
         // so a byte over 127 reads as a number near 4294967295.
-        const quint32 shown = quint32(qint32(qint8(savegame::readAttribute(m_doc, a))));
+        const quint32 shown = quint32(qint32(qint8(m_doc.Record().value(a))));
         const std::optional<quint32> taken = dataexchange::takeUnsigned(given ? *given : QString::number(shown));
         QString message;
         // The window's field takes no more than this; the rules below would
@@ -54,16 +54,19 @@ LRESULT CommandLineView::OnCommitFields()
             values[size_t(row)] = *taken;
             continue;
         }
+        // The text typed is named with the rule it broke (a long one is named already).
+        if (given && given->size() <= dataexchange::kMaxFieldChars)
+            message = QCoreApplication::translate("KarvathSave", "'%1' is not taken. %2").arg(cli::printable(*given), message);
         m_refused = true;
         const QString who = given ? cli::attributeName(row)
                                   : QCoreApplication::translate("KarvathSave", "%1 (%2 in the saved game)")
                                         .arg(cli::attributeName(row))
-                                        .arg(int(savegame::readAttribute(m_doc, a)));
+                                        .arg(int(m_doc.Record().value(a)));
         m_host.DoMessageBox(who + QStringLiteral(": ") + message, AppHost::Ok, AppHost::IDOK);
     }
     if (m_refused)
         return 1;
     for (int row = 0; row < savegame::kAttributeCount; ++row)
-        savegame::writeAttribute(m_doc, savegame::kAttributes[size_t(row)], uint8_t(values[size_t(row)]));
+        m_doc.Record().setValue(savegame::kAttributes[size_t(row)], uint8_t(values[size_t(row)]));
     return 0;
 }

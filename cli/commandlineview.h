@@ -2,7 +2,7 @@
 
 #include "framework/apphost.h"
 #include "framework/document.h"
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 
 #include <QString>
 

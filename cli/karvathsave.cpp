@@ -219,8 +219,12 @@ QString KarvathSave::usageText()
                "\n"
                "Exit status: 0 success; 1 a check found problems, a value was refused or there\n"
                "is no such backup; 2 a file could not be opened, read or written; 64 wrong\n"
-               "usage.\n"
-               "See karvath-save(1) for more.\n");
+               "usage. See karvath-save(1) for more.\n"
+               "\n"
+               "Examples:\n"
+               "  karvath-save show ~/Karvath/Saves/quick/savevars.dat\n"
+               "  karvath-save set savevars.dat strength=60 \"will power\"=40\n"
+               "  karvath-save restore savevars.dat 3\n");
     return text;
 }
 
@@ -266,17 +270,12 @@ bool KarvathSave::openSaveGame(const QString &path, bool toChange)
     }
     m_doc->SetReadingOnly(!toChange);
     // Anything that must happen before a saved game is read belongs here,
-    // ahead of the open: every subcommand comes this way. An interrupted save
-    // is finished or undone first. The document's open would do the same;
-    // here a file that cannot be looked at for it stops the tool before
-    // anything is read, and is reported once.
+    // ahead of the open: every subcommand comes this way. The document's open
+    // finishes or undoes an interrupted save first, and tells of it through
+    // the host, once; a file that cannot be looked at for it stops the tool
+    // before anything is read.
     const QString full = paths::fullPath(path);
     if (!nameDecodes(full))
-        return false;
-    const savegame::Recovery recovery = savegame::recoverInterruptedSave(full);
-    if (const QString text = recovery.message(); !text.isEmpty())
-        m_host->report(text);
-    if (recovery.blocksOpen())
         return false;
     return m_doc->OpenDocumentFile(full) != nullptr;
 }
@@ -447,14 +446,14 @@ int KarvathSave::set(const QStringList &args)
     if (!openSaveGame(operands.first(), true))
         return FileError;
     m_doc->SetBackupsKept(backupsKept());
-    if (!m_doc->m_bTreeOpen) {
+    if (!m_doc->IsTreeOpen()) {
         // The window saves the variables file alone when its tree file is
         // held elsewhere. A tool that is told to set a value must not leave
         // the copies disagreeing: only a missing tree file is accepted.
         SharedFile tree;
-        const FileResult r = tree.open(m_doc->m_strTreePath, SharedFile::ReadWriteExclusive);
+        const FileResult r = tree.open(m_doc->TreePath(), SharedFile::ReadWriteExclusive);
         if (r.cause != FileCause::FileNotFound) {
-            m_host->report(fileErrorText(r ? FileCause::SharingViolation : r.cause, m_doc->m_strTreePath));
+            m_host->report(fileErrorText(r ? FileCause::SharingViolation : r.cause, m_doc->TreePath()));
             return FileError;
         }
     }

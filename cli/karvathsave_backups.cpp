@@ -157,6 +157,10 @@ int KarvathSave::restoreBackup(const QStringList &args)
     if (operands.size() > 2)
         return usageError(&self, tr("restore: only one ID is taken"));
     const QString id = operands.value(1);
+    // An id is a backup's number as 'backups' lists it; anything else is a
+    // mistake in the command, not a backup that is missing.
+    if (operands.size() == 2 && !backups::isBackupId(id))
+        return usageError(&self, tr("restore: '%1' is not a backup's ID: give the number 'backups' lists").arg(cli::printable(id)));
 
     if (!mayChange(operands.first(), options))
         return Problems;

@@ -19,28 +19,30 @@ bool SaveGameFacts::agree(int row) const
 SaveGameFacts gatherFacts(const CKarvathEditDoc &doc)
 {
     SaveGameFacts f;
+    const savegame::SaveGameRecord &record = doc.Record();
     f.path = doc.GetPathName();
     f.length = doc.VarsFileLength();
-    f.name = savegame::readName(doc);
-    f.treePath = doc.m_strTreePath;
+    f.name = record.name();
+    f.treePath = doc.TreePath();
 
-    const uint8_t *block = doc.m_treeBlock;
-    qint64 blockLength = 0;
-    uint8_t ownBlock[savegame::kTreeBlockSize];
-    if (doc.m_bTreeOpen) {
-        blockLength = doc.m_nTreeLength;
+    QByteArrayView block = record.tree();
+    QByteArray ownBlock;
+    if (doc.IsTreeOpen()) {
         f.tree = SaveGameFacts::Tree::Read;
-        if (!doc.m_treeFile.length(&f.treeLength))
+        if (!doc.TreeFile().length(&f.treeLength))
             f.treeLength = 0;
     } else {
         SharedFile tree;
+        qint64 got = 0;
+        ownBlock.resize(savegame::kTreeBlockSize);
         FileResult r = tree.open(f.treePath, SharedFile::ReadDenyWrite);
         if (r)
             r = tree.length(&f.treeLength);
         if (r)
-            r = tree.readAt(0, ownBlock, savegame::kTreeBlockSize, &blockLength);
+            r = tree.readAt(0, ownBlock.data(), ownBlock.size(), &got);
         if (r) {
             f.tree = SaveGameFacts::Tree::Read;
+            ownBlock.truncate(got);
             block = ownBlock;
         } else if (r.cause == FileCause::FileNotFound) {
             f.tree = SaveGameFacts::Tree::NotFound;
@@ -50,20 +52,10 @@ SaveGameFacts gatherFacts(const CKarvathEditDoc &doc)
             f.treeErrorPath = r.path.isEmpty() ? f.treePath : r.path;
         }
     }
+    if (f.tree != SaveGameFacts::Tree::Read)
+        block = {};
 
-    for (int row = 0; row < savegame::kAttributeCount; ++row) {
-        const savegame::Attribute &a = kAttributes[size_t(row)];
-        auto &c = f.copies[size_t(row)];
-        const int varsOffsets[] = {a.firstCopy, a.secondCopy};
-        for (int i = 0; i < 2; ++i)
-            if (quint32(varsOffsets[i]) < doc.m_nVarsLength)
-                c[size_t(i)] = doc.m_varsBuffer[varsOffsets[i]];
-        if (f.tree != SaveGameFacts::Tree::Read)
-            continue;
-        const int treeOffsets[] = {a.thirdCopy, a.fourthCopy};
-        for (int i = 0; i < 2; ++i)
-            if (treeOffsets[i] < blockLength)
-                c[size_t(2 + i)] = block[treeOffsets[i]];
-    }
+    for (int row = 0; row < savegame::kAttributeCount; ++row)
+        f.copies[size_t(row)] = savegame::copiesIn(record.vars(), block, kAttributes[size_t(row)]);
     return f;
 }

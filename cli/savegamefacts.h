@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/fileresult.h"
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 
 #include <QString>
 

@@ -121,9 +121,9 @@ void CKarvathEditView::OnUpdate()
 {
     for (const CharacterField &field : kCharacterFields) {
         if (field.attribute)
-            this->*field.number = savegame::readAttribute(*m_pDocument, *field.attribute);
+            this->*field.number = m_pDocument->Record().value(*field.attribute);
         else
-            this->*field.text = savegame::readName(*m_pDocument);
+            this->*field.text = m_pDocument->Record().name();
     }
     UpdateData(false);
 }
@@ -134,7 +134,7 @@ LRESULT CKarvathEditView::OnCommitFields(WPARAM, LPARAM)
         return 1;
     for (const CharacterField &field : kCharacterFields) {
         if (field.attribute)
-            savegame::writeAttribute(*m_pDocument, *field.attribute, uint8_t(this->*field.number));
+            m_pDocument->Record().setValue(*field.attribute, uint8_t(this->*field.number));
     }
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "framework/document.h"
 #include "framework/gui/controltable.h"
 #include "res/resource.h"
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 
 #include <QScrollArea>
 #include <QString>

@@ -14,7 +14,14 @@ class QSettings;
 namespace profile {
 
 inline constexpr char kRegistryKey[] = "Local AppWizard-Generated Applications";
+
+// Every key the program keeps in the store, in one place.
 inline constexpr char kPreviewPagesKey[] = "Settings/PreviewPages";
+// How many backups of each saved game are kept; 0 turns backups off
+// (backups::keptFrom reads it).
+inline constexpr char kKeepBackupsKey[] = "Settings/KeepBackups";
+// The recent-file list's section: "File1", "File2"... in it, newest first.
+inline constexpr char kRecentFileListSection[] = "Recent File List";
 
 std::unique_ptr<QSettings> open(const QString &registryKey, const QString &appName);
 

@@ -91,7 +91,7 @@
 // once per run), the files outside it, and the backup store
 // ($XDG_STATE_HOME); all is emptied after every input and removed at exit.
 
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 #include "savegame/backupstore.h"
 #include "savegame/gamefiles.h"
 #include "savegame/karvatheditdoc.h"
@@ -520,15 +520,8 @@ void secondName(const Case &c, const QString &existing, const QString &path)
 // that lie inside them.
 void commitInto(QByteArray &vars, QByteArray &tree, const Values &values)
 {
-    for (int row = 0; row < savegame::kAttributeCount; ++row) {
-        const savegame::Attribute &a = savegame::kAttributes[size_t(row)];
-        for (int offset : {a.firstCopy, a.secondCopy})
-            if (offset < vars.size())
-                vars[offset] = char(values[size_t(row)]);
-        for (int offset : {a.thirdCopy, a.fourthCopy})
-            if (offset < tree.size())
-                tree[offset] = char(values[size_t(row)]);
-    }
+    for (int row = 0; row < savegame::kAttributeCount; ++row)
+        savegame::setValueIn(&vars, &tree, savegame::kAttributes[size_t(row)], values[size_t(row)]);
 }
 
 // Seeds the backup store: a real backup of the files with other values and
@@ -592,10 +585,8 @@ JournalEntry journalEntry(const Case &c)
     for (int row = 0; row < savegame::kAttributeCount; ++row) {
         if (!(c.ext(JournalAttributes) & (1 << row)))
             continue;
-        const savegame::Attribute &a = savegame::kAttributes[size_t(row)];
-        for (int offset : {a.thirdCopy, a.fourthCopy})
-            if (offset < e.newBlock.size())
-                e.newBlock[offset] = char(c.values[size_t(row + 1) % c.values.size()]);
+        savegame::setValueIn(nullptr, &e.newBlock, savegame::kAttributes[size_t(row)],
+                             c.values[size_t(row + 1) % c.values.size()]);
     }
     if (!e.newBlock.isEmpty())
         e.newBlock[qsizetype(c.ext16(JournalStrayOffset) % unsigned(e.newBlock.size()))] ^= char(c.ext(JournalStrayXor));
@@ -760,11 +751,8 @@ Expected expectRecovery(const Case &c, const Snapshot &before, const QByteArray 
         keepsToASave = keepsToASave && backups::Store().read(c.varsPath, entry.backupId, &backup);
         backupHead = backup.treeHead;
     }
-    bool attributeByte[savegame::kTreeBlockSize] = {};
-    for (const savegame::Attribute &a : savegame::kAttributes)
-        attributeByte[a.thirdCopy] = attributeByte[a.fourthCopy] = true;
     for (qsizetype i = 0; keepsToASave && i < entry.newBlock.size(); ++i)
-        keepsToASave = entry.newBlock[i] == entry.oldBlock[i] || attributeByte[i]
+        keepsToASave = entry.newBlock[i] == entry.oldBlock[i] || savegame::isTreeCopy(i)
                        || (i < backupHead.size() && entry.newBlock[i] == backupHead[i]);
     if (!keepsToASave) {
         r.outcome = Recovery::Refused;
@@ -937,7 +925,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Values committing = c.values;
         cd.view.onCommit = [&] {
             for (int row = 0; row < savegame::kAttributeCount; ++row)
-                savegame::writeAttribute(cd.doc, savegame::kAttributes[size_t(row)], committing[size_t(row)]);
+                cd.doc.Record().setValue(savegame::kAttributes[size_t(row)], committing[size_t(row)]);
         };
         if (c.options & RefuseCommit) {
             cd.view.onCommit = nullptr;

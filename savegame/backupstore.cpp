@@ -1,7 +1,8 @@
 #include "backupstore.h"
 
-#include "attributes.h"
+#include "savegamerecord.h"
 
+#include "framework/profile.h"
 #include "framework/safereplace.h"
 #include "framework/sharedfile.h"
 #include "framework/sysio.h"
@@ -807,10 +808,16 @@ FileResult BackupFile::readVars(qint64 offset, void *buf, qint64 count) const
     return readExactly(fd, buf, count, varsOffset + offset, path);
 }
 
+bool isBackupId(const QString &text)
+{
+    qint64 id = 0;
+    return parseId(text.toLatin1(), &id) && QString::fromLatin1(text.toLatin1()) == text;
+}
+
 int keptFrom(const QSettings &store)
 {
     bool ok = false;
-    const int kept = store.value(QLatin1String(kKeptKey)).toInt(&ok);
+    const int kept = store.value(QLatin1String(profile::kKeepBackupsKey)).toInt(&ok);
     return ok && kept >= 0 ? kept : kDefaultKept;
 }
 
@@ -864,10 +871,8 @@ FileResult Store::make(const QString &varsPath, const QString &treePath, int kee
     const qsizetype loaded = std::min<qsizetype>(chunk.size(), savegame::kVarsBufferSize);
     const qsizetype nul = chunk.indexOf('\0');
     info.name = chunk.left(nul >= 0 && nul < loaded ? nul : loaded);
-    for (size_t i = 0; i < info.values.size(); ++i) {
-        const int at = savegame::kAttributes[i].firstCopy;
-        info.values[i] = at < loaded ? quint8(chunk[at]) : 0;
-    }
+    for (size_t i = 0; i < info.values.size(); ++i)
+        info.values[i] = savegame::valueIn(QByteArrayView(chunk).first(loaded), savegame::kAttributes[i]);
 
     QByteArray treeHead;
     if (!treePath.isEmpty()) {

@@ -73,15 +73,16 @@ namespace backups {
 
 // Backups kept per saved game unless the settings say otherwise.
 constexpr int kDefaultKept = 20;
-// The setting in the program's settings store (framework/profile.h) that
-// says how many backups of each saved game are kept; 0 turns backups off.
-inline constexpr char kKeptKey[] = "Settings/KeepBackups";
-// The count `store` asks for: its value when that is a whole number of 0 or
+// The count the program's settings store asks for (its key
+// profile::kKeepBackupsKey): its value when that is a whole number of 0 or
 // more, else kDefaultKept.
 int keptFrom(const QSettings &store);
 // The highest id a backup can have: 18 decimal digits. Once a saved game's
 // folder holds it, no newer backup can be made there.
 constexpr qint64 kMaxId = 999'999'999'999'999'999;
+// Whether `text` is written as a backup's id is: 1 to kMaxId in decimal
+// digits, without a sign, blanks or leading zeros.
+bool isBackupId(const QString &text);
 
 // What a backup says about itself, for a list.
 struct Info {

@@ -1,7 +1,5 @@
 #include "gamefiles.h"
 
-#include "attributes.h"
-
 #include "framework/paths.h"
 #include "framework/sharedfile.h"
 

@@ -10,6 +10,8 @@
 // of one is refused with refusedLinkText().
 namespace savegame {
 
+constexpr const char *kTreeFileName = "savetree.dat";
+
 // The tree file that belongs to the variables file at `varsPath`: the file
 // "savetree.dat" in the folder the variables file really lies in (a link's
 // target's folder), or one whose name differs only in letter case. The

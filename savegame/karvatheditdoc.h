@@ -1,8 +1,8 @@
 #pragma once
 
-#include "attributes.h"
 #include "gamefiles.h"
-#include "savejournal.h"
+#include "savegamerecord.h"
+#include "savesynchronizer.h"
 
 #include "framework/document.h"
 
@@ -11,21 +11,21 @@
 
 #include <cstdint>
 
-namespace backups {
-struct BackupFile;
-}
-
 // The document: the bytes of one saved game.
+//
+// The document holds the saved game's bytes (a SaveGameRecord) and runs the
+// program's open and save flows; everything it does with the files beyond
+// reading the variables file is its SaveSynchronizer's, and the backups are
+// the backup store's (backupstore.h).
 //
 // Open finds "savetree.dat" in the folder of the variables file the user
 // chose and opens it exclusively before anything of the saved game loaded
 // so far is dropped: a tree file that is there but cannot be used refuses
 // the open, and only one that does not exist lets the saved game load
 // without it. Then it reads the variables file (at most 65,535 bytes into
-// m_varsBuffer; any rest stays on disk) and the tree file's first 512 bytes
-// into m_treeBlock, and keeps the tree file open. The view reads and writes
-// these buffers through the attribute table; the document never interprets
-// them.
+// the record; any rest stays on disk) and the tree file's first 512 bytes,
+// and keeps the tree file open. The view reads and writes the record's
+// attributes; the document never interprets its bytes.
 //
 // Save asks the view to commit its fields (WM_COMMIT_FIELDS) and finds the
 // tree file that goes with the target: the held one, recognised by device
@@ -53,22 +53,22 @@ public:
     explicit CKarvathEditDoc(AppHost *host);
     ~CKarvathEditDoc() override;
 
-    uint8_t m_treeBlock[savegame::kTreeBlockSize];
-    uint8_t m_varsBuffer[savegame::kVarsBufferSize];
-    QString m_strTreePath;
-    SharedFile m_treeFile;
-    bool m_bTreeOpen = false;
-    quint32 m_nVarsLength = 0;
-    // Bytes of m_treeBlock read from the tree file (less than 512 for a short file).
-    quint32 m_nTreeLength = 0;
+    // The loaded saved game's bytes.
+    savegame::SaveGameRecord &Record() { return m_record; }
+    const savegame::SaveGameRecord &Record() const { return m_record; }
 
-    void OnCloseDocument() override;
+    // Whether the tree file is held: the latest load opened it and read its block.
+    bool IsTreeOpen() const { return m_files.isTreeOpen(); }
+    // The tree file held, or the one the latest open looked for.
+    const QString &TreePath() const { return m_files.treePath(); }
+    const SharedFile &TreeFile() const { return m_files.treeFile(); }
     // The variables file's whole length when it was read or last saved.
-    qint64 VarsFileLength() const { return qint64(m_varsIdentity.size); }
-
+    qint64 VarsFileLength() const { return m_files.varsFileLength(); }
     // Whether the loaded saved game may only be read: a file of it that may
     // not be written (its mode, a read-only mount). Save then goes to Save As.
-    bool IsReadOnlyGame() const { return m_bReadOnlyGame; }
+    bool IsReadOnlyGame() const { return m_files.isReadOnlyGame(); }
+
+    void OnCloseDocument() override;
 
     // How many backups of each saved game are kept; 0, the default, makes none.
     void SetBackupsKept(int count) { m_nBackupsKept = count; }
@@ -92,81 +92,30 @@ protected:
     void DeleteContents() override;
     bool AllowsSaveInPlace() override;
     FileResult CheckBeforeLoad(SharedFile &file, qint64 length) override;
-    FileResult BeforeReplace(SafeReplace &file) override;
-    FileResult BeforeRename(SafeReplace &file) override;
-    FileResult AfterReplace() override;
     void ReportRollbackFailure(const FileResult &error, const FileResult &undo, const QString &path) override;
     QString FileFailureText(const FileResult &error, const QString &path) const override;
 
 private:
-    // What a save to one target involves, found before anything is written.
-    struct SavePlan {
-        enum Tree {
-            NoTree,     // no tree file beside the target: the variables file alone
-            HeldTree,   // the tree file held since the load, wherever it is now
-            Replaced,   // the held tree file's place holds another file, or none
-            OtherGame,  // another saved game's tree file
-        };
-        bool toLoadedFile = false;  // the target is the variables file that was loaded
-        QString treePath;           // where the target's tree file is or would be
-        Tree tree = NoTree;
-        QString changed;            // the file another program changed, if any
-    };
-
     FileResult Load(Archive &ar);
-    // Whether the held tree file's first bytes differ from those last read
-    // or written (m_treeOnDisk).
-    FileResult HeldTreeChanged(bool *changed);
-    // The digest of a variables file whose first bytes are m_varsBuffer's
-    // loaded ones and whose whole length is `fileLength`.
-    savegame::VarsDigest BufferDigest(qint64 fileLength) const;
-    // Opens the tree file at `path` as this document holds it: to read and
-    // write, exclusively; only to read, when it may not be written
-    // (`readOnly` set); without a lock when the document reads only.
-    FileResult OpenTreeFile(SharedFile &tree, const QString &path, bool *readOnly);
-    FileResult PlanSave(const QString &path, SavePlan *plan);
-    // After the user chose to overwrite another program's change: reads both
-    // files as they are now and puts the values shown into those bytes.
-    FileResult TakeFilesAsTheyAreNow(const QString &path, SavePlan *plan);
-    // Writes the files as `plan` says, with the backup first. False after a
-    // failure the user has been told of, or with m_changedUnderSave set when
-    // another program changed a file during the save: nothing was written.
-    bool WriteFiles(const QString &path, const SavePlan &plan);
-    FileResult StoreRest(Archive &ar);
-    FileResult ReplaceTree();
-    void CloseTreeFile();
+    // Saves `record` to `path`: the plan, the user's questions, the backup
+    // and the write, again from the files as they are whenever another
+    // program changed them. `tail` and `backupId` as for
+    // SaveSynchronizer::write(). False after a failure the user has been
+    // told of, or when the user chose not to save.
+    bool SaveRecord(const QString &path, savegame::SaveGameRecord &record,
+                    const std::optional<savegame::VarsTail> &tail = std::nullopt, const QString &backupId = QString());
     // Keeps a backup of the variables file at `varsPath` and the tree file
     // at `treePath` (none when empty) before a save that changes them, when
-    // none was kept since the load. False: it could not be made and the user
-    // chose not to save, so nothing may be written.
-    bool BackupBeforeSave(const QString &varsPath, const QString &treePath);
+    // none was kept since the load; `keep` backups of the saved game stay.
+    // False: it could not be made and the user chose not to save, so
+    // nothing may be written.
+    bool BackupBeforeSave(const QString &varsPath, const QString &treePath, int keep);
+    // Makes that backup, asking whether to save without one when it cannot
+    // be made. False: the user chose not to save.
+    bool KeepBackup(const QString &varsPath, const QString &treePath, int keep);
 
-    // What was on disk when the files were last read or written.
-    FileIdentity m_varsIdentity;
-    savegame::VarsDigest m_varsDigest;
-    uint8_t m_treeOnDisk[savegame::kTreeBlockSize];
-    quint32 m_nTreeOnDisk = 0;  // bytes of m_treeOnDisk that are on disk
-    bool m_writeTreeOnSave = false;
-    bool m_saveToLoadedFile = false;
-    // Set by the save's last look before its rename: past it, the files may
-    // have been written. The file another program changed meanwhile, if any.
-    bool m_bPastLastLook = false;
-    QString m_changedUnderSave;
-    // The tree file a save under way writes, and its journal.
-    QString m_saveTreePath;
-    savegame::SaveJournal m_journal;
-    // The tree file an open found, from its check until the load takes it.
-    SharedFile m_nextTree;
-    QString m_nextTreePath;
-    bool m_reopenTree = false;
-    bool m_nextReadOnly = false;
-    bool m_bReadOnlyGame = false;
-    bool m_replaceTree = false;
-    // While a backup is put back: the backup, whose variables bytes past the
-    // buffer are copied from its file in place of the loaded file's.
-    const backups::BackupFile *m_restoreFrom = nullptr;
-    // ... and the backup's id, which the journal records.
-    QString m_restoreBackupId;
+    savegame::SaveGameRecord m_record;
+    savegame::SaveSynchronizer m_files;
     int m_nBackupsKept = 0;
     bool m_bBackupTaken = false;
 };

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
+#include <memory>
 
 using namespace savegame;
 
@@ -19,13 +19,20 @@ constexpr const char *kBackupFailed =
 
 } // namespace
 
-bool CKarvathEditDoc::BackupBeforeSave(const QString &varsPath, const QString &treePath)
+bool CKarvathEditDoc::BackupBeforeSave(const QString &varsPath, const QString &treePath, int keep)
 {
     if (m_nBackupsKept <= 0 || m_bBackupTaken)
         return true;
-    // A restore's journal names the backup being put back, so nothing is
-    // pruned until that journal is gone (see RestoreBackup).
-    const int keep = m_restoreBackupId.isEmpty() ? m_nBackupsKept : std::numeric_limits<int>::max();
+    if (!KeepBackup(varsPath, treePath, keep))
+        return false;
+    m_bBackupTaken = true;
+    return true;
+}
+
+bool CKarvathEditDoc::KeepBackup(const QString &varsPath, const QString &treePath, int keep)
+{
+    if (m_nBackupsKept <= 0)
+        return true;
     const FileResult r = backups::Store().make(varsPath, treePath, keep);
     if (!r) {
         const QString question = QCoreApplication::translate("CKarvathEditDoc", kBackupFailed)
@@ -33,7 +40,6 @@ bool CKarvathEditDoc::BackupBeforeSave(const QString &varsPath, const QString &t
         if (host()->DoMessageBox(question, AppHost::YesNo, AppHost::IDNO) != AppHost::IDYES)
             return false;
     }
-    m_bBackupTaken = true;
     return true;
 }
 
@@ -48,8 +54,8 @@ bool CKarvathEditDoc::RestoreBackup(const QString &id)
         ReportSaveLoadException(r, true, GetPathName());
         return false;
     }
-    if (backup.info.hasTree() && !m_bTreeOpen) {
-        ReportSaveLoadException(FileResult::failure(FileCause::FileNotFound, m_strTreePath), true, GetPathName());
+    if (backup.info.hasTree() && !IsTreeOpen()) {
+        ReportSaveLoadException(FileResult::failure(FileCause::FileNotFound, TreePath()), true, GetPathName());
         return false;
     }
     QByteArray head(std::min<qint64>(backup.info.varsLength, kVarsBufferSize), Qt::Uninitialized);
@@ -58,38 +64,28 @@ bool CKarvathEditDoc::RestoreBackup(const QString &id)
         return false;
     }
 
-    const quint32 heldLength = m_nVarsLength;
-    const QByteArray heldVars(reinterpret_cast<const char *>(m_varsBuffer), m_nVarsLength);
-    const QByteArray heldTree(reinterpret_cast<const char *>(m_treeBlock), kTreeBlockSize);
-
-    m_nVarsLength = quint32(head.size());
-    std::memcpy(m_varsBuffer, head.constData(), m_nVarsLength);
-    // The tree file as it is, with the backup's bytes over its start.
-    std::memcpy(m_treeBlock, m_treeOnDisk, sizeof m_treeBlock);
+    // The backup's bytes, saved as the form's are: the tree file as it is,
+    // with the backup's bytes over its start.
+    auto restored = std::make_unique<SaveGameRecord>();
+    restored->setVars(head);
+    const QByteArray onDisk = m_files.treeOnDisk();
+    std::memcpy(restored->m_treeBlock, onDisk.constData(), sizeof restored->m_treeBlock);
+    restored->m_nTreeLength = m_record.m_nTreeLength;
     if (backup.info.hasTree())
-        std::memcpy(m_treeBlock, backup.treeHead.constData(),
-                    size_t(std::min<qsizetype>(backup.treeHead.size(), m_nTreeLength)));
+        std::memcpy(restored->m_treeBlock, backup.treeHead.constData(),
+                    size_t(std::min<qsizetype>(backup.treeHead.size(), restored->m_nTreeLength)));
 
     m_bBackupTaken = false;
-    // The form would commit its fields over the backup's bytes.
-    DocumentView *view = GetView();
-    SetView(nullptr);
-    m_restoreFrom = &backup;
-    m_restoreBackupId = backup.info.id;
-    const bool restored = OnSaveDocument(GetPathName());
-    m_restoreFrom = nullptr;
-    m_restoreBackupId.clear();
-    SetView(view);
-    if (restored) {
+    const VarsTail tail{{backup.fd, backup.path}, backup.varsOffset + kVarsBufferSize,
+                        backup.varsOffset + backup.info.varsLength};
+    const bool saved = SaveRecord(GetPathName(), *restored, tail, backup.info.id);
+    if (saved) {
+        m_record = *restored;
         // The journal is gone. With backups off, none was made and none is
         // removed; a store that cannot be pruned now is pruned by the next save.
         if (m_nBackupsKept > 0)
             backups::Store().prune(GetPathName(), m_nBackupsKept);
-    } else {
-        m_nVarsLength = heldLength;
-        std::memcpy(m_varsBuffer, heldVars.constData(), heldLength);
-        std::memcpy(m_treeBlock, heldTree.constData(), kTreeBlockSize);
     }
     UpdateAllViews();
-    return restored;
+    return saved;
 }

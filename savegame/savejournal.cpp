@@ -1,8 +1,9 @@
 #include "savejournal.h"
 
-#include "attributes.h"
 #include "backupstore.h"
 #include "gamefiles.h"
+#include "savegamerecord.h"
+#include "savesynchronizer.h"
 
 #include "framework/safereplace.h"
 #include "framework/sysio.h"
@@ -334,33 +335,6 @@ QString Recovery::message() const
 
 namespace {
 
-// Puts the new block into the tree file as the save would have: in place,
-// or through a replacement when the file has other names, which keep the
-// old pair.
-FileResult writeNewBlock(SharedFile &tree, const QByteArray &block)
-{
-    struct stat st;
-    if (sysio::fstat(tree.handle(), &st) != 0)
-        return FileResult::fromErrno(errno, tree.path());
-    if (st.st_nlink <= 1) {
-        FileResult r = tree.writeAt(0, block.constData(), block.size());
-        if (r)
-            r = tree.sync();
-        return r;
-    }
-    SafeReplace replacement;
-    FileResult r = replacement.open(tree);
-    if (r)
-        r = replacement.write(block.constData(), block.size());
-    if (r)
-        r = replacement.writeFrom(tree, block.size());
-    if (r)
-        r = replacement.commit();
-    if (r)
-        replacement.finish();
-    return r;
-}
-
 // Whether `entry`'s new block differs from its old one only where a save
 // writes: the attributes' copies, or, for a restore, bytes that the backup
 // it names holds there.
@@ -373,11 +347,8 @@ bool changesOnlyWhatASaveWrites(const JournalEntry &entry, const QString &varsPa
             return false;
         backupHead = backup.treeHead;
     }
-    bool attributeByte[kTreeBlockSize] = {};
-    for (const Attribute &a : kAttributes)
-        attributeByte[a.thirdCopy] = attributeByte[a.fourthCopy] = true;
     for (qsizetype i = 0; i < entry.newBlock.size(); ++i) {
-        if (entry.newBlock[i] == entry.oldBlock[i] || attributeByte[i])
+        if (entry.newBlock[i] == entry.oldBlock[i] || isTreeCopy(i))
             continue;
         if (i >= backupHead.size() || entry.newBlock[i] != backupHead[i])
             return false;
@@ -429,7 +400,7 @@ Recovery::Outcome settle(const JournalEntry &entry, const QString &varsPath, con
 
     Recovery::Outcome outcome = Recovery::Settled;
     if (treeOld && !treeNew && varsNew) {
-        r = writeNewBlock(tree, entry.newBlock);
+        r = writeTreeBlock(tree, entry.newBlock);
         outcome = Recovery::Finished;
     } else if (varsNew) {
         // Both new, but the save may have died before its flushes.

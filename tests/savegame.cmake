@@ -13,6 +13,10 @@ function(kv_add_savegame_test name)
     add_dependencies(${name} kvsavetool)
 endfunction()
 
+# The byte model of a saved game, SaveGameRecord: where the copies lie,
+# reads and writes within the loaded bytes only, the name's decoding.
+kv_add_test(tst_savegamerecord SOURCES tst_savegamerecord.cpp LIBS kvsavegame)
+
 # The document, CKarvathEditDoc: opening and saving a saved game, Save As,
 # the messages the user reads.
 kv_add_savegame_test(tst_karvatheditdoc tst_karvatheditdoc.cpp)

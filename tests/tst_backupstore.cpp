@@ -4,7 +4,8 @@
 // game's path holds; holes kept both ways; and a store that others can
 // change, or that holds planted or damaged files, never makes the program
 // restore, overwrite or remove what is not its own backup.
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
+#include "framework/profile.h"
 #include "savegame/backupstore.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/messages.h"
@@ -108,8 +109,8 @@ private slots:
     void recordsWhatAListShows();
     void onlyFirstSaveAfterEachLoadBacksUp();
     void keepsWhatAnotherProgramWroteBeforeOverwritingIt();
-    void saveAsBacksUpOnlyWhenTheLoadedGameChanges_data();
-    void saveAsBacksUpOnlyWhenTheLoadedGameChanges();
+    void saveAsBacksUpWhatItReplaces_data();
+    void saveAsBacksUpWhatItReplaces();
     void sameBytesMakeNoNewBackup_data();
     void sameBytesMakeNoNewBackup();
     void twentyFirstBackupRemovesTheOldest();
@@ -211,7 +212,7 @@ void TestBackupStore::backupThenRestoreGivesBothFilesBack()
     }
     for (const FakeView::Message &m : restorer.view.messages)
         QVERIFY(m.id != WM_COMMIT_FIELDS);  // the form's fields do not overwrite the backup
-    QCOMPARE(readAttribute(restorer.doc, kAttributes[0]), uint8_t(kAttributeValues[0]));
+    QCOMPARE(restorer.doc.Record().value(kAttributes[0]), uint8_t(kAttributeValues[0]));
     // Nothing of the backups lands in the game's own folder.
     QStringList expected{QStringLiteral("savevars.dat")};
     if (treeSize >= 0)
@@ -243,7 +244,7 @@ void TestBackupStore::restoreTakesAnyBackupAndKeepsWhatWasThere()
     QVERIFY2(editor.host.boxes[0].text.endsWith(QStringLiteral("/9.kvbackup was not found.")),
              qPrintable(editor.host.boxes[0].text));
     QCOMPARE(fixture::read(game.vars), savedVars);
-    QCOMPARE(readAttribute(editor.doc, kAttributes[0]), uint8_t(kNew[0]));
+    QCOMPARE(editor.doc.Record().value(kAttributes[0]), uint8_t(kNew[0]));
 }
 
 void TestBackupStore::recordsWhatAListShows()
@@ -307,32 +308,72 @@ void TestBackupStore::keepsWhatAnotherProgramWroteBeforeOverwritingIt()
     QCOMPARE(newest.vars, byGame);
 }
 
-void TestBackupStore::saveAsBacksUpOnlyWhenTheLoadedGameChanges_data()
+void TestBackupStore::saveAsBacksUpWhatItReplaces_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("backedUp");
+    QTest::addColumn<QByteArray>("there");    // what the target holds before; null: nothing
+    QTest::addColumn<bool>("withTree");       // the target has a tree file beside it
+    QTest::addColumn<bool>("untitled");       // nothing loaded: the empty document is saved
+    QTest::addColumn<bool>("loadedBackedUp");
+    QTest::addColumn<bool>("targetBackedUp");
+    const QByteArray other = fixture::variables(3000, "Brenna", {1, 2, 3, 4, 5, 6, 7, 8}, 9);
     // Beside the loaded file the tree block goes into the loaded tree file.
-    QTest::newRow("same folder, other name") << "hero/copy.dat" << true;
-    QTest::newRow("other folder") << "elsewhere/savevars.dat" << false;
+    QTest::newRow("same folder, other name") << "hero/copy.dat" << QByteArray() << false << false << true << false;
+    QTest::newRow("other folder") << "elsewhere/savevars.dat" << QByteArray() << false << false << false << false;
+    // A file the save replaces is kept as well, every time.
+    QTest::newRow("another saved game") << "other/savevars.dat" << other << true << false << false << true;
+    QTest::newRow("another file in the same folder") << "hero/copy.dat" << other << false << false << true << true;
+    QTest::newRow("Untitled over a saved game") << "other/savevars.dat" << other << true << true << false << true;
+    QTest::newRow("a file too short to be a saved game")
+        << "elsewhere/notes.txt" << QByteArray("notes") << false << false << false << false;
 }
 
-void TestBackupStore::saveAsBacksUpOnlyWhenTheLoadedGameChanges()
+void TestBackupStore::saveAsBacksUpWhatItReplaces()
 {
     QFETCH(QString, target);
-    QFETCH(bool, backedUp);
+    QFETCH(QByteArray, there);
+    QFETCH(bool, withTree);
+    QFETCH(bool, untitled);
+    QFETCH(bool, loadedBackedUp);
+    QFETCH(bool, targetBackedUp);
     const SavedGame game(gameFolder(QStringLiteral("hero")));
     QVERIFY(QDir().mkpath(gameFolder(QStringLiteral("elsewhere"))));
-    CommittingDocument editor(kNew, backups::kDefaultKept);
-    QVERIFY(editor.doc.OpenDocumentFile(game.vars));
-    editor.host.saveAsAnswers = {gameFolder(target)};
-    QVERIFY(editor.doc.DoSave(QString()));
-    QCOMPARE(listOf(game.vars).size(), backedUp ? 1 : 0);
-    QCOMPARE(listOf(gameFolder(target)).size(), 0);
-    if (backedUp) {
+    const QString targetPath = gameFolder(target);
+    const QByteArray otherTree = fixture::tree(700, {1, 2, 3, 4, 5, 6, 7, 8}, 9);
+    if (!there.isNull()) {
+        QVERIFY(QDir().mkpath(QFileInfo(targetPath).absolutePath()));
+        QVERIFY(fixture::write(targetPath, there));
+        if (withTree)
+            QVERIFY(fixture::write(QFileInfo(targetPath).dir().filePath(QStringLiteral("savetree.dat")), otherTree));
+    }
+    {
+        CommittingDocument editor(kNew, backups::kDefaultKept);
+        QVERIFY(untitled || editor.doc.OpenDocumentFile(game.vars));
+        editor.host.saveAsAnswers = {targetPath};
+        editor.host.answers = {AppHost::IDYES};  // another saved game's: save anyway
+        QVERIFY(editor.doc.DoSave(QString()));
+    }
+    QCOMPARE(listOf(game.vars).size(), loadedBackedUp ? 1 : 0);
+    QCOMPARE(listOf(targetPath).size(), targetBackedUp ? 1 : 0);
+    if (loadedBackedUp) {
         backups::Backup backup;
         QVERIFY(backups::Store(root()).read(game.vars, QString(), &backup));
         QCOMPARE(backup.vars, game.varsBytes);
         QCOMPARE(backup.treeHead, game.treeBytes.left(512));
+    }
+    if (targetBackedUp) {
+        backups::Backup backup;
+        QVERIFY(backups::Store(root()).read(targetPath, QString(), &backup));
+        QCOMPARE(backup.vars, there);
+        QCOMPARE(backup.treeHead, withTree ? otherTree.left(512) : game.treeBytes.left(512));
+        QVERIFY(fixture::read(targetPath) != there);
+        if (untitled)
+            return;  // an empty variables file does not open, so nothing restores it from here
+        // ... and it is put back whole.
+        CommittingDocument restorer(kNew, backups::kDefaultKept);
+        QVERIFY(restorer.doc.OpenDocumentFile(targetPath));
+        QVERIFY(restorer.doc.RestoreBackup());
+        QCOMPARE(fixture::read(targetPath), there);
     }
 }
 
@@ -422,7 +463,7 @@ void TestBackupStore::settingTurnsBackupsOffOrChangesCount()
     {
         QSettings store(file, QSettings::IniFormat);
         if (stored.isValid())
-            store.setValue(QLatin1String(backups::kKeptKey), stored);
+            store.setValue(QLatin1String(profile::kKeepBackupsKey), stored);
     }
     const QSettings store(file, QSettings::IniFormat);
     QCOMPARE(backups::keptFrom(store), kept);
@@ -496,7 +537,7 @@ void TestBackupStore::failureAsksAndNoWritesNothing()
         QCOMPARE(fixture::read(game.tree), game.treeBytes);
         QCOMPARE(statOf(game.vars).st_ino, inode);
     } else {
-        QCOMPARE(readAttribute(editor.doc, kAttributes[0]), uint8_t(kNew[0]));
+        QCOMPARE(editor.doc.Record().value(kAttributes[0]), uint8_t(kNew[0]));
         QCOMPARE(fixture::copyIn(fixture::read(game.vars), 0, 0), kNew[0]);
     }
     QCOMPARE(listOf(game.vars).size(), 0);

@@ -530,10 +530,10 @@ void TestKarvathEditApp::exitClosesWindowAndDocument()
 {
     QVERIFY(start({game(1)}));
     CKarvathEditDoc *doc = g_app->GetDocument();
-    QVERIFY(doc->m_bTreeOpen);
+    QVERIFY(doc->IsTreeOpen());
     QVERIFY(g_app->GetMainWnd()->route().execute(res::ID_APP_EXIT));
     QVERIFY(!g_app->GetMainWnd()->isVisible());
-    QVERIFY(!doc->m_bTreeOpen);
+    QVERIFY(!doc->IsTreeOpen());
     QVERIFY(g_app->messages().isEmpty());
     QCOMPARE(g_app->ExitInstance(), 0);
     QVERIFY(!g_app->GetMainWnd());

@@ -181,8 +181,8 @@ void TestKarvathEditAppFiles::openDialogRefusesWhatIsNotAFile()
     CKarvathEditDoc *doc = g_app->GetDocument();
     QCOMPARE(doc->GetPathName(), m_loaded);
     QCOMPARE(title(), QStringLiteral("savevars.dat - Karvath Editor"));
-    QVERIFY(doc->m_bTreeOpen);
-    QCOMPARE(doc->m_strTreePath, m_dir->filePath(QStringLiteral("loaded/savetree.dat")));
+    QVERIFY(doc->IsTreeOpen());
+    QCOMPARE(doc->TreePath(), m_dir->filePath(QStringLiteral("loaded/savetree.dat")));
 }
 
 void TestKarvathEditAppFiles::messageBoxesShowNamesAsPlainText()

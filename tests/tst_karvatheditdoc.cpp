@@ -1,4 +1,4 @@
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/messages.h"
 
@@ -119,7 +119,7 @@ void TestKarvathEditDoc::readsNameUpToItsNul()
     QVERIFY(game.written);
     CommittingDocument h;
     QVERIFY(h.open(game.vars));
-    QCOMPARE(readName(h.doc), QStringLiteral("Jo"));
+    QCOMPARE(h.doc.Record().name(), QStringLiteral("Jo"));
     h.commitValues = {1, 2, 3, 4, 5, 6, 7, 8};
     QVERIFY(h.doc.DoFileSave());
     QCOMPARE(fixture::read(game.vars).left(32), vars.left(32));
@@ -131,7 +131,7 @@ void TestKarvathEditDoc::readsNameUpToItsNul()
     const SavedGame other(tmp.filePath(QStringLiteral("other")), accented, QByteArray());
     QVERIFY(other.written);
     QVERIFY(h.open(other.vars));
-    QCOMPARE(readName(h.doc), QString(QChar(0xC9)) + QChar(0x20AC) + QString(59, QLatin1Char('x')));
+    QCOMPARE(h.doc.Record().name(), QString(QChar(0xC9)) + QChar(0x20AC) + QString(59, QLatin1Char('x')));
 }
 
 void TestKarvathEditDoc::keepsFileLengths_data()
@@ -157,7 +157,7 @@ void TestKarvathEditDoc::keepsFileLengths()
 
     CommittingDocument h;
     QVERIFY(h.open(game.vars));
-    QCOMPARE(h.doc.m_nVarsLength, quint32(qMin(varsSize, kVarsBufferSize)));
+    QCOMPARE(h.doc.Record().m_nVarsLength, quint32(qMin(varsSize, kVarsBufferSize)));
     QCOMPARE(h.shown(), kAttributeValues);
     const QList<int> edited = {99, 1, 2, 3, 4, 5, 6, 0};
     h.commitValues = edited;
@@ -194,7 +194,7 @@ void TestKarvathEditDoc::refusesTooShortVariablesFileKeepingLoadedGame()
     QCOMPARE(h.doc.GetPathName(), loaded.vars);
     QCOMPARE(h.doc.GetTitle(), QStringLiteral("savevars.dat"));
     QCOMPARE(h.shown(), kAttributeValues);
-    QVERIFY(h.doc.m_bTreeOpen);
+    QVERIFY(h.doc.IsTreeOpen());
     QCoreApplication::processEvents();
     QVERIFY(h.view.messages.isEmpty());
 }
@@ -211,8 +211,8 @@ void TestKarvathEditDoc::reopensAAfterBWithoutSharingViolation()
     QVERIFY(h.open(b.vars));
     QVERIFY(h.open(a.vars));
     QVERIFY(h.host.boxes.isEmpty());
-    QVERIFY(h.doc.m_bTreeOpen);
-    QCOMPARE(h.doc.m_strTreePath, a.tree);
+    QVERIFY(h.doc.IsTreeOpen());
+    QCOMPARE(h.doc.TreePath(), a.tree);
 }
 
 void TestKarvathEditDoc::saveWithoutTreeLeavesOtherTreeAlone()
@@ -226,7 +226,7 @@ void TestKarvathEditDoc::saveWithoutTreeLeavesOtherTreeAlone()
     CommittingDocument h;
     QVERIFY(h.open(a.vars));
     QVERIFY(h.open(b.vars));
-    QVERIFY(!h.doc.m_bTreeOpen);
+    QVERIFY(!h.doc.IsTreeOpen());
     h.commitValues = {1, 1, 1, 1, 1, 1, 1, 1};
     QVERIFY(h.doc.DoFileSave());
     QCOMPARE(fixture::read(a.tree), aTree);
@@ -242,21 +242,21 @@ void TestKarvathEditDoc::findsTreeFileInAnyLetterCase()
     QVERIFY(upper.written);
     CommittingDocument h;
     QVERIFY(h.open(upper.vars));
-    QVERIFY(h.doc.m_bTreeOpen);
-    QCOMPARE(h.doc.m_strTreePath, upper.tree);
+    QVERIFY(h.doc.IsTreeOpen());
+    QCOMPARE(h.doc.TreePath(), upper.tree);
 
     // With both present the exact name wins.
     const SavedGame both(tmp.filePath(QStringLiteral("both")));
     QVERIFY(both.written);
     QVERIFY(fixture::write(QDir(both.dir).filePath(QStringLiteral("SaveTree.dat")), fixture::tree(600, kAttributeValues, 7)));
     QVERIFY(h.open(both.vars));
-    QCOMPARE(h.doc.m_strTreePath, both.tree);
+    QCOMPARE(h.doc.TreePath(), both.tree);
 
     // The variables file may have any name; its folder decides.
     const QString backup = QDir(both.dir).filePath(QStringLiteral("backup.dat"));
     QVERIFY(QFile::copy(both.vars, backup));
     QVERIFY(h.open(backup));
-    QCOMPARE(h.doc.m_strTreePath, both.tree);
+    QCOMPARE(h.doc.TreePath(), both.tree);
 }
 
 void TestKarvathEditDoc::reportsOpenFailures_data()
@@ -291,7 +291,7 @@ void TestKarvathEditDoc::reportsOpenFailures()
     QCOMPARE(h.host.boxes.first().buttons, AppHost::Ok);
     QCOMPARE(h.doc.GetPathName(), loaded.vars);
     QCOMPARE(h.shown(), kAttributeValues);
-    QVERIFY(h.doc.m_bTreeOpen);
+    QVERIFY(h.doc.IsTreeOpen());
     QCOMPARE(h.host.waitDepth, 0);
 }
 
@@ -316,8 +316,8 @@ void TestKarvathEditDoc::failureAfterLoadBeganLeavesEmptyUntitledDocument()
     QCOMPARE(h.host.texts(), QStringList{QStringLiteral("A hardware I/O error was reported while accessing %1.").arg(b.tree)});
     QCOMPARE(h.doc.GetPathName(), QString());
     QCOMPARE(h.doc.GetTitle(), QStringLiteral("Untitled"));
-    QCOMPARE(h.doc.m_nVarsLength, 0u);
-    QVERIFY(!h.doc.m_bTreeOpen);
+    QCOMPARE(h.doc.Record().m_nVarsLength, 0u);
+    QVERIFY(!h.doc.IsTreeOpen());
     QVERIFY(!h.doc.IsModified());
     QCoreApplication::processEvents();
     QCOMPARE(h.view.messages.size(), 1);
@@ -439,7 +439,7 @@ void TestKarvathEditDoc::saveAsToAnotherFolderWritesVariablesFileOnly()
     QCOMPARE(fixture::copyIn(fixture::read(target), Strength, 0), 7);
     QCOMPARE(fixture::read(game.tree), gameTree);
     QCOMPARE(fixture::read(elsewhere.tree), otherTree);
-    QVERIFY(!h.doc.m_bTreeOpen);
+    QVERIFY(!h.doc.IsTreeOpen());
     QVERIFY(h.doc.DoFileSave());
     QCOMPARE(fixture::read(game.tree), gameTree);
     QCOMPARE(fixture::read(elsewhere.tree), otherTree);
@@ -602,7 +602,7 @@ void TestKarvathEditDoc::closeReleasesTreeFile()
     SharedFile other;
     QCOMPARE(other.open(game.tree, SharedFile::ReadDenyWrite).cause, FileCause::SharingViolation);
     h.doc.OnCloseDocument();
-    QVERIFY(!h.doc.m_bTreeOpen);
+    QVERIFY(!h.doc.IsTreeOpen());
     QVERIFY(other.open(game.tree, SharedFile::ReadWriteExclusive).ok());
 }
 
@@ -617,7 +617,7 @@ void TestKarvathEditDoc::handlesPathsLongerThan260Characters()
     QVERIFY(game.vars.size() > 400);
     CommittingDocument h;
     QVERIFY(h.open(game.vars));
-    QVERIFY(h.doc.m_bTreeOpen);
+    QVERIFY(h.doc.IsTreeOpen());
     h.commitValues = {2, 2, 2, 2, 2, 2, 2, 2};
     QVERIFY(h.doc.DoFileSave());
     QCOMPARE(fixture::copyIn(fixture::read(game.vars), Strength, 0), 2);
@@ -635,8 +635,8 @@ void TestKarvathEditDoc::opensAndSavesThroughLinkToVariablesFile()
     QVERIFY(QFile::link(game.vars, link));
     CommittingDocument h;
     QVERIFY(h.open(link));
-    QVERIFY(h.doc.m_bTreeOpen);
-    QCOMPARE(h.doc.m_strTreePath, game.tree);
+    QVERIFY(h.doc.IsTreeOpen());
+    QCOMPARE(h.doc.TreePath(), game.tree);
     h.commitValues = {5, 5, 5, 5, 5, 5, 5, 5};
     QVERIFY(h.doc.DoFileSave());
     QVERIFY(QFileInfo(link).isSymLink());
@@ -658,7 +658,7 @@ void TestKarvathEditDoc::hardLinkInAnotherFolderIsAnotherSavedGame()
     QVERIFY(h.open(b.vars));
     QCOMPARE(h.host.activations, 0);
     QCOMPARE(h.doc.GetPathName(), b.vars);
-    QCOMPARE(h.doc.m_strTreePath, b.tree);
+    QCOMPARE(h.doc.TreePath(), b.tree);
 }
 
 void TestKarvathEditDoc::keepsQuotesOfChosenFileName()

@@ -1,7 +1,7 @@
 // A save that fails at any system call must leave both files of the saved
 // game with either all their old bytes or all their new ones, agreeing with
 // each other, name the file that failed, and leave no temporary file.
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 #include "savegame/karvatheditdoc.h"
 
 #include "framework/sysio.h"

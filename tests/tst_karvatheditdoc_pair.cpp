@@ -1,7 +1,7 @@
 // The two files of a saved game stay a pair: an open takes both or refuses,
 // a save writes both or neither and keeps what the game wrote since, and
 // nothing that is not a regular file is ever opened or read.
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 #include "savegame/karvatheditdoc.h"
 
 #include "framework/sysio.h"
@@ -175,8 +175,8 @@ void TestKarvathEditDocPair::refusesTreeFileThatCannotBeUsed()
     // The saved game loaded before is still the document's, tree file and all.
     QCOMPARE(h.doc.GetPathName(), loaded.vars);
     QCOMPARE(h.shown(), kAttributeValues);
-    QVERIFY(h.doc.m_bTreeOpen);
-    QCOMPARE(h.doc.m_strTreePath, loaded.tree);
+    QVERIFY(h.doc.IsTreeOpen());
+    QCOMPARE(h.doc.TreePath(), loaded.tree);
     QVERIFY(held(loaded.tree));
     QCOMPARE(fixture::read(game.vars), varsBefore);
     if (situation == "link")
@@ -341,7 +341,7 @@ void TestKarvathEditDocPair::refusesVariablesFileThatIsNotAFile()
     QCOMPARE(h.doc.GetPathName(), loaded.vars);
     QCOMPARE(h.doc.GetTitle(), QStringLiteral("savevars.dat"));
     QCOMPARE(h.shown(), kAttributeValues);
-    QVERIFY(h.doc.m_bTreeOpen);
+    QVERIFY(h.doc.IsTreeOpen());
     QVERIFY(held(loaded.tree));
     QVERIFY(!held(game.tree));
 }
@@ -441,13 +441,13 @@ void TestKarvathEditDocPair::noticesTreeFileReplacedRemovedOrRenamed()
     QCOMPARE(fixture::read(game.vars), withCopies(game.varsBytes, kEdited, VarsFile));
     if (afterYes == "written") {
         QCOMPARE(fixture::read(treeTarget), withCopies(theirTree, kEdited, TreeFile));
-        QVERIFY(h.doc.m_bTreeOpen);
+        QVERIFY(h.doc.IsTreeOpen());
         QVERIFY(held(treeTarget));
     } else {
         // A tree file that is gone is not made anew: the saved game goes on
         // without one, as when it was opened without one.
         QVERIFY(!QFileInfo::exists(game.tree));
-        QVERIFY(!h.doc.m_bTreeOpen);
+        QVERIFY(!h.doc.IsTreeOpen());
         if (change == "renamed")
             QCOMPARE(fixture::read(renamed), game.treeBytes);
     }
@@ -511,7 +511,7 @@ void TestKarvathEditDocPair::overwriteKeepsWhatTheGameWrote()
     QCOMPARE(fixture::read(game.vars), withCopies(varsBase, kEdited, VarsFile));
     QCOMPARE(fixture::read(game.tree), withCopies(treeBase, kEdited, TreeFile));
     // The form shows what the files now hold.
-    QCOMPARE(readName(h.doc), QString::fromLatin1(varsBase.left(varsBase.indexOf('\0'))));
+    QCOMPARE(h.doc.Record().name(), QString::fromLatin1(varsBase.left(varsBase.indexOf('\0'))));
     QCOMPARE(h.shown(), kEdited);
 
     h.host.boxes.clear();
@@ -589,7 +589,7 @@ void TestKarvathEditDocPair::saveIntoMovedFolderWritesBothFiles()
     QCOMPARE(fixture::read(movedVars), withCopies(game.varsBytes, kEdited, VarsFile));
     QCOMPARE(fixture::read(movedTree), withCopies(game.treeBytes, kEdited, TreeFile));
     QCOMPARE(h.doc.GetPathName(), movedVars);
-    QCOMPARE(h.doc.m_strTreePath, movedTree);
+    QCOMPARE(h.doc.TreePath(), movedTree);
     QVERIFY(held(movedTree));
 
     // From now on Save goes straight to the moved files, both of them.
@@ -640,7 +640,7 @@ void TestKarvathEditDocPair::saveAsIntoAnotherGamesFolderAsksFirst()
     if (saved) {
         QCOMPARE(fixture::read(other.vars), withCopies(game.varsBytes, kEdited, VarsFile));
         QCOMPARE(h.doc.GetPathName(), other.vars);
-        QVERIFY(!h.doc.m_bTreeOpen);
+        QVERIFY(!h.doc.IsTreeOpen());
         QVERIFY(!held(game.tree));
     } else {
         QCOMPARE(fixture::read(other.vars), other.varsBytes);

@@ -2,7 +2,7 @@
 // pair: a variables file longer than the buffer, carried from disk with its
 // holes; hard links to either file; extended attributes and ACLs; and a disk
 // that is full while the tree block is written.
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 #include "savegame/karvatheditdoc.h"
 
 #include "framework/safereplace.h"
@@ -201,7 +201,7 @@ void TestKarvathEditDocReplace::carriesBytesPastTheBufferFromDisk()
 
     CommittingDocument editor(kNew);
     QVERIFY(editor.doc.OpenDocumentFile(game.vars));
-    QCOMPARE(editor.doc.m_nVarsLength, quint32(std::min<qint64>(size, savegame::kVarsBufferSize)));
+    QCOMPARE(editor.doc.Record().m_nVarsLength, quint32(std::min<qint64>(size, savegame::kVarsBufferSize)));
     const QString target = elsewhere ? tmp.filePath(QStringLiteral("copy/savevars.dat")) : game.vars;
     QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
     QVERIFY(elsewhere ? editor.doc.DoSave(target) : editor.doc.DoFileSave());

@@ -2,7 +2,7 @@
 
 #include "res/formtemplate.h"
 #include "res/resource.h"
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/messages.h"
 
@@ -93,11 +93,11 @@ struct Harness {
 
     QByteArray varsBuffer() const
     {
-        return QByteArray(reinterpret_cast<const char *>(doc.m_varsBuffer), sizeof doc.m_varsBuffer);
+        return QByteArray(reinterpret_cast<const char *>(doc.Record().m_varsBuffer), sizeof doc.Record().m_varsBuffer);
     }
     QByteArray treeBlock() const
     {
-        return QByteArray(reinterpret_cast<const char *>(doc.m_treeBlock), sizeof doc.m_treeBlock);
+        return QByteArray(reinterpret_cast<const char *>(doc.Record().m_treeBlock), sizeof doc.Record().m_treeBlock);
     }
 };
 

@@ -645,7 +645,7 @@ void TestKarvathFrame::closeAsksOnlyAboutUnsavedEdits()
     QCOMPARE(w.frame->isVisible(), !closed);
     QCOMPARE(fixture::copyIn(fixture::read(vars), savegame::Strength, 0), saved);
     // Closing the document releases the tree file; a cancelled close keeps it.
-    QCOMPARE(w.doc.m_bTreeOpen, !closed);
+    QCOMPARE(w.doc.IsTreeOpen(), !closed);
 }
 
 QTEST_MAIN(TestKarvathFrame)

@@ -4,7 +4,7 @@
 // files look like real data and any byte the editor disturbed would show.
 //
 //   mkexample <folder>
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -55,11 +55,12 @@ int main(int argc, char **argv)
     std::vector<uint8_t> vars = noise(kVarsSize, 0x4b617276u);
     std::memcpy(vars.data(), kName, sizeof kName);  // with its NUL
     std::vector<uint8_t> tree = noise(kTreeSize, 0x74726565u);
-    for (int row = 0; row < savegame::kAttributeCount; ++row) {
-        const savegame::Attribute &a = savegame::kAttributes[std::size_t(row)];
-        vars[std::size_t(a.firstCopy)] = vars[std::size_t(a.secondCopy)] = kValues[row];
-        tree[std::size_t(a.thirdCopy)] = tree[std::size_t(a.fourthCopy)] = kValues[row];
-    }
+    QByteArray varsBytes(reinterpret_cast<const char *>(vars.data()), qsizetype(vars.size()));
+    QByteArray treeBytes(reinterpret_cast<const char *>(tree.data()), qsizetype(tree.size()));
+    for (int row = 0; row < savegame::kAttributeCount; ++row)
+        savegame::setValueIn(&varsBytes, &treeBytes, savegame::kAttributes[std::size_t(row)], kValues[row]);
+    vars.assign(varsBytes.cbegin(), varsBytes.cend());
+    tree.assign(treeBytes.cbegin(), treeBytes.cend());
 
     if (!writeFile(folder + "/savevars.dat", vars) || !writeFile(folder + "/savetree.dat", tree)) {
         std::perror(folder.c_str());

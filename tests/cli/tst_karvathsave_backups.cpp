@@ -301,22 +301,31 @@ void TestKarvathSaveBackups::restoreGivesBothFilesBackByteForByte()
 void TestKarvathSaveBackups::restoreRefusesABackupThatIsNotThere_data()
 {
     QTest::addColumn<QString>("id");
-    for (const char *id : {"2", "0", "01", "+1", "1.0", "abc", "../1"})
-        QTest::newRow(id) << QString::fromLatin1(id);
+    QTest::addColumn<int>("code");
+    for (const char *id : {"2", "999999999999999999"})
+        QTest::newRow(id) << QString::fromLatin1(id) << 1;
+    // Not written as an id is: a mistake in the command.
+    for (const char *id : {"abc", "0", "01", "+1", "1.0", "../1", "1000000000000000000", " 1"})
+        QTest::newRow(id) << QString::fromLatin1(id) << 64;
 }
 
 void TestKarvathSaveBackups::restoreRefusesABackupThatIsNotThere()
 {
     QFETCH(QString, id);
+    QFETCH(int, code);
     QTemporaryDir tmp;
     const SavedGame game(tmp.path());
     QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("strength=60")}).code, 0);
     const QByteArray vars = fixture::read(game.vars), tree = fixture::read(game.tree);
 
     const Result r = run({QStringLiteral("restore"), game.vars, id});
-    QCOMPARE(r.code, 1);
+    QCOMPARE(r.code, code);
     QCOMPARE(r.out, QString());
-    QCOMPARE(r.err, QStringLiteral("karvath-save: There is no backup %1 of %2.\n").arg(id, game.vars));
+    if (code == 1)
+        QCOMPARE(r.err, QStringLiteral("karvath-save: There is no backup %1 of %2.\n").arg(id, game.vars));
+    else
+        QCOMPARE(r.err, QStringLiteral("karvath-save: restore: '%1' is not a backup's ID: give the number 'backups' "
+                                       "lists\nUsage: karvath-save restore FILE [ID]\n").arg(id));
     QCOMPARE(fixture::read(game.vars), vars);
     QCOMPARE(fixture::read(game.tree), tree);
     QCOMPARE(listedIds(game.vars), QStringList{"1"});

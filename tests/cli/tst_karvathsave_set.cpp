@@ -108,13 +108,15 @@ void TestKarvathSaveSet::setsValuesByTheFormsRules_data()
     for (const char *text : {"", " ", "abc", "-1", "-0", "+0", "4 2", "42x", "0x2A"})
         QTest::newRow(qPrintable(QStringLiteral("refused '%1'").arg(QLatin1String(text))))
             << v << QStringList{QStringLiteral("strength=") + QLatin1String(text)} << 1
-            << QStringList{"Strength: " + positive} << none;
+            << QStringList{"Strength: '" + QLatin1String(text) + "' is not taken. " + positive} << none;
     for (const char *text : {"100", "4294967295", "99999999999"})
         QTest::newRow(qPrintable(QStringLiteral("out of range %1").arg(QLatin1String(text))))
-            << v << QStringList{QStringLiteral("speed=") + QLatin1String(text)} << 1 << QStringList{"Speed: " + range}
-            << none;
+            << v << QStringList{QStringLiteral("speed=") + QLatin1String(text)} << 1
+            << QStringList{"Speed: '" + QLatin1String(text) + "' is not taken. " + range} << none;
     QTest::newRow("every refused value is told") << v << QStringList{"luck=100", "strength=abc", "agility=5"} << 1
-                                                 << QStringList{"Strength: " + positive, "Luck: " + range} << none;
+                                                 << QStringList{"Strength: 'abc' is not taken. " + positive,
+                                                                "Luck: '100' is not taken. " + range}
+                                                 << none;
     QTest::newRow("a saved value over 99 must be set too")
         << with(v, 7, 200) << QStringList{"strength=50"} << 1
         << QStringList{"Luck (200 in the saved game): " + range} << none;

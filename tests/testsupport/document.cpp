@@ -1,6 +1,6 @@
 #include "document.h"
 
-#include "savegame/attributes.h"
+#include "savegame/savegamerecord.h"
 #include "savegame/messages.h"
 
 int FakeHost::DoMessageBox(const QString &text, Buttons buttons, Answer defaultAnswer)
@@ -43,7 +43,7 @@ CommittingDocument::CommittingDocument(const QList<int> &values, int backupsKept
     doc.SetBackupsKept(backupsKept);
     view.onCommit = [this] {
         for (qsizetype row = 0; row < commitValues.size() && row < savegame::kAttributeCount; ++row)
-            savegame::writeAttribute(doc, savegame::kAttributes[size_t(row)], uint8_t(commitValues[row]));
+            doc.Record().setValue(savegame::kAttributes[size_t(row)], uint8_t(commitValues[row]));
     };
 }
 
@@ -56,6 +56,6 @@ QList<int> CommittingDocument::shown() const
 {
     QList<int> out;
     for (const savegame::Attribute &a : savegame::kAttributes)
-        out.append(savegame::readAttribute(doc, a));
+        out.append(doc.Record().value(a));
     return out;
 }

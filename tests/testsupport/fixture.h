@@ -1,6 +1,7 @@
 #pragma once
 
-#include "savegame/attributes.h"
+#include "savegame/gamefiles.h"
+#include "savegame/savegamerecord.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,0 +1,474 @@
+#include "savesynchronizer.h"
+
+#include "gamefiles.h"
+
+#include "framework/paths.h"
+#include "framework/sysio.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace savegame {
+namespace {
+
+// What is at a path now, links followed.
+struct OnDisk {
+    bool there = false;
+    bool regular = false;
+    FileIdentity identity;
+};
+
+// Nothing at `path` is no failure; only a path that cannot be looked at is.
+FileResult look(const QString &path, OnDisk *out)
+{
+    *out = {};
+    struct stat st;
+    const QByteArray native = QFile::encodeName(path);
+    if (sysio::stat(native.constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return FileResult::success();
+        return FileResult::fromErrno(errno, path);
+    }
+    out->there = true;
+    out->regular = S_ISREG(st.st_mode);
+    out->identity = identityOf(st);
+    return FileResult::success();
+}
+
+// One file, whatever its name or folder is now.
+bool sameInode(const FileIdentity &a, const FileIdentity &b)
+{
+    return a.device == b.device && a.inode == b.inode;
+}
+
+// Bytes read now can stand in for those read at the load when they still
+// hold every attribute copy the loaded bytes held; otherwise the file is
+// too short, and the loaded bytes are kept.
+bool holdsLoadedCopies(qint64 now, qint64 loaded, qint64 copiesEnd)
+{
+    return now >= qMin(loaded, copiesEnd);
+}
+
+} // namespace
+
+SaveSynchronizer::SaveSynchronizer()
+{
+    std::memset(m_treeOnDisk, 0, sizeof m_treeOnDisk);
+}
+
+void SaveSynchronizer::closeTreeFile()
+{
+    m_treeFile.close();
+    m_bTreeOpen = false;
+}
+
+void SaveSynchronizer::release()
+{
+    closeTreeFile();
+    m_strTreePath.clear();
+    m_varsIdentity = {};
+    m_varsDigest = {};
+    m_bReadOnlyGame = false;
+    std::memset(m_treeOnDisk, 0, sizeof m_treeOnDisk);
+    m_nTreeOnDisk = 0;
+}
+
+QByteArray SaveSynchronizer::treeOnDisk() const
+{
+    return QByteArray(reinterpret_cast<const char *>(m_treeOnDisk), sizeof m_treeOnDisk);
+}
+
+FileResult SaveSynchronizer::prepareLoad(const QString &varsPath, bool readingOnly)
+{
+    m_pending.file.close();
+    m_pending.path = treeFilePathFor(varsPath);
+    m_pending.reopen = false;
+    if (m_bTreeOpen) {
+        OnDisk next;
+        FileIdentity held;
+        if (look(m_pending.path, &next) && next.there && m_treeFile.identity(&held) && sameInode(next.identity, held)) {
+            // Our own lock would refuse a second open of it; the load takes
+            // it again once the held one is released.
+            m_pending.reopen = true;
+            return FileResult::success();
+        }
+    }
+    m_pending.readOnly = false;
+    FileResult r = openTreeFile(m_pending.file, m_pending.path, readingOnly, &m_pending.readOnly);
+    if (!r && r.sysError == ENOENT)
+        return FileResult::success();  // no tree file: the saved game loads without one
+    return r;
+}
+
+FileResult SaveSynchronizer::openTreeFile(SharedFile &tree, const QString &path, bool readingOnly, bool *readOnly)
+{
+    *readOnly = readingOnly;
+    if (readingOnly)
+        return tree.open(path, SharedFile::ReadShared, SharedFile::NoFollow);
+    FileResult r = tree.open(path, SharedFile::ReadWriteExclusive, SharedFile::NoFollow);
+    // A tree file that may not be written (its mode, a read-only mount) is
+    // still read, and held so that nobody else writes it either.
+    if (r.cause == FileCause::AccessDenied && (r.sysError == EACCES || r.sysError == EPERM || r.sysError == EROFS)) {
+        if (const FileResult read = tree.open(path, SharedFile::ReadDenyWrite, SharedFile::NoFollow); read) {
+            *readOnly = true;
+            return read;
+        }
+    }
+    return r;
+}
+
+FileResult SaveSynchronizer::beginLoad(const QString &varsPath, bool readingOnly)
+{
+    // The tree file the open's check found becomes the one held first, so
+    // that a failure from here on, which releases everything, closes it.
+    closeTreeFile();
+    m_strTreePath = m_pending.path;
+    m_treeFile = std::move(m_pending.file);
+    FileResult r;
+    if (std::exchange(m_pending.reopen, false)
+        && !(r = openTreeFile(m_treeFile, m_strTreePath, readingOnly, &m_pending.readOnly)))
+        return r;
+    // Saving in place needs both files writable.
+    const QByteArray varsNative = QFile::encodeName(varsPath);
+    m_bReadOnlyGame = !readingOnly
+                      && ((m_treeFile.isOpen() && m_pending.readOnly) || sysio::access(varsNative.constData(), W_OK) != 0);
+    return r;
+}
+
+FileResult SaveSynchronizer::endLoad(SharedFile &vars, SaveGameRecord &record)
+{
+    FileResult r;
+    if (!(r = vars.identity(&m_varsIdentity)))
+        return r;
+    m_varsDigest = digestOf(record.vars().toByteArray(), m_varsIdentity.size);
+    if (!m_treeFile.isOpen())
+        return r;
+
+    qint64 got = 0;
+    if (!(r = m_treeFile.readAt(0, record.m_treeBlock, kTreeBlockSize, &got)))
+        return r;
+    record.m_nTreeLength = quint32(got);
+    std::memcpy(m_treeOnDisk, record.m_treeBlock, sizeof m_treeOnDisk);
+    m_nTreeOnDisk = record.m_nTreeLength;
+    m_bTreeOpen = true;
+    return r;
+}
+
+FileResult SaveSynchronizer::plan(const QString &path, const QString &loadedPath, SavePlan *plan)
+{
+    *plan = {};
+    OnDisk target;
+    FileResult r = look(path, &target);
+    if (!r)
+        return r;
+    // The loaded variables file by its path, or moved with its folder.
+    plan->toLoadedFile = paths::sameFile(path, loadedPath) || (target.there && sameInode(target.identity, m_varsIdentity));
+    plan->replacesOther = target.there && target.regular && target.identity.size >= kMinVarsLength && !plan->toLoadedFile;
+
+    plan->treePath = treeFilePathFor(path);
+    OnDisk tree;
+    if (!(r = look(plan->treePath, &tree)))
+        return r;
+    FileIdentity held;
+    if (m_bTreeOpen && !(r = m_treeFile.identity(&held)))
+        return r;
+    const bool heldTreesFolder =
+        m_bTreeOpen && QFileInfo(plan->treePath).absolutePath() == QFileInfo(m_strTreePath).absolutePath();
+    if (m_bTreeOpen && tree.there && sameInode(tree.identity, held))
+        plan->tree = SavePlan::HeldTree;
+    else if (heldTreesFolder)
+        plan->tree = SavePlan::Replaced;
+    else if (tree.there && tree.regular)
+        plan->tree = SavePlan::OtherGame;
+
+    if (plan->toLoadedFile && target.there && !(target.identity == m_varsIdentity)) {
+        plan->changed = path;
+    } else if (plan->tree == SavePlan::Replaced) {
+        plan->changed = m_strTreePath;
+    } else if (plan->tree == SavePlan::HeldTree) {
+        // The tree file is ours while loaded, but the game itself takes no
+        // lock and may have written it.
+        bool changed = false;
+        if (!(r = heldTreeChanged(&changed)))
+            return r;
+        if (changed)
+            plan->changed = plan->treePath;
+    }
+    return FileResult::success();
+}
+
+FileResult SaveSynchronizer::heldTreeChanged(bool *changed)
+{
+    uint8_t now[kTreeBlockSize];
+    qint64 got = 0;
+    const FileResult r = m_treeFile.readAt(0, now, kTreeBlockSize, &got);
+    *changed = r && (got != m_nTreeOnDisk || std::memcmp(now, m_treeOnDisk, size_t(got)) != 0);
+    return r;
+}
+
+FileResult SaveSynchronizer::takeFilesAsTheyAreNow(const QString &path, SavePlan *plan, SaveGameRecord &record)
+{
+    const std::array<uint8_t, kAttributeCount> shown = record.values();
+
+    // Everything is read before anything changes, so that a failure leaves
+    // the values shown and the bytes as they were.
+    FileResult r;
+    SharedFile vars;
+    QByteArray varsNow, varsRead;
+    FileIdentity varsIdentity;
+    if (plan->toLoadedFile) {
+        r = vars.open(path, SharedFile::ReadDenyWrite);
+        if (!r && r.sysError != ENOENT)
+            return r;
+    }
+    if (vars.isOpen()) {
+        varsNow.resize(kVarsBufferSize);
+        qint64 got = 0;
+        if (!(r = vars.read(varsNow.data(), kVarsBufferSize, &got)))
+            return r;
+        varsNow.truncate(got);
+        if (!(r = vars.identity(&varsIdentity)))
+            return r;
+        vars.close();
+        varsRead = varsNow;
+        if (!holdsLoadedCopies(got, record.m_nVarsLength, kVarsCopiesEnd))
+            varsNow.clear();
+    }
+
+    SharedFile newTree;
+    if (plan->tree == SavePlan::Replaced) {
+        r = newTree.open(plan->treePath, SharedFile::ReadWriteExclusive, SharedFile::NoFollow);
+        if (!r && r.sysError != ENOENT)
+            return r;
+    }
+    SharedFile *tree = plan->tree == SavePlan::HeldTree ? &m_treeFile : newTree.isOpen() ? &newTree : nullptr;
+    uint8_t treeNow[kTreeBlockSize];
+    qint64 treeRead = -1;
+    if (tree && !(r = tree->readAt(0, treeNow, kTreeBlockSize, &treeRead)))
+        return r;
+    const bool treeUsable = treeRead >= 0 && holdsLoadedCopies(treeRead, record.m_nTreeLength, kTreeCopiesEnd);
+
+    // What is on disk now is what the save overwrites, whatever bytes it
+    // keeps. A file now too short, or gone, keeps the bytes read at the load.
+    if (vars.isOpen() || plan->toLoadedFile) {
+        m_varsIdentity = varsIdentity;
+        m_varsDigest = digestOf(varsRead, varsIdentity.size);
+    }
+    if (!varsNow.isEmpty())
+        record.setVars(varsNow);
+    if (plan->tree == SavePlan::Replaced) {
+        // The file now in the tree file's place is the saved game's tree
+        // file; with none there the saved game goes on without one, as when
+        // it is opened without one. A tree file is never made anew.
+        closeTreeFile();
+        if (newTree.isOpen()) {
+            m_treeFile = std::move(newTree);
+            m_strTreePath = plan->treePath;
+            m_bTreeOpen = true;
+            plan->tree = SavePlan::HeldTree;
+        } else {
+            record.m_nTreeLength = 0;
+            plan->tree = SavePlan::NoTree;
+        }
+    }
+    if (treeRead >= 0) {
+        // What a failed write puts back is what is on disk now.
+        std::memcpy(m_treeOnDisk, treeNow, size_t(treeRead));
+        m_nTreeOnDisk = quint32(treeRead);
+    }
+    if (treeUsable)
+        record.setTree(QByteArrayView(treeNow, treeRead));
+    for (int row = 0; row < kAttributeCount; ++row)
+        record.setValue(kAttributes[size_t(row)], shown[size_t(row)]);
+    return FileResult::success();
+}
+
+SaveResult SaveSynchronizer::write(const QString &path, const SavePlan &plan, const SaveGameRecord &record,
+                                   const QString &loadedPath, const std::optional<VarsTail> &tail,
+                                   const QString &backupId)
+{
+    SaveResult result;
+    bool pastLastLook = false;
+    {
+        SafeReplace file;
+        FileResult r;
+        bool outOfMemory = false;
+        try {
+            r = file.open(path);
+            if (r)
+                r = file.write(record.m_varsBuffer, record.m_nVarsLength);
+            if (r && record.m_nVarsLength == quint32(kVarsBufferSize))
+                r = writeTail(file, tail, loadedPath);
+            // A save of the variables file alone is all or nothing already.
+            if (r && plan.writesTree())
+                r = beginJournal(file, plan, record, backupId);
+            if (r)
+                r = file.commit([&] { return lastLook(file, plan, &result.changedUnderSave, &pastLastLook); });
+            if (r && plan.writesTree()) {
+                const QByteArrayView block(record.m_treeBlock, record.m_nTreeLength);
+                if (!(r = writeTreeBlock(m_treeFile, block, QByteArrayView(m_treeOnDisk, record.m_nTreeLength)))) {
+                    // The variables file must not stay changed while its
+                    // partner is not.
+                    result.undoError = file.rollback();
+                }
+            }
+        } catch (const std::bad_alloc &) {
+            outOfMemory = true;  // a failure without a cause
+        }
+        if (r && !outOfMemory) {
+            file.finish();
+            result.saved = true;
+        } else {
+            file.abort();
+            result.error = r;
+        }
+    }
+
+    // A save that failed before its rename touched neither file, whatever
+    // is on disk now: its journal goes.
+    if (result.saved || !pastLastLook)
+        m_journal.remove();
+    else
+        m_journal.endFailedSave();
+    // A failed save may have put the old bytes back under a new inode; that
+    // is still what was loaded, not another program's change.
+    if (result.saved || (plan.toLoadedFile && pastLastLook)) {
+        OnDisk now;
+        if (look(path, &now) && now.there) {
+            m_varsIdentity = now.identity;
+            if (result.saved)
+                m_varsDigest = digestOf(record.vars().toByteArray(), now.identity.size);
+        }
+    }
+    if (result.saved && plan.writesTree()) {
+        m_strTreePath = plan.treePath;
+        std::memcpy(m_treeOnDisk, record.m_treeBlock, sizeof m_treeOnDisk);
+        m_nTreeOnDisk = std::max(m_nTreeOnDisk, record.m_nTreeLength);
+    }
+    if (result.saved && m_bTreeOpen && !plan.writesTree())
+        closeTreeFile();
+    return result;
+}
+
+FileResult SaveSynchronizer::writeTail(SafeReplace &file, const std::optional<VarsTail> &tail,
+                                       const QString &loadedPath)
+{
+    if (tail)
+        return file.writeRange(tail->source, tail->from, tail->to);
+    // The bytes past the buffer are copied from the loaded file as it is on
+    // disk: the change check has compared it with what was read. A save over
+    // it already holds it, and a second open would collide with that lock.
+    // The loaded file is known by device and inode, wherever its folder has
+    // moved since.
+    if (SharedFile *replaced = file.existing()) {
+        FileIdentity held;
+        if (const FileResult r = replaced->identity(&held); !r)
+            return r;
+        if (sameInode(held, m_varsIdentity))
+            return file.writeFrom(*replaced, kVarsBufferSize);
+    }
+    SharedFile loaded;
+    if (const FileResult r = loaded.open(loadedPath, SharedFile::ReadDenyWrite); !r)
+        return m_varsIdentity.size > kVarsBufferSize ? r : FileResult::success();
+    return file.writeFrom(loaded, kVarsBufferSize);
+}
+
+FileResult SaveSynchronizer::beginJournal(SafeReplace &file, const SavePlan &plan, const SaveGameRecord &record,
+                                          const QString &backupId)
+{
+    JournalEntry entry;
+    entry.treeName = QFileInfo(plan.treePath).fileName();
+    entry.oldBlock = QByteArray(reinterpret_cast<const char *>(m_treeOnDisk), record.m_nTreeLength);
+    entry.newBlock = record.tree().toByteArray();
+    entry.backupId = backupId;
+    // The file about to be replaced as it is on disk, whatever was loaded.
+    if (SharedFile *old = file.existing()) {
+        if (const FileResult r = digestOf(*old, &entry.oldVars); !r)
+            return r;
+    }
+    entry.newVars = digestOf(record.vars().toByteArray(), file.written());
+    return m_journal.begin(file.path(), entry);
+}
+
+FileResult SaveSynchronizer::lastLook(SafeReplace &file, const SavePlan &plan, QString *changed, bool *pastLastLook)
+{
+    const auto changedBy = [&](const QString &which) {
+        *changed = which;
+        return FileResult::failure(FileCause::Generic, which);
+    };
+    // The file about to be replaced must still be the one the save holds,
+    // under its name, with the bytes read when the save was planned.
+    OnDisk named;
+    FileResult r = look(file.path(), &named);
+    if (!r)
+        return r;
+    if (SharedFile *old = file.existing()) {
+        FileIdentity held;
+        if (!(r = old->identity(&held)))
+            return r;
+        if (!named.there || !sameInode(named.identity, held))
+            return changedBy(file.path());
+        if (plan.toLoadedFile) {
+            VarsDigest now;
+            if (!(r = digestOf(*old, &now)))
+                return r;
+            if (!(held == m_varsIdentity) || !(now == m_varsDigest))
+                return changedBy(file.path());
+        }
+    } else if (named.there) {
+        return changedBy(file.path());
+    }
+    if (plan.writesTree()) {
+        bool treeChanged = false;
+        if (!(r = heldTreeChanged(&treeChanged)))
+            return r;
+        if (treeChanged)
+            return changedBy(plan.treePath);
+    }
+    *pastLastLook = true;
+    return r;
+}
+
+FileResult writeTreeBlock(SharedFile &tree, QByteArrayView block, QByteArrayView undo)
+{
+    struct stat st;
+    if (sysio::fstat(tree.handle(), &st) != 0)
+        return FileResult::fromErrno(errno, tree.path());
+    if (st.st_nlink > 1) {
+        // A tree file with other names (a snapshot made of hard links) is
+        // replaced, so that those names keep the old pair.
+        SafeReplace replacement;
+        FileResult r = replacement.open(tree);
+        if (r)
+            r = replacement.write(block.data(), block.size());
+        if (r)
+            r = replacement.writeFrom(tree, block.size());
+        if (r)
+            r = replacement.commit();
+        if (r) {
+            // From here the tree file held is the new one; the old one
+            // belongs to its other names alone.
+            replacement.handOverTo(tree);
+        }
+        return r;
+    }
+    FileResult r = tree.writeAt(0, block.data(), block.size());
+    if (r)
+        r = tree.sync();
+    if (!r && !undo.isEmpty() && tree.writeAt(0, undo.data(), undo.size())) {
+        // Written part-way or not flushed: the block must go back with the
+        // variables file's old bytes.
+        tree.sync();
+    }
+    return r;
+}
+
+} // namespace savegame

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "savegamerecord.h"
+#include "savejournal.h"
+
+#include "framework/filecopy.h"
+#include "framework/fileresult.h"
+#include "framework/safereplace.h"
+#include "framework/sharedfile.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The link between one loaded saved game's bytes (a SaveGameRecord) and its
+// two files on disk: everything the document does with the files beyond
+// reading the variables file's bytes. It owns
+//   - the tree file, held from the load until the next load or the close:
+//     opened exclusively (only to read, when it may not be written, and
+//     without a lock for a document that only reads) and never through a
+//     symbolic link;
+//   - what was on disk when the files were last read or written: the
+//     variables file's identity and digest, the tree block's bytes. Another
+//     program's change is any difference from these;
+//   - the save of the pair: its plan (which tree file, another program's
+//     change, another saved game's tree file), the journal's whole life, the
+//     variables file's safe replacement with its last look before the
+//     rename, the tree block's write with its undo, and the rollback of the
+//     variables file when the tree block cannot be written.
+// It never talks to the user: every step hands back a result, and the
+// document asks and tells.
+namespace savegame {
+
+// What a save to one target involves, found before anything is written.
+struct SavePlan {
+    enum Tree {
+        NoTree,     // no tree file beside the target: the variables file alone
+        HeldTree,   // the tree file held since the load, wherever it is now
+        Replaced,   // the held tree file's place holds another file, or none
+        OtherGame,  // another saved game's tree file
+    };
+    bool toLoadedFile = false;  // the target is the variables file that was loaded
+    // The target is another variables file that is there now: a regular
+    // file long enough to open as one (a shorter one could not be restored).
+    bool replacesOther = false;
+    QString treePath;           // where the target's tree file is or would be
+    Tree tree = NoTree;
+    QString changed;            // the file another program changed, if any
+
+    // Whether the save writes the tree block: only into the tree file it was
+    // read from; a copy saved beside another tree file, or none, leaves that alone.
+    bool writesTree() const { return tree == HeldTree; }
+};
+
+// How a save ended.
+struct SaveResult {
+    bool saved = false;
+    // Why it failed; a failure without a cause is reported as a failed save.
+    FileResult error;
+    // Set when the tree block could not be written and putting the
+    // variables file back failed too (`error` says why the block failed):
+    // the two files may disagree until the next open's recovery.
+    FileResult undoError;
+    // The file another program changed during the save, found by the last
+    // look before the rename: nothing was written, and the save may start
+    // again once the user has decided.
+    QString changedUnderSave;
+};
+
+// Where a save takes the variables bytes past the record's 65,535: by
+// default the loaded file as it is on disk, or bytes [from, to) of an open
+// file (a backup being put back).
+struct VarsTail {
+    CopyEnds source;
+    qint64 from = 0;
+    qint64 to = 0;
+};
+
+class SaveSynchronizer
+{
+public:
+    SaveSynchronizer();
+    SaveSynchronizer(const SaveSynchronizer &) = delete;
+    SaveSynchronizer &operator=(const SaveSynchronizer &) = delete;
+
+    // ----- Holding the files, from an open to the next open or the close.
+
+    // Before a load of the variables file at `varsPath`, while the saved game
+    // loaded before is still whole: finds its tree file and takes it, so
+    // that a tree file that is there but cannot be used (held by another
+    // instance, no permission, not a regular file, a link) refuses the open
+    // and leaves the saved game loaded before as it was. No tree file there
+    // is no failure: the saved game loads without one.
+    FileResult prepareLoad(const QString &varsPath, bool readingOnly);
+    // The load itself, in two steps around the reading of the variables
+    // bytes. First the tree file prepareLoad() took becomes the held one
+    // (`readingOnly` as given there); then, once the variables bytes are in
+    // `record`, the tree block is read into it and what is on disk is noted.
+    // A failure of either leaves the tree file held; release() lets it go.
+    FileResult beginLoad(const QString &varsPath, bool readingOnly);
+    FileResult endLoad(SharedFile &vars, SaveGameRecord &record);
+    // Lets the tree file go and forgets what was on disk.
+    void release();
+
+    bool isTreeOpen() const { return m_bTreeOpen; }
+    // The tree file held, or the one an open looked for.
+    const QString &treePath() const { return m_strTreePath; }
+    const SharedFile &treeFile() const { return m_treeFile; }
+    // Whether a file of the saved game may not be written (its mode, a
+    // read-only mount): it is held only for reading.
+    bool isReadOnlyGame() const { return m_bReadOnlyGame; }
+    // The variables file's whole length when it was read or last saved.
+    qint64 varsFileLength() const { return qint64(m_varsIdentity.size); }
+    // The tree block as it is on disk, as far as this object knows: all 512
+    // bytes of the buffer, of which the tree file's length's worth are its.
+    QByteArray treeOnDisk() const;
+
+    // ----- Saving the pair.
+
+    // Looks at the files a save of the loaded saved game (at `loadedPath`)
+    // to `path` would write, and what other programs did to them.
+    FileResult plan(const QString &path, const QString &loadedPath, SavePlan *plan);
+    // After the user chose to overwrite another program's change: reads both
+    // files as they are now and puts the values `record` holds into those
+    // bytes; a tree file found in the held one's place becomes the held one.
+    // Everything is read before anything changes, so a failure leaves
+    // `record` as it was.
+    FileResult takeFilesAsTheyAreNow(const QString &path, SavePlan *plan, SaveGameRecord &record);
+    // Writes `record` to `path` as `plan` says: the variables file through a
+    // safe replacement (its bytes past the buffer from `tail`, or from the
+    // loaded file at `loadedPath`), and for a plan that writes the tree
+    // block, under a journal, the tree block after it; when that fails, the
+    // variables file gets its old bytes back so the two files never
+    // disagree. `backupId` names the backup a restore puts back, which the
+    // journal records. Just before the rename the files are looked at once
+    // more: another program's change there ends the save with nothing
+    // written and `changedUnderSave` set.
+    SaveResult write(const QString &path, const SavePlan &plan, const SaveGameRecord &record, const QString &loadedPath,
+                     const std::optional<VarsTail> &tail = std::nullopt, const QString &backupId = QString());
+
+private:
+    // Whether the held tree file's first bytes differ from m_treeOnDisk.
+    FileResult heldTreeChanged(bool *changed);
+    // Opens the tree file at `path` as this object holds it.
+    FileResult openTreeFile(SharedFile &tree, const QString &path, bool readingOnly, bool *readOnly);
+    void closeTreeFile();
+    FileResult writeTail(SafeReplace &file, const std::optional<VarsTail> &tail, const QString &loadedPath);
+    FileResult beginJournal(SafeReplace &file, const SavePlan &plan, const SaveGameRecord &record,
+                            const QString &backupId);
+    // The last look before the rename; `*changed` names a file another
+    // program changed, and `*pastLastLook` is set once the look passed.
+    FileResult lastLook(SafeReplace &file, const SavePlan &plan, QString *changed, bool *pastLastLook);
+
+    // The tree file held.
+    SharedFile m_treeFile;
+    QString m_strTreePath;
+    bool m_bTreeOpen = false;
+    bool m_bReadOnlyGame = false;
+    // The tree file of an open under way, from prepareLoad() until
+    // beginLoad() holds it: the saved game loaded before keeps its own
+    // until then.
+    struct PendingTree {
+        SharedFile file;
+        QString path;
+        bool reopen = false;    // it is the held one, opened again once that is let go
+        bool readOnly = false;  // it may only be read
+    };
+    PendingTree m_pending;
+    // What was on disk when the files were last read or written.
+    FileIdentity m_varsIdentity;
+    VarsDigest m_varsDigest;
+    uint8_t m_treeOnDisk[kTreeBlockSize];
+    quint32 m_nTreeOnDisk = 0;  // bytes of m_treeOnDisk that are on disk
+    SaveJournal m_journal;
+};
+
+// Writes `block` over the start of the tree file held open as `tree`, and
+// flushes it: in place when the file has one name; through a safe
+// replacement when it has more, so that its other names keep the old
+// bytes, after which `tree` holds the new file. A failure in place writes
+// `undo` back over the start (when given), so that the block is as it was
+// before; a failed replacement leaves the file as it was.
+FileResult writeTreeBlock(SharedFile &tree, QByteArrayView block, QByteArrayView undo = {});
+
+} // namespace savegame
