@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     QMainWindow window;
     window.setWindowTitle("Untitled - Floor");
     const char *const menus[][6] = {
-        {"&File", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Recent File", "E&xit", nullptr},
+        {"&File", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Recent File", "E&xit\tCtrl+Q", nullptr},
         {"&Edit", "&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", nullptr},
         {"&View", "&Toolbar", "&Status Bar", nullptr, nullptr, nullptr},
         {"&Help", "&About...", nullptr, nullptr, nullptr, nullptr},

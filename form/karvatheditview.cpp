@@ -66,7 +66,23 @@ CKarvathEditView::CKarvathEditView(CKarvathEditDoc *doc, QWidget *parent)
         connect(edit, &QLineEdit::textEdited, this, [this] { m_pDocument->SetModifiedFlag(true); });
     }
 
+    ShowNameReadably();
     doc->SetView(this);
+}
+
+void CKarvathEditView::ShowNameReadably()
+{
+    QPalette readable = palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+        readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+    m_controls.item(res::IDC_NAME)->setPalette(readable);
+}
+
+void CKarvathEditView::changeEvent(QEvent *event)
+{
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ShowNameReadably();
 }
 
 CKarvathEditView::~CKarvathEditView()

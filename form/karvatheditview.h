@@ -71,6 +71,7 @@ public:
     quint32 m_nWillPower = 0;
 
 protected:
+    void changeEvent(QEvent *event) override;
     // Given the focus (the frame passes its own on), the view hands it to
     // the field that had it last, else to the first field that can take it.
     void focusInEvent(QFocusEvent *event) override;
@@ -83,6 +84,11 @@ private:
     // the form's extent; with `shrinkOnly`, only in the dimensions where the
     // view is larger than the form.
     void ResizeParentToFit(bool shrinkOnly);
+    // The name's field is disabled (it cannot be edited and Tab skips it),
+    // but it shows data: its text is drawn in the palette's normal text
+    // colour, not the faint one of disabled controls. Again whenever the
+    // palette changes.
+    void ShowNameReadably();
 
     CKarvathEditDoc *m_pDocument;
     QWidget *m_form;

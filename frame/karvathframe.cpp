@@ -1,6 +1,7 @@
 #include "karvathframe.h"
 
 #include "lockkeys.h"
+#include "messagepane.h"
 #include "toolbarprompts.h"
 
 #include "form/karvatheditview.h"
@@ -263,9 +264,8 @@ bool CKarvathFrame::createStatusBar()
     m_wndStatusBar = new QStatusBar(this);
     m_wndStatusBar->setObjectName(QStringLiteral("statusBar"));
     m_wndStatusBar->setSizeGripEnabled(true);
-    m_messagePane = new QLabel(m_wndStatusBar);
+    m_messagePane = new MessagePane(m_wndStatusBar);
     m_messagePane->setObjectName(QStringLiteral("messagePane"));
-    m_messagePane->setTextFormat(Qt::PlainText);
     m_wndStatusBar->addWidget(m_messagePane, 1);
     for (int i = 0; i < 3; ++i) {
         const unsigned id = kIndicators[i + 1];

@@ -32,7 +32,7 @@ inline constexpr MenuItem kMainMenu[] = {
     {MenuItem::Separator, nullptr, ID_SEPARATOR},
     {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "Recent File"), ID_FILE_MRU_FILE1},
     {MenuItem::Separator, nullptr, ID_SEPARATOR},
-    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "E&xit"), ID_APP_EXIT},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "E&xit\tCtrl+Q"), ID_APP_EXIT},
     {MenuItem::Popup, QT_TRANSLATE_NOOP("CKarvathFrame", "&Edit"), 0},
     {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Undo\tCtrl+Z"), ID_EDIT_UNDO},
     {MenuItem::Separator, nullptr, ID_SEPARATOR},
@@ -56,6 +56,7 @@ struct Accelerator {
 inline constexpr Accelerator kMainAccelerators[] = {
     {Qt::ControlModifier, Qt::Key_C, ID_EDIT_COPY},
     {Qt::ControlModifier, Qt::Key_O, ID_FILE_OPEN},
+    {Qt::ControlModifier, Qt::Key_Q, ID_APP_EXIT},
     {Qt::ControlModifier, Qt::Key_S, ID_FILE_SAVE},
     {Qt::ControlModifier, Qt::Key_V, ID_EDIT_PASTE},
     {Qt::AltModifier, Qt::Key_Backspace, ID_EDIT_UNDO},

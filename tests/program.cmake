@@ -31,9 +31,9 @@ set_tests_properties(help_without_display PROPERTIES PASS_REGULAR_EXPRESSION "^U
 # titled with the file's name.
 kv_add_program_test(app_smoke app_smoke.sh ${kv_program} ${kv_example})
 
-# The menus' and the toolbar's prompts, the accelerators, and the question
-# on closing with changes.
-foreach(case menu_prompts toolbar_prompts accelerators close_question)
+# The menus' and the toolbar's prompts, the accelerators, the question on
+# closing with changes, and the window's width whatever prompt shows.
+foreach(case menu_prompts toolbar_prompts accelerators close_question window_width)
     kv_add_program_test(real_input_${case} realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example} ${case})
 endforeach()
 

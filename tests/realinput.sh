@@ -6,7 +6,7 @@
 # and fields are on the screen. Each case is one test.
 #
 # Usage: realinput.sh <karvath-edit> <kvwmclose> <saved-game folder> <case>
-# Cases: menu_prompts, toolbar_prompts, accelerators, close_question
+# Cases: menu_prompts, toolbar_prompts, accelerators, close_question, window_width
 . "$(dirname "$0")/testlib.sh"
 program=$1
 wmclose=$2
@@ -192,6 +192,48 @@ case_menu_prompts() {
     expect pane "Ready"
 }
 
+# The window's width as the X server has it.
+window_width() {
+    xwininfo -id "$(window_id "$1")" | sed -n 's/^ *Width: *//p'
+}
+
+# The window keeps its width whatever prompt the pane shows: each menu
+# opened by keys and by the pointer, the longest prompts included.
+case_window_width() {
+    window_title=$title
+    start_editor "$game"
+    expect pane "Ready"
+    # No window manager gives the window the keyboard: a click does.
+    click "main/field IDC_LUCK"
+    expect focus IDC_LUCK
+    width=$(window_width "$title")
+    [ -n "$width" ] || fail "the window's width cannot be read"
+    same_width() {
+        sleep 0.3
+        now=$(window_width "$title")
+        [ "$now" = "$width" ] || fail "the window is $now pixels wide after $1, $width before"
+    }
+
+    for title_key in alt+f alt+e alt+v alt+h; do
+        key "$title_key"
+        key Down
+        same_width "$title_key"
+        key Escape Escape
+        expect pane "Ready"
+    done
+    key alt+h
+    expect pane "Display program information, version number and copyright"
+    same_width "the Help menu's prompt"
+    key Escape Escape
+    expect pane "Ready"
+    for menu in File Edit View Help; do
+        click "main/title $menu"
+        same_width "a click on $menu"
+    done
+    key Escape Escape
+    same_width "leaving the menus"
+}
+
 # Resting on a button shows its prompt and its tooltip, disabled buttons
 # too; Print has neither; leaving the toolbar brings "Ready" back.
 case_toolbar_prompts() {
@@ -280,8 +322,8 @@ case_accelerators() {
     expect "field IDC_LUCK" "50"
 }
 
-# Closing with unsaved edits asks first, by the close button and by
-# File, Exit with the pointer and with keys: Cancel keeps the window, No
+# Closing with unsaved edits asks first, by the close button, by File, Exit
+# with the pointer and with keys, and by Ctrl+Q: Cancel keeps the window, No
 # closes without saving, Yes saves and closes. Without edits nothing is asked.
 case_close_question() {
     window_title=$title
@@ -314,6 +356,27 @@ case_close_question() {
     start_editor "$game"
     expect "field IDC_STRENGTH" "13"
 
+    retype IDC_STRENGTH 14
+    mark
+    key ctrl+q
+    expect_window "Karvath Editor" "$question"
+    key Escape
+    expect_line "window-closed Karvath Editor"
+    kill -0 "$pid" || fail "the program ended on Cancel after Ctrl+Q"
+    mark
+    key ctrl+q
+    expect_window "Karvath Editor" "$question"
+    key Return
+    expect_program_ended
+    start_editor "$game"
+    expect "field IDC_STRENGTH" "14"
+
+    mark
+    key ctrl+q
+    expect_program_ended
+    expect_no_line "window Karvath Editor"
+    start_editor "$game"
+
     mark
     "$wmclose" "$(window_id "$title")"
     expect_program_ended
@@ -321,7 +384,7 @@ case_close_question() {
 }
 
 case "$case" in
-menu_prompts | toolbar_prompts | accelerators | close_question) "case_$case" ;;
+menu_prompts | toolbar_prompts | accelerators | close_question | window_width) "case_$case" ;;
 *) echo "unknown case: $case" >&2; exit 2 ;;
 esac
 echo "passed: $case"

@@ -122,6 +122,7 @@ private slots:
     void missingAcceleratorTableLeavesNoKeys();
 
     void hidingTheToolBarGivesItsRoomToTheForm();
+    void longPromptIsCutNotWidened();
     void lockKeyPanesShowTextWithoutChangingWidth_data();
     void lockKeyPanesShowTextWithoutChangingWidth();
     void idlePassRunsWhenTheEventLoopWaits();
@@ -148,7 +149,7 @@ void TestKarvathFrame::menuMatchesTheResourceTable()
             texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return texts;
     };
-    QCOMPARE(items("&File"), (QStringList{"&Open...\tCtrl+O", "&Save\tCtrl+S", "-", "Recent File", "-", "E&xit"}));
+    QCOMPARE(items("&File"), (QStringList{"&Open...\tCtrl+O", "&Save\tCtrl+S", "-", "Recent File", "-", "E&xit\tCtrl+Q"}));
     QCOMPARE(items("&Edit"), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
     QCOMPARE(items("&View"), (QStringList{"&Toolbar", "&Status Bar"}));
     QCOMPARE(items("&Help"), (QStringList{"&About Karvath Editor..."}));
@@ -569,6 +570,27 @@ void TestKarvathFrame::lockKeyPanesShowTextWithoutChangingWidth()
     w.lockKeys = keys ^ kAllLockKeys;
     w.frame->OnIdle();
     QCOMPARE(w.frame->indicatorPane(1)->text(), texts.at(0));
+}
+
+void TestKarvathFrame::longPromptIsCutNotWidened()
+{
+    Window w;
+    QVERIFY(w.load());
+    QVERIFY(w.show());
+    const QSize before = w.frame->size();
+    const QString longText = QString(40, QLatin1Char('x')) + QStringLiteral(" the rest of a very long prompt ") + QString(200, QLatin1Char('y'));
+    w.frame->SetMessageText(longText);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.frame->size(), before);
+    QVERIFY(w.frame->minimumSizeHint().width() <= before.width());
+    // The pane keeps the whole text for whoever reads it, and fits the bar.
+    QCOMPARE(w.frame->GetMessageText(), longText);
+    const QWidget *pane = w.frame->statusBarWidget()->findChild<QWidget *>(QStringLiteral("messagePane"));
+    QVERIFY(pane);
+    QVERIFY(pane->geometry().right() < w.frame->indicatorPane(1)->geometry().left());
+    w.frame->SetMessageText(QStringLiteral("Ready"));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.frame->size(), before);
 }
 
 void TestKarvathFrame::idlePassRunsWhenTheEventLoopWaits()

@@ -1,6 +1,14 @@
 #include "app/palette.h"
+#include "form/karvatheditview.h"
+#include "res/resource.h"
+#include "testsupport.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -36,6 +44,7 @@ private slots:
     void darkPaletteKeepsTextReadable();
     void environmentChoosesThePalette_data();
     void environmentChoosesThePalette();
+    void nameIsDrawnAtTextContrast();
 };
 
 void TestPalette::darkPaletteKeepsTextReadable_data()
@@ -105,6 +114,58 @@ void TestPalette::environmentChoosesThePalette()
     QCOMPARE(window == palette::darkPalette().color(QPalette::Window), dark);
     if (!dark)
         QCOMPARE(window, before.color(QPalette::Window));
+}
+
+// The highest contrast between the field's background (its most common
+// colour) and any pixel of it: that of the text's full-strength strokes.
+double textContrast(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            std::tie(background, most) = std::make_pair(it.key(), it.value());
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrast(QColor(it.key()), QColor(background)));
+    return best;
+}
+
+void TestPalette::nameIsDrawnAtTextContrast()
+{
+    // Fusion draws everything from the palette, as the desktop's style would.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QTemporaryDir tmp;
+    const fixture::SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    QVERIFY(game.written);
+    FakeHost host;
+    CKarvathEditDoc doc(&host);
+    CKarvathEditView view(&doc);
+    QVERIFY(doc.OpenDocumentFile(game.vars));
+    view.OnUpdate();
+    view.show();
+    auto *name = qobject_cast<QLineEdit *>(view.GetDlgItem(res::IDC_NAME));
+    QVERIFY(name);
+    QCOMPARE(name->text(), QStringLiteral("Aldric"));
+
+    // Light (Fusion's own), then dark, switched while the form is shown.
+    for (const QPalette &scheme : {QApplication::style()->standardPalette(), palette::darkPalette()}) {
+        QApplication::setPalette(scheme);
+        QCoreApplication::processEvents();
+        const double measured = textContrast(name->grab().toImage());
+        QVERIFY2(measured >= 4.5, qPrintable(QStringLiteral("the name is drawn at %1:1").arg(measured)));
+    }
+    // Still disabled: not editable, skipped by Tab; a screen reader reads it.
+    QVERIFY(!name->isEnabled());
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(name);
+    QVERIFY(read);
+    QCOMPARE(read->text(QAccessible::Value), QStringLiteral("Aldric"));
 }
 
 QTEST_MAIN(TestPalette)
