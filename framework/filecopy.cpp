@@ -1,6 +1,6 @@
 #include "filecopy.h"
 
-#include "sharedfile.h"
+#include "fileio.h"
 #include "sysio.h"
 
 #include <QByteArray>
@@ -58,7 +58,7 @@ FileResult copyData(const CopyEnds &in, off_t from, off_t to, const CopyEnds &ou
             return FileResult::fromErrno(errno, in.path);
         if (n == 0)
             return endOfFile(in);
-        if (const FileResult r = writeAllTo(out.fd, buffer->data(), n, outPos, out.path); !r)
+        if (const FileResult r = writeAll(out.fd, buffer->data(), n, outPos, out.path); !r)
             return r;
         inPos += n;
         outPos += n;

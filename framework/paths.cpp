@@ -1,7 +1,10 @@
 #include "paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cstdlib>
 
 namespace paths {
 namespace {
@@ -33,6 +36,30 @@ QString resolved(const QString &path)
 {
     const QString canonical = QFileInfo(path).canonicalFilePath();
     return canonical.isEmpty() ? fullPath(path) : canonical;
+}
+
+QByteArray resolvedBytes(const QString &path)
+{
+    // QFileInfo would hand the path back as text. realpath() goes beside the
+    // seam, as QFileInfo's own look does: a path it cannot resolve falls
+    // back to the cleaned full path.
+    const QByteArray native = QFile::encodeName(path);
+    if (char *real = ::realpath(native.constData(), nullptr)) {
+        const QByteArray out(real);
+        std::free(real);
+        return out;
+    }
+    return QFile::encodeName(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+}
+
+QString resolvedEvenIfMissing(const QString &path)
+{
+    const QFileInfo given(path);
+    const QString real = given.canonicalFilePath();
+    if (!real.isEmpty())
+        return real;
+    const QString folder = QFileInfo(given.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? given.absolutePath() : folder) + QLatin1Char('/') + given.fileName();
 }
 
 bool sameFile(const QString &a, const QString &b)

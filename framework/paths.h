@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // What the program means by a file's path, in one place: the full path it
@@ -20,6 +21,16 @@ QString unquoted(const QString &path);
 // The path of an existing file or folder with every link along it resolved;
 // the full path of one that does not exist.
 QString resolved(const QString &path);
+
+// The same as the system's bytes, which hold what text cannot: a link may
+// lead into a folder whose name is not UTF-8. For an empty path, the
+// current folder.
+QByteArray resolvedBytes(const QString &path);
+
+// Where a file at `path` is or would be, links resolved: resolved() when it
+// exists; otherwise its name in its folder's resolved path, or in its
+// folder's full path when the folder does not exist either.
+QString resolvedEvenIfMissing(const QString &path);
 
 // Whether `a` and `b` name the same existing file or folder: equal paths
 // that exist, or equal resolved paths. Two hard links are two files.

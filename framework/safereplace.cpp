@@ -1,16 +1,14 @@
 #include "safereplace.h"
 
 #include "filecopy.h"
+#include "fileio.h"
 #include "paths.h"
 #include "sysio.h"
 
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSet>
 
 #include <cerrno>
-#include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,24 +25,6 @@ mode_t currentUmask()
 }
 
 } // namespace
-
-FileResult syncFolder(const QByteArray &folder, const QString &pathForErrors)
-{
-    const int fd = sysio::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return FileResult::fromErrno(errno, pathForErrors);
-    const FileResult r = syncFolder(fd, pathForErrors);
-    sysio::close(fd);
-    return r;
-}
-
-FileResult syncFolder(int folderFd, const QString &pathForErrors)
-{
-    // Some file systems cannot flush a folder at all; that is not a failure.
-    if (sysio::fsync(folderFd) != 0 && errno != EINVAL)
-        return FileResult::fromErrno(errno, pathForErrors);
-    return FileResult::success();
-}
 
 SafeReplace::~SafeReplace()
 {
@@ -91,49 +71,38 @@ FileResult SafeReplace::start()
     return createTemp();
 }
 
+QByteArray SafeReplace::tempPrefix() const
+{
+    return "." + QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).fileName()) + kTempMarker;
+}
+
 QByteArray SafeReplace::uniqueName() const
 {
-    const QByteArray base = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).fileName());
-    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    QByteArray suffix(kTempSuffixLength, Qt::Uninitialized);
-    for (char &c : suffix)
-        c = kDigits[QRandomGenerator::global()->bounded(36)];
-    return m_folder + "/." + base + kTempMarker + suffix;
+    return m_folder + '/' + TempFile::newName(tempPrefix());
 }
 
 FileResult SafeReplace::createTemp()
 {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray temp = uniqueName();
-        const int fd = sysio::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            return FileResult::fromErrno(errno, m_path);
-        }
-        m_tempFd = fd;
-        m_tempPath = temp;
-        m_tempSize = 0;
-        // The lock marks the file as in use, so another save in this folder
-        // does not take it for a leftover.
-        sysio::lockWhole(fd, F_WRLCK);
-        mode_t mode = m_mode;
-        bool groupKept = true;
-        FileResult r = m_existed ? keepOwner(fd, &groupKept) : FileResult::success();
-        // After the owner, which would clear some attributes, and before the
-        // mode, which the access ACL's mask follows.
-        if (r && m_existed)
-            r = copyAttributes({m_held->handle(), m_path}, {fd, m_path}, &mode);
-        // The group bits were meant for the old group: another group gets none.
-        if (!groupKept)
-            mode &= ~mode_t(S_IRWXG);
-        if (r && sysio::fchmod(fd, mode) != 0)
-            r = FileResult::fromErrno(errno, m_path);
-        if (!r)
-            dropTemp();
+    FileResult r = m_temp.create(m_folder, tempPrefix(), m_path);
+    if (!r)
         return r;
-    }
-    return FileResult::failure(FileCause::DirectoryFull, m_path);
+    m_tempSize = 0;
+    const int fd = m_temp.handle();
+    mode_t mode = m_mode;
+    bool groupKept = true;
+    r = m_existed ? keepOwner(fd, &groupKept) : FileResult::success();
+    // After the owner, which would clear some attributes, and before the
+    // mode, which the access ACL's mask follows.
+    if (r && m_existed)
+        r = copyAttributes({m_held->handle(), m_path}, {fd, m_path}, &mode);
+    // The group bits were meant for the old group: another group gets none.
+    if (!groupKept)
+        mode &= ~mode_t(S_IRWXG);
+    if (r && sysio::fchmod(fd, mode) != 0)
+        r = FileResult::fromErrno(errno, m_path);
+    if (!r)
+        dropTemp();
+    return r;
 }
 
 FileResult SafeReplace::keepOwner(int fd, bool *groupKept)
@@ -156,67 +125,27 @@ FileResult SafeReplace::keepOwner(int fd, bool *groupKept)
     return FileResult::success();
 }
 
-namespace {
-
-// Whether `entry` is a name uniqueName() makes for one of `names`.
-bool isLeftoverOf(const char *entry, const QList<QByteArray> &names)
-{
-    const QByteArrayView name(entry);
-    const qsizetype marker = qsizetype(std::strlen(SafeReplace::kTempMarker));
-    const qsizetype suffixAt = name.size() - SafeReplace::kTempSuffixLength;
-    if (suffixAt < 2 + marker || name[0] != '.' || name.sliced(suffixAt - marker, marker) != SafeReplace::kTempMarker)
-        return false;
-    for (char c : name.sliced(suffixAt))
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')))
-            return false;
-    return names.contains(name.sliced(1, suffixAt - marker - 1).toByteArray());
-}
-
-} // namespace
-
 void SafeReplace::removeLeftovers(const QByteArray &path, const QList<QByteArray> &names)
 {
     // A leftover comes from a save that crashed, so from an earlier run:
     // looking once per folder and name and run finds them all, and keeps
-    // the folder scan out of every later save. The scan goes beside the
-    // seam: it is no step of this save, and whatever fails in it only leaves
-    // a leftover for the next run to find.
+    // the folder scan out of every later save.
     static QSet<QByteArray> looked;
-    QList<QByteArray> unlooked;
+    QList<TempFile::Naming> unlooked;
     for (const QByteArray &name : names) {
         const QByteArray key = path + '\0' + name;
         if (!name.isEmpty() && !looked.contains(key)) {
             looked.insert(key);
-            unlooked.append(name);
+            unlooked.append({"." + name + kTempMarker});
         }
     }
-    if (unlooked.isEmpty())
-        return;
-    DIR *folder = ::opendir(path.constData());
-    if (!folder)
-        return;
-    while (const dirent *entry = ::readdir(folder)) {
-        if (!isLeftoverOf(entry->d_name, unlooked))
-            continue;
-        const int fd = ::openat(::dirfd(folder), entry->d_name, O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-        if (fd < 0)
-            continue;
-        // A temporary file (or an old file's second name) whose lock we can
-        // take belongs to no running save.
-        struct flock lock = {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fcntl(fd, F_OFD_SETLK, &lock) == 0)
-            ::unlinkat(::dirfd(folder), entry->d_name, 0);
-        ::close(fd);
-    }
-    ::closedir(folder);
+    if (!unlooked.isEmpty())
+        TempFile::removeStale(path, unlooked);
 }
 
 FileResult SafeReplace::write(const void *buf, qint64 count)
 {
-    const FileResult r = writeAllTo(m_tempFd, buf, count, -1, m_path);
+    const FileResult r = m_temp.write(buf, count);
     if (r)
         m_tempSize += count;
     return r;
@@ -235,7 +164,7 @@ FileResult SafeReplace::writeRange(const CopyEnds &source, qint64 from, qint64 t
 {
     if (from >= to)
         return FileResult::success();
-    const FileResult r = copyRange(source, from, to, {m_tempFd, m_path}, m_tempSize);
+    const FileResult r = copyRange(source, from, to, {m_temp.handle(), m_path}, m_tempSize);
     if (r)
         m_tempSize += to - from;
     return r;
@@ -260,7 +189,7 @@ FileResult SafeReplace::commit(const std::function<FileResult()> &beforeRename)
         return r;
     }
     m_committed = true;
-    r = syncFolder(m_folder, m_path);
+    r = m_temp.flushFolder(m_path);
     if (!r) {
         // The new name may not be on disk yet; go back to the old bytes so
         // that a file paired with this one is not left disagreeing with it.
@@ -289,39 +218,25 @@ FileResult SafeReplace::keepPrevious()
 
 FileResult SafeReplace::flushTemp()
 {
-    if (sysio::fsync(m_tempFd) != 0) {
-        const FileResult r = FileResult::fromErrno(errno, m_path);
+    const FileResult r = m_temp.flush();
+    if (!r)
         dropTemp();
-        return r;
-    }
-    return FileResult::success();
+    return r;
 }
 
 FileResult SafeReplace::renameTemp()
 {
-    if (sysio::rename(m_tempPath.constData(), m_target.constData()) != 0) {
-        const FileResult r = FileResult::fromErrno(errno, m_path);
+    const FileResult r = m_temp.renameOver(m_target);
+    if (!r)
         dropTemp();
-        return r;
-    }
-    m_tempPath.clear();
-    return FileResult::success();
+    return r;
 }
 
 void SafeReplace::dropTemp()
 {
-    if (m_tempFd >= 0) {
-        sysio::close(m_tempFd);
-        m_tempFd = -1;
-    }
-    if (!m_tempPath.isEmpty()) {
-        // Beside the seam: removing our own temporary file is the clean-up of
-        // a failure, not a step that may fail in turn; should the system
-        // refuse it, the first save in this folder of a later run removes
-        // the leftover.
-        ::unlink(m_tempPath.constData());
-        m_tempPath.clear();
-    }
+    // A temporary file left behind by a refused removal is removed by the
+    // first save in this folder of a later run.
+    m_temp.close();
 }
 
 void SafeReplace::abort()
@@ -366,23 +281,22 @@ FileResult SafeReplace::copyBack()
     if (r)
         r = createTemp();
     if (r)
-        r = copyRange({m_held->handle(), m_path}, 0, length, {m_tempFd, m_path}, 0);
+        r = copyRange({m_held->handle(), m_path}, 0, length, {m_temp.handle(), m_path}, 0);
     if (r)
         r = flushTemp();
     if (r)
         r = renameTemp();
     if (r)
-        r = syncFolder(m_folder, m_path);
+        r = m_temp.flushFolder(m_path);
     dropTemp();
     return r;
 }
 
 void SafeReplace::handOverTo(SharedFile &file)
 {
-    if (!m_committed || m_tempFd < 0)
+    if (!m_committed || !m_temp.isOpen())
         return;
-    file.adopt(m_tempFd, m_path);
-    m_tempFd = -1;
+    file.adopt(m_temp.release(), m_path);
     m_committed = false;
     if (m_held == &file)
         m_held = nullptr;

@@ -3,6 +3,7 @@
 #include "filecopy.h"
 #include "fileresult.h"
 #include "sharedfile.h"
+#include "tempfile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -93,7 +94,7 @@ public:
     // or second name of the file "NAME" is ".NAME" + kTempMarker + 8 letters
     // and digits (a-z, 0-9).
     static constexpr const char *kTempMarker = ".kvsave-";
-    static constexpr int kTempSuffixLength = 8;
+    static constexpr int kTempSuffixLength = TempFile::kSuffixLength;
     // Removes the temporary files and second names that crashed saves of
     // the files named `names` left in `folder`: only regular files of that
     // folder, reached without a link, with a name this class makes for one
@@ -112,14 +113,17 @@ private:
     FileResult renameTemp();
     FileResult copyBack();
     void dropTemp();
+    // The start of the names of this replacement's temporary file and of
+    // the old file's second name.
+    QByteArray tempPrefix() const;
+    // A new such name, as a path in the folder.
     QByteArray uniqueName() const;
 
     QString m_path;          // as the caller named it, used in messages
     QByteArray m_target;     // the file actually replaced (links followed)
     QByteArray m_folder;
-    QByteArray m_tempPath;
     QByteArray m_previousPath;  // the old file's second name, from commit()
-    int m_tempFd = -1;
+    TempFile m_temp;
     qint64 m_tempSize = 0;
     SharedFile m_lock;       // the existing target, when open() opened it
     SharedFile *m_held = nullptr;  // the existing target, held exclusively
@@ -129,8 +133,3 @@ private:
     uid_t m_uid = 0;
     gid_t m_gid = 0;
 };
-
-// Flushes a folder's entries (a rename in it) to disk.
-FileResult syncFolder(const QByteArray &folder, const QString &pathForErrors);
-// The same for a folder held open.
-FileResult syncFolder(int folderFd, const QString &pathForErrors);

@@ -8,52 +8,6 @@
 
 #include <utility>
 
-namespace {
-
-// Reading in one call may deliver less than asked before the end of the file
-// (pipes, network file systems), so read until the count or the end.
-FileResult readLoop(int fd, void *buf, qint64 count, qint64 offset, qint64 *got, const QString &path)
-{
-    auto *p = static_cast<char *>(buf);
-    qint64 done = 0;
-    while (done < count) {
-        const ssize_t n = offset < 0 ? sysio::read(fd, p + done, size_t(count - done))
-                                     : sysio::pread(fd, p + done, size_t(count - done), off_t(offset + done));
-        if (n < 0) {
-            *got = done;
-            return FileResult::fromErrno(errno, path);
-        }
-        if (n == 0)
-            break;
-        done += n;
-    }
-    *got = done;
-    return FileResult::success();
-}
-
-} // namespace
-
-FileIdentity identityOf(const struct stat &st)
-{
-    return {st.st_dev, st.st_ino, st.st_size, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-}
-
-FileResult writeAllTo(int fd, const void *buf, qint64 count, qint64 offset, const QString &path)
-{
-    const auto *p = static_cast<const char *>(buf);
-    qint64 done = 0;
-    while (done < count) {
-        const ssize_t n = offset < 0 ? sysio::write(fd, p + done, size_t(count - done))
-                                     : sysio::pwrite(fd, p + done, size_t(count - done), off_t(offset + done));
-        if (n < 0)
-            return FileResult::fromErrno(errno, path);
-        if (n == 0)
-            return FileResult::failure(FileCause::DiskFull, path);
-        done += n;
-    }
-    return FileResult::success();
-}
-
 SharedFile::~SharedFile()
 {
     close();
@@ -161,12 +115,12 @@ void SharedFile::close()
 
 FileResult SharedFile::read(void *buf, qint64 count, qint64 *got)
 {
-    return readLoop(m_fd, buf, count, -1, got, m_path);
+    return readUpTo(m_fd, buf, count, -1, got, m_path);
 }
 
 FileResult SharedFile::readAt(qint64 offset, void *buf, qint64 count, qint64 *got)
 {
-    return readLoop(m_fd, buf, count, offset, got, m_path);
+    return readUpTo(m_fd, buf, count, offset, got, m_path);
 }
 
 FileResult SharedFile::readRest(QByteArray *out)
@@ -186,12 +140,12 @@ FileResult SharedFile::readRest(QByteArray *out)
 
 FileResult SharedFile::write(const void *buf, qint64 count)
 {
-    return writeAllTo(m_fd, buf, count, -1, m_path);
+    return writeAll(m_fd, buf, count, -1, m_path);
 }
 
 FileResult SharedFile::writeAt(qint64 offset, const void *buf, qint64 count)
 {
-    return writeAllTo(m_fd, buf, count, offset, m_path);
+    return writeAll(m_fd, buf, count, offset, m_path);
 }
 
 FileResult SharedFile::sync()

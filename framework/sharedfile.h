@@ -1,22 +1,12 @@
 #pragma once
 
+#include "fileio.h"
 #include "fileresult.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <sys/types.h>
-
-// What identifies one version of a file on disk: if any of these differ, the
-// file was replaced or rewritten.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    qint64 mtimeNs = 0;
-
-    bool operator==(const FileIdentity &) const = default;
-};
 
 // An open file with a sharing rule, enforced against every other opener that
 // also takes locks (another instance of this program, for one) by an
@@ -83,12 +73,6 @@ private:
     int m_fd = -1;
     QString m_path;
 };
-
-// Writes all bytes to `fd` at its position (offset < 0) or at `offset`.
-// Shared by SharedFile and the safe replacement.
-FileResult writeAllTo(int fd, const void *buf, qint64 count, qint64 offset, const QString &path);
-
-FileIdentity identityOf(const struct stat &st);
 
 // Whether `error` is the refusal of a symbolic link by a NoFollow open.
 bool isRefusedLink(const FileResult &error);

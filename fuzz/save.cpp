@@ -93,7 +93,9 @@
 
 #include "savegame/savegamerecord.h"
 #include "savegame/backupstore.h"
-#include "savegame/gamefiles.h"
+#include "framework/paths.h"
+#include "savegame/failuretexts.h"
+#include "savegame/filenames.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/savejournal.h"
 #include "testsupport.h"
@@ -556,12 +558,12 @@ void seedBackups(const Case &c, bool treeIsAFile)
         if (!store.list(c.varsPath, &list) || list.size() != 1)
             fault(c, "the store does not list the one backup it made");
         if (b & CopyAsHugeId) {
-            QByteArray copy = readWhole(native(folder + u'/' + list.first().id + QLatin1String(backups::Store::kSuffix)));
+            QByteArray copy = readWhole(native(folder + u'/' + list.first().id + QLatin1String(savegame::kBackupSuffix)));
             if (copy.isEmpty())
                 fault(c, "the seeded backup is not where the store names it");
             if (b & FlipCopy)
                 copy[qsizetype(c.ext16(CopyFlipOffset) % unsigned(copy.size()))] ^= char(c.ext(CopyFlipXor));
-            write(c, folder + u'/' + QLatin1String(kHugeId) + QLatin1String(backups::Store::kSuffix), copy);
+            write(c, folder + u'/' + QLatin1String(kHugeId) + QLatin1String(savegame::kBackupSuffix), copy);
         }
     }
     if (!makeFolders(folder))
@@ -871,7 +873,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         std::abort();
     }
     // Canonical, so that the paths the program reports are the ones made here.
-    root = QFileInfo(QFile::decodeName(path)).canonicalFilePath();
+    root = paths::resolved(QFile::decodeName(path));
     outside = root + QStringLiteral("/outside");
     stateHome = root + QStringLiteral("/state");
     if (!makeFolders(outside) || !makeFolders(stateHome)) {

@@ -1,25 +1,25 @@
 #include "backupstore.h"
 
+#include "filenames.h"
 #include "savegamerecord.h"
 
+#include "framework/fileio.h"
+#include "framework/paths.h"
 #include "framework/profile.h"
-#include "framework/safereplace.h"
-#include "framework/sharedfile.h"
 #include "framework/sysio.h"
+#include "framework/tempfile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -44,11 +44,13 @@ constexpr qint64 kPreludeSize = sizeof kMagic + 4;   // magic and the header's s
 constexpr qint64 kTrailerSize = 64;                  // two SHA-256 digests
 constexpr quint32 kMaxHeaderSize = 1 << 20;
 constexpr qint64 kBlock = 4096;
-constexpr int kHashDigits = 12;
-constexpr qsizetype kMaxReadableName = 80;
 constexpr qint64 kChunk = 1 << 16;
 constexpr int kMaxIdDigits = 18;
 constexpr int kNameAttempts = 100;
+
+// The names of the store's temporary files. Earlier versions now and then
+// made a shorter suffix; those are the store's too.
+const TempFile::Naming kTempNaming{savegame::kBackupTempPrefix, 1};
 
 const char *const kContext = "BackupStore";
 const char *const kUnsafeFolder = QT_TRANSLATE_NOOP(
@@ -76,99 +78,6 @@ QString tr(const char *text)
 QString display(const QByteArray &native)
 {
     return QFile::decodeName(native);
-}
-
-// The canonical path as the system's bytes. QFileInfo would hand it back as
-// text, which cannot hold bytes that are not UTF-8.
-// realpath() goes beside the seam: it only names the backup folder, and a
-// path it cannot resolve falls back to the cleaned absolute path.
-QByteArray canonicalBytes(const QString &path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    if (char *real = ::realpath(native.constData(), nullptr)) {
-        const QByteArray out(real);
-        std::free(real);
-        return out;
-    }
-    return QFile::encodeName(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
-}
-
-// Length of the well-formed UTF-8 sequence at `p`, or 0 when the bytes there
-// are not one (stray continuation bytes, overlong forms, surrogates).
-int utf8Sequence(const uchar *p, const uchar *end, char32_t *codePoint)
-{
-    const uchar lead = p[0];
-    int len = 0;
-    char32_t cp = 0;
-    uchar min = 0x80, max = 0xBF;
-    if (lead < 0x80) {
-        *codePoint = lead;
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        len = 2;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        len = 3;
-        cp = lead & 0x0F;
-        if (lead == 0xE0)
-            min = 0xA0;
-        else if (lead == 0xED)
-            max = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        len = 4;
-        cp = lead & 0x07;
-        if (lead == 0xF0)
-            min = 0x90;
-        else if (lead == 0xF4)
-            max = 0x8F;
-    } else {
-        return 0;
-    }
-    if (end - p < len)
-        return 0;
-    for (int i = 1; i < len; ++i) {
-        const uchar c = p[i];
-        if (c < (i == 1 ? min : 0x80) || c > (i == 1 ? max : 0xBF))
-            return 0;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    *codePoint = cp;
-    return len;
-}
-
-QByteArray readableName(const QByteArray &folder)
-{
-    QByteArray out;
-    const auto *p = reinterpret_cast<const uchar *>(folder.constData());
-    const uchar *end = p + folder.size();
-    while (p < end) {
-        char32_t cp = 0;
-        const int len = utf8Sequence(p, end, &cp);
-        const bool control = cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x2028 || cp == 0x2029;
-        if (len == 0 || control || cp == '\\') {
-            if (!out.endsWith('_'))
-                out.append('_');
-            p += len == 0 ? 1 : len;
-        } else {
-            if (cp == '/')
-                out.append('-');
-            else
-                out.append(reinterpret_cast<const char *>(p), len);
-            p += len;
-        }
-    }
-    if (out.size() > kMaxReadableName) {
-        // The end of a path tells saved games apart best; cut on a character.
-        qsizetype from = out.size() - kMaxReadableName;
-        while (from < out.size() && (uchar(out[from]) & 0xC0) == 0x80)
-            ++from;
-        out = out.mid(from);
-    }
-    // Neither hidden nor taken for an option.
-    qsizetype lead = 0;
-    while (lead < out.size() && (out[lead] == '-' || out[lead] == '.' || out[lead] == ' '))
-        ++lead;
-    return out.mid(lead);
 }
 
 // Creates `path` and any missing folder above it, private to the user; a new
@@ -274,12 +183,13 @@ bool parseId(const QByteArray &digits, qint64 *id)
 bool isBackupName(const char *name, qint64 *id)
 {
     const QByteArray text(name);
-    return text.endsWith(Store::kSuffix) && parseId(text.chopped(qsizetype(std::strlen(Store::kSuffix))), id);
+    return text.endsWith(savegame::kBackupSuffix)
+           && parseId(text.chopped(qsizetype(std::strlen(savegame::kBackupSuffix))), id);
 }
 
 QByteArray backupName(qint64 id)
 {
-    return QByteArray::number(id) + Store::kSuffix;
+    return savegame::backupFileName(id);
 }
 
 struct Listing {
@@ -306,7 +216,7 @@ FileResult scan(const Folder &folder, Listing *out)
         qint64 id = 0;
         if (isBackupName(entry->d_name, &id))
             out->ids.append(id);
-        else if (std::strncmp(entry->d_name, Store::kTempPrefix, std::strlen(Store::kTempPrefix)) == 0)
+        else if (std::strncmp(entry->d_name, savegame::kBackupTempPrefix, std::strlen(savegame::kBackupTempPrefix)) == 0)
             out->temps.append(QByteArray(entry->d_name));
     }
     ::closedir(dir);
@@ -321,37 +231,8 @@ FileResult removeIfSame(const Folder &folder, const QByteArray &name, const stru
     struct stat now;
     if (sysio::fstatat(folder.fd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
         return FileResult::fromErrno(errno, display(folder.pathOf(name)));
-    if (now.st_dev == held.st_dev && now.st_ino == held.st_ino && sysio::unlinkat(folder.fd, name.constData()) != 0)
+    if (sameInode(now, held) && sysio::unlinkat(folder.fd, name.constData()) != 0)
         return FileResult::fromErrno(errno, display(folder.pathOf(name)));
-    return FileResult::success();
-}
-
-// A temporary file whose lock can be taken belongs to no running backup.
-void removeStaleTemps(const Folder &folder, const QList<QByteArray> &temps)
-{
-    for (const QByteArray &name : temps) {
-        const int fd = sysio::openat(folder.fd, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-        if (fd < 0)
-            continue;
-        struct stat st;
-        if (sysio::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && sysio::lockWhole(fd, F_WRLCK) == 0)
-            removeIfSame(folder, name, st);
-        sysio::close(fd);
-    }
-}
-
-FileResult readExactly(int fd, void *buf, qint64 count, qint64 offset, const QString &path)
-{
-    auto *p = static_cast<char *>(buf);
-    qint64 done = 0;
-    while (done < count) {
-        const ssize_t n = sysio::pread(fd, p + done, size_t(count - done), off_t(offset + done));
-        if (n < 0)
-            return FileResult::fromErrno(errno, path);
-        if (n == 0)
-            return FileResult::failure(FileCause::EndOfFile, path);
-        done += n;
-    }
     return FileResult::success();
 }
 
@@ -634,89 +515,49 @@ FileResult openBackup(const Folder &folder, qint64 id, Check check, Opened *out)
     return FileResult::success();
 }
 
-// A backup file being written: a locked temporary file until it is put in place.
+// A backup file being written: a temporary file until it is put in place.
 class Writer
 {
 public:
     explicit Writer(const Folder &folder) : m_folder(folder) {}
-    ~Writer() { discard(); }
 
     // `id`: the id the backup is to have, named in messages.
     FileResult create(qint64 id)
     {
         m_shown = display(m_folder.pathOf(backupName(id)));
-        for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-            const QByteArray suffix = QByteArray::number(QRandomGenerator::global()->generate64(), 36).left(8);
-            const QByteArray temp = Store::kTempPrefix + suffix;
-            m_fd = sysio::openat(m_folder.fd, temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
-            if (m_fd >= 0) {
-                m_temp = temp;
-                sysio::lockWhole(m_fd, F_WRLCK);
-                return FileResult::success();
-            }
-            if (errno != EEXIST)
-                return FileResult::fromErrno(errno, m_shown);
-        }
-        return FileResult::failure(FileCause::DirectoryFull, m_shown);
+        return m_file.create(m_folder.fd, kTempNaming.prefix, m_shown);
     }
 
     FileResult writeAt(qint64 offset, QByteArrayView bytes)
     {
-        return writeAllTo(m_fd, bytes.data(), bytes.size(), offset, m_shown);
+        return m_file.write(bytes.data(), bytes.size(), offset);
     }
 
     // Flushes the file and gives it the name of backup `*id`, or of the next
     // id free, never replacing a file there; `*id` becomes the one it took.
     FileResult commit(qint64 *id)
     {
-        if (sysio::fsync(m_fd) != 0)
-            return FileResult::fromErrno(errno, m_shown);
-        bool noReplace = true;
+        if (FileResult r = m_file.flush(); !r)
+            return r;
         for (int attempt = 0; attempt < kNameAttempts; ++attempt, ++*id) {
             if (*id > kMaxId)
                 break;
             const QByteArray name = backupName(*id);
             m_shown = display(m_folder.pathOf(name));
-            int rc = -1;
-            if (noReplace) {
-                rc = sysio::renameat(m_folder.fd, m_temp.constData(), m_folder.fd, name.constData(), RENAME_NOREPLACE);
-                // A file system that cannot refuse to replace: a second name
-                // is refused for a name that is taken.
-                noReplace = rc == 0 || !(errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP);
+            const FileResult r = m_file.placeAs(name, m_shown);
+            if (r) {
+                m_file.close();
+                return m_file.flushFolder(m_shown);
             }
-            if (!noReplace) {
-                rc = sysio::linkat(m_folder.fd, m_temp.constData(), m_folder.fd, name.constData());
-                if (rc == 0)
-                    sysio::unlinkat(m_folder.fd, m_temp.constData());
-            }
-            if (rc == 0) {
-                m_temp.clear();
-                sysio::close(m_fd);
-                m_fd = -1;
-                return syncFolder(m_folder.fd, m_shown);
-            }
-            if (errno != EEXIST)
-                return FileResult::fromErrno(errno, m_shown);
+            if (r.sysError != EEXIST)
+                return r;
         }
         return FileResult::failure(FileCause::DirectoryFull, m_shown);
     }
 
-    void discard()
-    {
-        if (m_fd >= 0) {
-            sysio::close(m_fd);
-            m_fd = -1;
-        }
-        if (!m_temp.isEmpty()) {
-            sysio::unlinkat(m_folder.fd, m_temp.constData());
-            m_temp.clear();
-        }
-    }
-
 private:
     const Folder &m_folder;
-    int m_fd = -1;
-    QByteArray m_temp;
+    TempFile m_file;
     QString m_shown;
 };
 
@@ -838,18 +679,9 @@ QByteArray Store::defaultRoot()
     return state + "/karvath-edit/backups";
 }
 
-QByteArray Store::folderName(const QByteArray &canonicalVarsPath)
-{
-    const qsizetype slash = canonicalVarsPath.lastIndexOf('/');
-    const QByteArray readable = readableName(slash < 0 ? canonicalVarsPath : canonicalVarsPath.left(slash));
-    const QByteArray hash =
-        QCryptographicHash::hash(canonicalVarsPath, QCryptographicHash::Sha256).toHex().left(kHashDigits);
-    return readable.isEmpty() ? hash : readable + '-' + hash;
-}
-
 QByteArray Store::folderFor(const QString &varsPath) const
 {
-    return m_root + '/' + folderName(canonicalBytes(varsPath));
+    return m_root + '/' + savegame::backupFolderName(paths::resolvedBytes(varsPath));
 }
 
 FileResult Store::make(const QString &varsPath, const QString &treePath, int keep, bool *made)
@@ -857,7 +689,7 @@ FileResult Store::make(const QString &varsPath, const QString &treePath, int kee
     if (made)
         *made = false;
     Info info;
-    info.varsPath = canonicalBytes(varsPath);
+    info.varsPath = paths::resolvedBytes(varsPath);
 
     Source vars;
     if (FileResult r = vars.open(varsPath); !r)
@@ -879,7 +711,7 @@ FileResult Store::make(const QString &varsPath, const QString &treePath, int kee
         Source tree;
         if (FileResult r = tree.open(treePath); !r)
             return r;
-        info.treePath = canonicalBytes(treePath);
+        info.treePath = paths::resolvedBytes(treePath);
         info.treeLength = tree.length;
         treeHead.resize(std::min<qint64>(savegame::kTreeBlockSize, tree.length));
         if (FileResult r = readExactly(tree.fd, treeHead.data(), treeHead.size(), 0, treePath); !r)
@@ -887,12 +719,12 @@ FileResult Store::make(const QString &varsPath, const QString &treePath, int kee
     }
 
     Folder root, folder;
-    if (FileResult r = openStoreFolder(m_root, folderName(info.varsPath), true, &root, &folder); !r)
+    if (FileResult r = openStoreFolder(m_root, savegame::backupFolderName(info.varsPath), true, &root, &folder); !r)
         return r;
     Listing listing;
     if (FileResult r = scan(folder, &listing); !r)
         return r;
-    removeStaleTemps(folder, listing.temps);
+    TempFile::removeStale(folder.fd, listing.temps, {kTempNaming});
 
     // Only the newest backup in form, of the same length and tree bytes, can
     // be the same; then the variables bytes decide, read once more to
@@ -950,7 +782,7 @@ FileResult Store::list(const QString &varsPath, QList<Info> *out) const
     out->clear();
     Folder root, folder;
     bool missing = false;
-    if (FileResult r = openStoreFolder(m_root, folderName(canonicalBytes(varsPath)), false, &root, &folder, &missing);
+    if (FileResult r = openStoreFolder(m_root, savegame::backupFolderName(paths::resolvedBytes(varsPath)), false, &root, &folder, &missing);
         !r || missing)
         return r;
     Listing listing;
@@ -970,7 +802,7 @@ FileResult Store::list(const QString &varsPath, QList<Info> *out) const
 
 FileResult Store::open(const QString &varsPath, const QString &id, BackupFile *out) const
 {
-    const QByteArray name = folderName(canonicalBytes(varsPath));
+    const QByteArray name = savegame::backupFolderName(paths::resolvedBytes(varsPath));
     Folder root, folder;
     bool missing = false;
     if (FileResult r = openStoreFolder(m_root, name, false, &root, &folder, &missing); !r)
@@ -987,7 +819,7 @@ FileResult Store::open(const QString &varsPath, const QString &id, BackupFile *o
     if (!id.isEmpty()) {
         qint64 number = 0;
         if (missing || !parseId(QFile::encodeName(id), &number))
-            return FileResult::failure(FileCause::FileNotFound, display(folderPath + '/' + QFile::encodeName(id) + kSuffix));
+            return FileResult::failure(FileCause::FileNotFound, display(folderPath + '/' + QFile::encodeName(id) + savegame::kBackupSuffix));
         Opened opened;
         const FileResult r = openBackup(folder, number, Check::Whole, &opened);
         return r ? handOver(opened) : r;
@@ -1027,7 +859,7 @@ FileResult Store::prune(const QString &varsPath, int keep) const
 {
     Folder root, folder;
     bool missing = false;
-    if (FileResult r = openStoreFolder(m_root, folderName(canonicalBytes(varsPath)), false, &root, &folder, &missing);
+    if (FileResult r = openStoreFolder(m_root, savegame::backupFolderName(paths::resolvedBytes(varsPath)), false, &root, &folder, &missing);
         !r || missing)
         return r;
     return pruneFolder(folder, keep);

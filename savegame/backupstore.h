@@ -136,9 +136,6 @@ public:
     // $XDG_STATE_HOME/karvath-edit/backups, or ~/.local/state/karvath-edit/backups
     // when XDG_STATE_HOME is unset, empty or not an absolute path.
     static QByteArray defaultRoot();
-    // The name of the folder for the saved game whose variables file has
-    // the canonical path `canonicalVarsPath`.
-    static QByteArray folderName(const QByteArray &canonicalVarsPath);
     // The folder that holds the backups of the variables file `varsPath`.
     QByteArray folderFor(const QString &varsPath) const;
 
@@ -166,10 +163,6 @@ public:
     FileResult read(const QString &varsPath, const QString &id, Backup *out) const;
     // Removes the oldest backups of `varsPath` beyond the newest `keep`.
     FileResult prune(const QString &varsPath, int keep) const;
-
-    // Name ending of a backup file, and the start of a temporary one.
-    static constexpr const char *kSuffix = ".kvbackup";
-    static constexpr const char *kTempPrefix = ".kvbackup-";
 
 private:
     QByteArray m_root;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "gamefiles.h"
+#include "failuretexts.h"
+#include "filenames.h"
 #include "savegamerecord.h"
 #include "savesynchronizer.h"
 

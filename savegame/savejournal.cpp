@@ -1,10 +1,13 @@
 #include "savejournal.h"
 
 #include "backupstore.h"
-#include "gamefiles.h"
+#include "failuretexts.h"
+#include "filenames.h"
 #include "savegamerecord.h"
 #include "savesynchronizer.h"
 
+#include "framework/fileio.h"
+#include "framework/paths.h"
 #include "framework/safereplace.h"
 #include "framework/sysio.h"
 
@@ -28,7 +31,6 @@ constexpr qsizetype kMagicSize = sizeof kMagic - 1;
 static_assert(sizeof kMagicWithBackup == sizeof kMagic);
 constexpr qsizetype kMaxBackupIdSize = 20;
 constexpr qsizetype kHashSize = 32;
-constexpr const char *kJournalSuffix = ".kvjournal";
 // Far more than any journal this program writes: a larger file is not one.
 constexpr qint64 kMaxJournalSize = 16 * 1024;
 
@@ -179,19 +181,6 @@ FileResult digestOf(SharedFile &file, VarsDigest *out)
     return r;
 }
 
-QString journalPathFor(const QString &varsPath)
-{
-    // Beside the file itself, wherever a link to it points from.
-    const QFileInfo given(varsPath);
-    QString real = given.canonicalFilePath();
-    if (real.isEmpty()) {
-        const QString folder = QFileInfo(given.absolutePath()).canonicalFilePath();
-        real = (folder.isEmpty() ? given.absolutePath() : folder) + QLatin1Char('/') + given.fileName();
-    }
-    const QFileInfo file(real);
-    return file.absolutePath() + QStringLiteral("/.") + file.fileName() + QLatin1String(kJournalSuffix);
-}
-
 SaveJournal::~SaveJournal()
 {
     release();
@@ -232,7 +221,7 @@ FileResult SaveJournal::begin(const QString &varsPath, const JournalEntry &entry
         // A recovery in another process may have removed the file between
         // the open and the lock; a journal nobody can find protects nothing.
         struct stat named;
-        if (sysio::stat(m_path.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+        if (sysio::stat(m_path.constData(), &named) == 0 && sameInode(named, held)) {
             m_fd = fd;
             if (held.st_size > 0 && sysio::ftruncate(fd, 0) != 0) {
                 const FileResult r = FileResult::fromErrno(errno, varsPath);
@@ -247,7 +236,7 @@ FileResult SaveJournal::begin(const QString &varsPath, const JournalEntry &entry
         return FileResult::failure(FileCause::SharingViolation, varsPath);
 
     const QByteArray bytes = entry.encode();
-    FileResult r = writeAllTo(m_fd, bytes.constData(), bytes.size(), -1, varsPath);
+    FileResult r = writeAll(m_fd, bytes.constData(), bytes.size(), -1, varsPath);
     if (r && sysio::fsync(m_fd) != 0)
         r = FileResult::fromErrno(errno, varsPath);
     if (r)
@@ -441,8 +430,7 @@ Recovery recoverInterruptedSave(const QString &varsPath)
     // before the tree file is held: one of them may be a second name of it,
     // which the lock would then keep. Those of a running save keep their
     // own lock and stay.
-    SafeReplace::removeLeftovers(QFile::encodeName(folder), {QFile::encodeName(QFileInfo(varsPath).fileName()),
-                                                             QFile::encodeName(QFileInfo(treePath).fileName())});
+    SafeReplace::removeLeftovers(QFile::encodeName(folder), pairFileNames(varsPath));
 
     // Looked at before it is opened: opening a FIFO or a device may do
     // something of its own.
@@ -480,7 +468,7 @@ Recovery recoverInterruptedSave(const QString &varsPath)
     }
     // Removed by another process's recovery while this one waited to lock it.
     struct stat named;
-    if (sysio::lstat(native.constData(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino)
+    if (sysio::lstat(native.constData(), &named) != 0 || !sameInode(named, held))
         return result;
 
     JournalEntry entry;

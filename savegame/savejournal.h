@@ -2,6 +2,7 @@
 
 #include "framework/fileresult.h"
 #include "framework/sharedfile.h"
+#include "filenames.h"
 
 #include <QByteArray>
 #include <QString>
@@ -76,8 +77,6 @@ VarsDigest digestOf(const QByteArray &head, qint64 length);
 // The digest of an open variables file, read from disk.
 FileResult digestOf(SharedFile &file, VarsDigest *out);
 
-// Where the journal of a save of the variables file at `varsPath` lies.
-QString journalPathFor(const QString &varsPath);
 
 class SaveJournal
 {

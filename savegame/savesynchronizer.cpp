@@ -1,6 +1,7 @@
 #include "savesynchronizer.h"
 
-#include "gamefiles.h"
+#include "failuretexts.h"
+#include "filenames.h"
 
 #include "framework/paths.h"
 #include "framework/sysio.h"
@@ -41,12 +42,6 @@ FileResult look(const QString &path, OnDisk *out)
     out->regular = S_ISREG(st.st_mode);
     out->identity = identityOf(st);
     return FileResult::success();
-}
-
-// One file, whatever its name or folder is now.
-bool sameInode(const FileIdentity &a, const FileIdentity &b)
-{
-    return a.device == b.device && a.inode == b.inode;
 }
 
 // Bytes read now can stand in for those read at the load when they still

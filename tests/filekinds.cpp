@@ -1,6 +1,7 @@
 #include "filekinds.h"
 
-#include "savegame/gamefiles.h"
+#include "savegame/failuretexts.h"
+#include "savegame/filenames.h"
 
 #include <QDir>
 #include <QFile>

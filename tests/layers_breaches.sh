@@ -10,17 +10,23 @@ check=$1
 qtcore=$2
 failed=0
 
-# A clean tree of one framework and one save-game file.
+# A clean tree of a file or two in each layer.
 clean()
 {
     rm -rf "$work/src"
-    mkdir -p "$work/src/framework/gui" "$work/src/savegame" "$work/src/res" "$work/src/cli"
+    mkdir -p "$work/src/framework/gui" "$work/src/savegame" "$work/src/res" "$work/src/cli" "$work/src/form" \
+        "$work/src/frame" "$work/src/app"
     printf '#include "resource.h"\n#include "framework/dialogtemplate.h"\n' > "$work/src/res/formtemplate.h"
     printf '#include "sharedfile.h"\n#include <QString>\n#include <sys/stat.h>\n' > "$work/src/framework/document.cpp"
     printf '#include "attributes.h"\n#include "framework/document.h"\n#include <QByteArray>\n#include <cstring>\n' \
         > "$work/src/savegame/doc.cpp"
     printf '#include "console.h"\n#include "savegame/karvatheditdoc.h"\n#include "framework/strings.h"\n#include "res/strings.h"\n#include <QJsonObject>\n' \
         > "$work/src/cli/tool.cpp"
+    printf '#include "karvatheditview.h"\n#include "savegame/karvatheditdoc.h"\n#include "framework/gui/controltable.h"\n#include "res/formtemplate.h"\n#include <QWidget>\n' \
+        > "$work/src/form/view.cpp"
+    printf '#include "form/karvatheditview.h"\n#include "res/mainframe.h"\n#include <QMainWindow>\n' > "$work/src/frame/frame.cpp"
+    printf '#include "frame/karvathframe.h"\n#include "form/karvatheditview.h"\n#include "savegame/karvatheditdoc.h"\n' \
+        > "$work/src/app/app.cpp"
 }
 
 # expect <ok|breach> <what> [<target>:<libraries>]...
@@ -39,7 +45,8 @@ expect()
 
 clean
 expect ok "clean tree" "kvframework:Qt6::Core" "kvframework_gui:kvframework Qt6::Widgets" \
-    "kvres:kvframework Qt6::Core" "kvsavegame:kvframework Qt6::Core" "kvcli:kvsavegame kvres Qt6::Core"
+    "kvres:kvframework Qt6::Core" "kvsavegame:kvframework Qt6::Core" "kvcli:kvsavegame kvres Qt6::Core" \
+    "kvform:kvsavegame kvframework_gui kvres Qt6::Widgets" "kvframe:kvform kvframework_gui kvres Qt6::Widgets"
 
 for folder in res savegame form frame app cli; do
     clean
@@ -68,6 +75,15 @@ for header in form/karvatheditview.h frame/karvathframe.h app/karvatheditapp.h r
     expect breach "cli/ includes $header"
 done
 
+for header in frame/karvathframe.h app/karvatheditapp.h ../frame/csaveopen.h; do
+    clean
+    printf '#include "%s"\n' "$header" >> "$work/src/form/view.cpp"
+    expect breach "form/ includes $header"
+done
+clean
+printf '#include <app/karvatheditapp.h>\n' >> "$work/src/frame/frame.cpp"
+expect breach "frame/ includes app/"
+
 clean
 expect breach "kvframework links res" "kvframework:Qt6::Core kvres"
 expect breach "kvres links the save-game library" "kvres:kvframework kvsavegame"
@@ -76,5 +92,8 @@ expect breach "kvsavegame links Qt Widgets" "kvsavegame:kvframework Qt6::Widgets
 expect breach "kvsavegame links res" "kvsavegame:kvframework kvres Qt6::Core"
 expect breach "kvcli links the form" "kvcli:kvsavegame kvform Qt6::Core"
 expect breach "kvcli links Qt Widgets" "kvcli:kvsavegame Qt6::Widgets"
+expect breach "kvform links the frame" "kvform:kvsavegame kvframe Qt6::Widgets"
+expect breach "kvform links the application" "kvform:kvsavegame kvapp Qt6::Widgets"
+expect breach "kvframe links the application" "kvframe:kvform kvapp Qt6::Widgets"
 
 exit $failed

@@ -7,6 +7,7 @@
 #include "savegame/savegamerecord.h"
 #include "framework/profile.h"
 #include "savegame/backupstore.h"
+#include "savegame/filenames.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/messages.h"
 
@@ -625,7 +626,7 @@ void TestBackupStore::folderNamesAreReadableAndDistinct()
 {
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, readable);
-    const QByteArray name = backups::Store::folderName(path);
+    const QByteArray name = savegame::backupFolderName(path);
     const QByteArray hash = QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(12);
     QCOMPARE(name, readable.isEmpty() ? hash : readable + '-' + hash);
     QVERIFY(name.size() <= 255);
@@ -635,7 +636,7 @@ void TestBackupStore::folderNamesAreReadableAndDistinct()
     for (QChar c : text)
         QVERIFY2(c.isPrint() && c != '/', qPrintable(text));
     // Paths that read alike still get folders of their own.
-    QVERIFY(name != backups::Store::folderName(path + "x"));
+    QVERIFY(name != savegame::backupFolderName(path + "x"));
 }
 
 void TestBackupStore::oddFolderNamesGetWorkingBackupFolders_data()
@@ -676,7 +677,7 @@ void TestBackupStore::oddFolderNamesGetWorkingBackupFolders()
     QCOMPARE(list.size(), 1);
     QCOMPARE(list.first().varsPath, real + "/savevars.dat");
     const QByteArray backupFolder = backups::Store(root()).folderFor(game.vars);
-    QVERIFY(backupFolder.endsWith(backups::Store::folderName(real + "/savevars.dat")));
+    QVERIFY(backupFolder.endsWith(savegame::backupFolderName(real + "/savevars.dat")));
     QVERIFY(QFileInfo(QFile::decodeName(backupFolder)).isDir());
 
     QVERIFY(editor.doc.RestoreBackup(QStringLiteral("1")));

@@ -4,14 +4,16 @@
 # includes and links nothing but framework/ and Qt Core, res/ uses the
 # framework only, and the command-line tool in cli/ builds on savegame/ (with
 # the framework under it and the program's string table for its title) and
-# nothing of the window.
+# nothing of the window. Of the window's layers, form/ reaches nothing of
+# frame/ or app/, and frame/ nothing of app/.
 #
 #   checklayers.sh <source folder> <Qt Core include folders, ':'-separated>
 #                  [<target>:<its link libraries, blank-separated>]...
 #
 # A target named kvframework... may link no kv... library but the framework's
 # own; kvres none but kvframework; kvsavegame only kvframework and Qt6::Core;
-# kvcli only kvsavegame, kvframework, kvres and Qt6::Core.
+# kvcli only kvsavegame, kvframework, kvres and Qt6::Core; kvform neither
+# kvframe nor kvapp; kvframe not kvapp.
 # Prints every breach and exits 1 when there is one.
 set -u
 src=$1
@@ -49,23 +51,22 @@ inQtCore()
     return 1
 }
 
-for line in $(includes "$src/framework"); do
-    header=${line##*:}
-    case $header in
-    [\"\<]*)
-        if echo "$header" | grep -qE "^[\"<](\.\./)*($program)/"; then
-            breach "framework/ includes the program: ${line#"$src/"}"
+# Breaches every include under the folder $1 of a header in one of the
+# folders $2 (an extended regular expression), as "$1/ $3: file:line:header".
+forbid()
+{
+    for line in $(includes "$src/$1"); do
+        if echo "${line##*:}" | grep -qE "^[\"<](\.\./)*($2)/"; then
+            breach "$1/ $3: ${line#"$src/"}"
         fi
-        ;;
-    esac
-done
+    done
+}
 
-for line in $(includes "$src/res"); do
-    header=${line##*:}
-    if echo "$header" | grep -qE "^[\"<](\.\./)*(savegame|form|frame|app|cli)/"; then
-        breach "res/ includes more than the framework: ${line#"$src/"}"
-    fi
-done
+forbid framework "$program" "includes the program"
+forbid res 'savegame|form|frame|app|cli' "includes more than the framework"
+# Of the window's layers, each reaches only those below it.
+forbid form 'frame|app' "includes the frame or the application"
+forbid frame app "includes the application"
 
 for line in $(includes "$src/savegame"); do
     header=${line##*:}
@@ -141,6 +142,16 @@ for entry in "$@"; do
             case $lib in
             kvsavegame | kvframework | kvres | Qt6::Core) ;;
             *) breach "$target links more than savegame, the framework, the string table and Qt Core: $lib" ;;
+            esac
+            ;;
+        kvform)
+            case $lib in
+            kvframe | kvapp) breach "$target links the frame or the application: $lib" ;;
+            esac
+            ;;
+        kvframe)
+            case $lib in
+            kvapp) breach "$target links the application: $lib" ;;
             esac
             ;;
         esac

@@ -1,20 +1,10 @@
-#include "gamefiles.h"
+#include "failuretexts.h"
 
-#include "framework/paths.h"
 #include "framework/sharedfile.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 namespace savegame {
-
-QString treeFilePathFor(const QString &varsPath)
-{
-    // Older games write the name in capitals; on a case-sensitive file
-    // system that is still the tree file.
-    const QDir folder(paths::realFolderOf(varsPath));
-    return paths::existingInAnyCase(folder.filePath(QLatin1String(kTreeFileName)));
-}
 
 QString refusedLinkText(const QString &path)
 {

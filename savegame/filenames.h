@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/safereplace.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Every name the program gives or looks for beside a saved game, and in the
+// backup store, in one place. A saved game's folder may come from a
+// stranger: these names are the only files there the program ever writes or
+// removes, and none is reached through a symbolic link.
+namespace savegame {
+
+// ----- The saved game's own files.
+
+// The tree file, always this name (older games write it in capitals).
+constexpr const char *kTreeFileName = "savetree.dat";
+// The tree file that belongs to the variables file at `varsPath`: the file
+// kTreeFileName in the folder the variables file really lies in (a link's
+// target's folder), or one whose name differs only in letter case. The path
+// is given whether or not such a file exists.
+QString treeFilePathFor(const QString &varsPath);
+
+// ----- Files a save makes beside them.
+
+// The journal of a save of both files (savejournal.h): ".<variables file's
+// name>" + kJournalSuffix, in the variables file's real folder.
+constexpr const char *kJournalSuffix = ".kvjournal";
+QString journalPathFor(const QString &varsPath);
+
+// A save's temporary file and the old file's second name, kept until the
+// save ends so that it can be put back: ".<file's name>" + kSaveTempMarker +
+// 8 letters and digits, beside the file. SafeReplace makes and sweeps them.
+inline constexpr const char *kSaveTempMarker = SafeReplace::kTempMarker;
+// The names of the two files a save of the variables file at `varsPath`
+// writes, whose temporary files and second names a crashed save may leave.
+QList<QByteArray> pairFileNames(const QString &varsPath);
+
+// ----- The backup store (backupstore.h).
+
+// The folder that holds the backups of the saved game whose variables file
+// has the canonical path `canonicalVarsPath` (the system's bytes): its
+// folder's path made readable, then a hash of the whole path.
+QByteArray backupFolderName(const QByteArray &canonicalVarsPath);
+// A backup file: its id in decimal digits + kBackupSuffix.
+constexpr const char *kBackupSuffix = ".kvbackup";
+QByteArray backupFileName(qint64 id);
+// The start of a backup being written, before it takes its name.
+constexpr const char *kBackupTempPrefix = ".kvbackup-";
+
+} // namespace savegame
