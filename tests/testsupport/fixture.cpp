@@ -1,6 +1,5 @@
 #include "fixture.h"
 
-#include "framework/safereplace.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,7 +142,7 @@ bool SavedGame::untouched() const
 
 QStringList leftovers(const QString &folder)
 {
-    return QDir(folder).entryList({QLatin1Char('*') + QLatin1String(SafeReplace::kTempMarker) + QLatin1Char('*')},
+    return QDir(folder).entryList({QLatin1Char('*') + QLatin1String(savegame::kSaveTempMarker) + QLatin1Char('*')},
                                   QDir::Files | QDir::Hidden);
 }
 
@@ -188,9 +187,9 @@ QString SaveCase::check(Journal journal) const
         return QStringLiteral("the tree file is neither old nor new");
     if ((v == newVars) != (t == newTree))
         return QStringLiteral("the two files disagree");
-    QStringList patterns{QLatin1Char('*') + QLatin1String(SafeReplace::kTempMarker) + QLatin1Char('*')};
+    QStringList patterns{QLatin1Char('*') + QLatin1String(savegame::kSaveTempMarker) + QLatin1Char('*')};
     if (journal == JournalIsLeftover)
-        patterns << QStringLiteral("*.kvjournal");
+        patterns << QLatin1Char('*') + QLatin1String(savegame::kJournalSuffix);
     const QStringList left = QDir(dir).entryList(patterns, QDir::AllEntries | QDir::Hidden | QDir::System);
     if (!left.isEmpty())
         return QStringLiteral("left over: ") + left.join(QLatin1Char(' '));

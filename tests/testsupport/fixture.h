@@ -1,6 +1,6 @@
 #pragma once
 
-#include "savegame/gamefiles.h"
+#include "savegame/filenames.h"
 #include "savegame/savegamerecord.h"
 
 #include <QByteArray>
