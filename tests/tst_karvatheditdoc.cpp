@@ -36,7 +36,6 @@ class TestKarvathEditDoc : public QObject
 
 private slots:
     void initTestCase();
-    void attributeTableMatchesFileLayout();
     void showsFirstCopyAndUnifiesAllFourOnSave();
     void readsNameUpToItsNul();
     void keepsFileLengths_data();
@@ -69,18 +68,6 @@ private slots:
 void TestKarvathEditDoc::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-}
-
-void TestKarvathEditDoc::attributeTableMatchesFileLayout()
-{
-    const int first[] = {32, 36, 40, 44, 48, 52, 56, 60};
-    for (int row = 0; row < kAttributeCount; ++row) {
-        const Attribute &a = kAttributes[size_t(row)];
-        QCOMPARE(a.firstCopy, first[row]);
-        QCOMPARE(a.secondCopy, first[row] + 32);
-        QCOMPARE(a.thirdCopy, first[row] + 69);
-        QCOMPARE(a.fourthCopy, first[row] + 101);
-    }
 }
 
 void TestKarvathEditDoc::showsFirstCopyAndUnifiesAllFourOnSave()

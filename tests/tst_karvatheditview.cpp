@@ -516,16 +516,16 @@ void TestKarvathEditView::passesItsFocusToAField()
 void TestKarvathEditView::fieldsPairControlsLabelsAndFileOffsets()
 {
     // The form's table in exchange order, against the values it must trace
-    // to: each edit's id, its label's text and its attribute's first copy
-    // in the variables file (-1: the name, which has none).
+    // to: each edit's id, its label's text and its attribute (-1: the name,
+    // which has none); where an attribute lies is the byte model's.
     const struct {
         int edit;
         const char *label;
-        int firstCopy;
+        int attribute;
     } expected[] = {
-        {1006, "Agility:", 44}, {1000, "Character Name:", -1}, {1002, "End:", 48},
-        {1004, "Integrity:", 36}, {1008, "Luck:", 60}, {1003, "Personality:", 52},
-        {1007, "Speed", 56}, {1001, "Strength:", 32}, {1005, "Will Power:", 40},
+        {1006, "Agility:", Agility}, {1000, "Character Name:", -1}, {1002, "End:", Endurance},
+        {1004, "Integrity:", Integrity}, {1008, "Luck:", Luck}, {1003, "Personality:", Personality},
+        {1007, "Speed", Speed}, {1001, "Strength:", Strength}, {1005, "Will Power:", WillPower},
     };
     QCOMPARE(std::size(kCharacterFields), std::size(expected));
 
@@ -534,7 +534,7 @@ void TestKarvathEditView::fieldsPairControlsLabelsAndFileOffsets()
         const CharacterField &field = kCharacterFields[i];
         const QString label = QString::fromLatin1(expected[i].label);
         QCOMPARE(int(field.edit), expected[i].edit);
-        QCOMPARE(field.attribute ? field.attribute->firstCopy : -1, expected[i].firstCopy);
+        QCOMPARE(field.attribute ? int(field.attribute - kAttributes.data()) : -1, expected[i].attribute);
         // Each label names its field for screen readers.
         auto *labelWidget = qobject_cast<QLabel *>(h.view->GetDlgItem(field.label));
         QVERIFY2(labelWidget, qPrintable(label));

@@ -356,7 +356,7 @@ void TestSaveJournal::craftedFolderChangesNothing()
         // written through the link.
         e.oldBlock = outsideBytes.left(kTreeBlockSize);
         e.newBlock = e.oldBlock;
-        e.newBlock[fixture::copyOffset(0, 2)] = 'X';
+        fixture::setCopy(e.newBlock, 0, 2, 'X');
         named = game.tree;
         break;
     }
@@ -364,7 +364,7 @@ void TestSaveJournal::craftedFolderChangesNothing()
         e.treeName = QStringLiteral("savevars.dat");
         e.oldBlock = game.newVars.left(kTreeBlockSize);
         e.newBlock = e.oldBlock;
-        e.newBlock[fixture::copyOffset(0, 2)] = 'X';
+        fixture::setCopy(e.newBlock, 0, 2, 'X');
         break;
     case Crafted::NamesAFolder:
         QVERIFY(QDir(game.dir).mkdir(QStringLiteral("sub")));

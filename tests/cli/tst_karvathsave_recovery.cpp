@@ -182,7 +182,7 @@ void TestKarvathSaveRecovery::craftedJournalChangesNothingOutsideTheFolder()
         QVERIFY(QFile::remove(game.tree));
         QVERIFY(QFile::link(QStringLiteral("../../home/.bashrc"), game.tree));
         entry.treeName = QStringLiteral("savetree.dat");
-        entry.newBlock[fixture::copyOffset(0, 2)] = 'X';  // only where a save writes
+        fixture::setCopy(entry.newBlock, 0, 2, 'X');  // only where a save writes
         named = game.tree;
     } else {
         QVERIFY(QFile::link(QStringLiteral("../../home/.bashrc"), QDir(game.dir).filePath(QStringLiteral("x"))));

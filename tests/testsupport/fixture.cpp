@@ -11,13 +11,6 @@
 
 namespace fixture {
 
-int copyOffset(int row, int copy)
-{
-    const savegame::Attribute &a = savegame::kAttributes[size_t(row)];
-    const int offsets[] = {a.firstCopy, a.secondCopy, a.thirdCopy, a.fourthCopy};
-    return offsets[copy];
-}
-
 QByteArray withCopies(QByteArray bytes, const QList<int> &values, File file)
 {
     const int first = file == VarsFile ? 0 : 2;
@@ -29,15 +22,16 @@ QByteArray withCopies(QByteArray bytes, const QList<int> &values, File file)
 
 void setCopy(QByteArray &bytes, int row, int copy, int value)
 {
-    const int offset = copyOffset(row, copy);
-    if (offset < bytes.size())
-        bytes[offset] = char(value);
+    savegame::setCopyIn(&bytes, savegame::kAttributes[size_t(row)], copy, uint8_t(value));
 }
 
 int copyIn(const QByteArray &bytes, int row, int copy)
 {
-    const int offset = copyOffset(row, copy);
-    return offset < bytes.size() ? uint8_t(bytes[offset]) : -1;
+    const bool inVars = copy < 2;
+    const savegame::AttributeCopies copies =
+        savegame::copiesIn(inVars ? QByteArrayView(bytes) : QByteArrayView(), inVars ? QByteArrayView() : QByteArrayView(bytes),
+                           savegame::kAttributes[size_t(row)]);
+    return copies[size_t(copy)] ? int(*copies[size_t(copy)]) : -1;
 }
 
 QByteArray pattern(qsizetype size, int seed)

@@ -11,20 +11,15 @@
 
 // Builds save-game files with recognisable bytes: every byte is derived from
 // its offset and a seed, so any byte moved, lost or changed shows.
-//
-// copyOffset() is the one place the tests learn where an attribute's four
-// copies lie: the helpers here and the tests ask it, not the attribute
-// table (only the test of that table reads the table).
+// Where an attribute's copies lie is the byte model's
+// (savegame/savegamerecord.h): the helpers here ask it.
 namespace fixture {
 
 // The attribute values of the usual saved game, one per attribute in file order.
 inline const QList<int> kAttributeValues = {10, 20, 30, 40, 50, 60, 70, 80};
 
-// The offset of copy `copy` of the attribute in `row` (file order) within
-// the file that holds it: copies 0 and 1 lie in the variables file, 2 and 3
-// in the tree file.
-int copyOffset(int row, int copy);
-
+// Copies are numbered 0 and 1 in the variables file, 2 and 3 in the tree
+// file; rows are attributes in file order.
 enum File { VarsFile, TreeFile };
 
 // `bytes` of `file` with that file's two copies of every attribute set to
