@@ -42,7 +42,7 @@ constexpr size_t kMiddleData = 1 << 20;
 // the end of the file, is holes.
 void makeVariables(const std::string &path)
 {
-    const QByteArray head = fixture::variables(65536, "Aldric", {10, 20, 30, 40, 50, 60, 70, 80});
+    const QByteArray head = fixture::variables(65536, "Aldric", fixture::kAttributeValues);
     const std::vector<char> middle(kMiddleData, 'm');
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0 || ::write(fd, head.constData(), size_t(head.size())) != head.size()

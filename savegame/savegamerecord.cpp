@@ -133,6 +133,13 @@ AttributeCopies copiesIn(QByteArrayView vars, QByteArrayView tree, const Attribu
     return out;
 }
 
+void setCopyIn(QByteArray *bytes, const Attribute &attribute, int copy, uint8_t value)
+{
+    const int offset = copiesOf(attribute, copy < 2)[size_t(copy % 2)];
+    if (offset < bytes->size())
+        (*bytes)[offset] = char(value);
+}
+
 bool isTreeCopy(qsizetype offset)
 {
     return std::any_of(kAttributes.cbegin(), kAttributes.cend(), [&](const Attribute &a) {

@@ -111,6 +111,10 @@ public:
 uint8_t valueIn(QByteArrayView vars, const Attribute &attribute);
 void setValueIn(QByteArray *vars, QByteArray *tree, const Attribute &attribute, uint8_t value);
 AttributeCopies copiesIn(QByteArrayView vars, QByteArrayView tree, const Attribute &attribute);
+// One copy alone, numbered as in AttributeCopies (0 and 1 lie in variables
+// bytes, 2 and 3 in a tree block), stored into `bytes` when it lies within
+// them: for making copies that disagree.
+void setCopyIn(QByteArray *bytes, const Attribute &attribute, int copy, uint8_t value);
 
 // Whether the tree block's byte at `offset` is a copy of an attribute: the
 // only bytes of it a save changes.

@@ -1,25 +1,35 @@
-# The command-line tool karvath-save, driven as a person or a script drives it.
-kv_add_test(tst_karvathsave SOURCES cli/tst_karvathsave.cpp cli/clitest.h LIBS kvcli)
-target_compile_definitions(tst_karvathsave PRIVATE
-    KV_KARVATH_SAVE="$<TARGET_FILE:karvath-save>" KV_EXAMPLE_DIR="${CMAKE_SOURCE_DIR}/examples/hero")
-add_dependencies(tst_karvathsave karvath-save)
+# The command-line tool karvath-save (cli/), driven as a person or a script
+# drives it, through runs of the real program.
 
 # The same program built without the sanitizers, for runs under strace with a
 # failing system call injected.
 kv_add_plain_executable(kvkarvathsave_plain FROM karvath-save)
 
-kv_add_test(tst_karvathsaveset SOURCES cli/tst_karvathsaveset.cpp cli/clitest.h LIBS kvcli)
-target_compile_definitions(tst_karvathsaveset PRIVATE
-    KV_KARVATH_SAVE="$<TARGET_FILE:karvath-save>" KV_KARVATH_SAVE_PLAIN="$<TARGET_FILE:kvkarvathsave_plain>"
-    KV_SAVETOOL="$<TARGET_FILE:kvsavetool>")
-add_dependencies(tst_karvathsaveset karvath-save kvkarvathsave_plain kvsavetool)
+# kv_add_cli_test(<name> <sources...>)
+# A test of karvath-save, given the paths of the program, of its plain copy,
+# of the save tool and of the example saved game.
+function(kv_add_cli_test name)
+    kv_add_test(${name} SOURCES ${ARGN} cli/clitest.h LIBS kvcli)
+    target_compile_definitions(${name} PRIVATE
+        KV_KARVATH_SAVE="$<TARGET_FILE:karvath-save>" KV_KARVATH_SAVE_PLAIN="$<TARGET_FILE:kvkarvathsave_plain>"
+        KV_SAVETOOL="$<TARGET_FILE:kvsavetool>" KV_EXAMPLE_DIR="${CMAKE_SOURCE_DIR}/examples/hero")
+    add_dependencies(${name} karvath-save kvkarvathsave_plain kvsavetool)
+endfunction()
 
+# show, check, help and the exit statuses.
+kv_add_cli_test(tst_karvathsave cli/tst_karvathsave.cpp)
+# set: the form's rules for every value, then the window's own save.
+kv_add_cli_test(tst_karvathsave_set cli/tst_karvathsave_set.cpp)
+# backups and restore, and the backup set makes.
+kv_add_cli_test(tst_karvathsave_backups cli/tst_karvathsave_backups.cpp)
+# An interrupted save recovered before any subcommand reads the files, and
+# check reporting a journal still there.
+kv_add_cli_test(tst_karvathsave_recovery cli/tst_karvathsave_recovery.cpp)
+
+# The program links Qt Core alone, and its bash completion answers Tab as
+# bash asks it.
 add_test(NAME karvath_save_links_qt_core_only COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/cli/needed.sh $<TARGET_FILE:karvath-save>)
 add_test(NAME karvath_save_bash_completion
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/cli/completion.sh ${CMAKE_SOURCE_DIR}/dist/karvath-save.bash
             $<TARGET_FILE:karvath-save> ${CMAKE_SOURCE_DIR}/examples/hero)
 set_tests_properties(karvath_save_bash_completion PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
-
-kv_add_test(tst_karvathsavebackups SOURCES cli/tst_karvathsavebackups.cpp cli/clitest.h LIBS kvcli)
-target_compile_definitions(tst_karvathsavebackups PRIVATE KV_KARVATH_SAVE="$<TARGET_FILE:karvath-save>")
-add_dependencies(tst_karvathsavebackups karvath-save)

@@ -1,3 +1,14 @@
+# What the package ships, checked as the package will be: the icons, the
+# desktop entry and the AppStream metadata, the version, then the Debian
+# package itself.
+
+# The icons in the repository are exactly what their generator draws.
+add_test(NAME bundled_icons_match_their_drawing
+    COMMAND sh -c "out=$(mktemp -d) && trap 'rm -rf \"$out\"' EXIT && \"$1\" \"$out\" && diff -r -x index.theme -x '*.cpp' -x '*.cmake' \"$out\" \"$2\""
+            sh $<TARGET_FILE:kvicongen> ${CMAKE_SOURCE_DIR}/res/icons)
+set_tests_properties(bundled_icons_match_their_drawing PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0" TIMEOUT 60)
+
 # The desktop entry and the AppStream metadata pass Debian's validators.
 find_program(KV_DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 find_program(KV_APPSTREAMCLI appstreamcli REQUIRED)
@@ -8,17 +19,6 @@ add_test(NAME desktop_entry_is_valid
 add_test(NAME metainfo_is_valid
     COMMAND ${KV_APPSTREAMCLI} validate --no-net --pedantic ${CMAKE_SOURCE_DIR}/dist/${KV_APP_ID}.metainfo.xml)
 set_tests_properties(metainfo_is_valid PROPERTIES FAIL_REGULAR_EXPRESSION "^[EWIP]: ;\n[EWIP]: ")
-
-# --version and --help need no display: the command line is read first.
-add_test(NAME version_without_display
-    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
-            $<TARGET_FILE:karvath-edit> --version)
-string(REPLACE "." "\\." kv_version_pattern ${PROJECT_VERSION})
-set_tests_properties(version_without_display PROPERTIES PASS_REGULAR_EXPRESSION "^Karvath Editor ${kv_version_pattern}\n$")
-add_test(NAME help_without_display
-    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
-            $<TARGET_FILE:karvath-edit> -h)
-set_tests_properties(help_without_display PROPERTIES PASS_REGULAR_EXPRESSION "^Usage: karvath-edit \\[FILE\\]")
 
 # One version throughout, the one set in CMake.
 add_test(NAME versions_agree

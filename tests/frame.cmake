@@ -1,2 +1,7 @@
-# The main window and its bars.
+# The main window and its dialogs (frame/): CKarvathFrame and its bars, the
+# Open dialog CSaveOpen, the About box CAboutDlg; and every text the window,
+# the form and the About box show coming through the translator.
 kv_add_test(tst_karvathframe SOURCES tst_karvathframe.cpp LIBS kvframe GUI)
+kv_add_test(tst_saveopen SOURCES tst_saveopen.cpp LIBS kvframe GUI)
+kv_add_test(tst_aboutdlg SOURCES tst_aboutdlg.cpp LIBS kvframe GUI)
+kv_add_test(tst_translatable SOURCES tst_translatable.cpp LIBS kvframe GUI)

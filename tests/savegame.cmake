@@ -1,13 +1,41 @@
-# The byte model of a saved game.
-kv_add_test(tst_savegamerecord SOURCES tst_savegamerecord.cpp LIBS kvsavegame)
-
-# The save-game document: no display needed.
-kv_add_test(tst_savegamedoc SOURCES tst_savegamedoc.cpp LIBS kvsavegame)
+# The save-game layer (savegame/), with no display.
 
 # A save driven from the command line, so that a whole save can be run under
 # strace with a failing system call injected; built without the sanitizers.
+# With --hold it plays another program holding a file.
 kv_add_plain_executable(kvsavetool SOURCES savetool.cpp LIBS kvtestsupport)
 
-kv_add_test(tst_savefaults SOURCES tst_savefaults.cpp LIBS kvsavegame)
-target_compile_definitions(tst_savefaults PRIVATE KV_SAVETOOL="$<TARGET_FILE:kvsavetool>")
-add_dependencies(tst_savefaults kvsavetool)
+# kv_add_savegame_test(<name> <sources...>)
+# A test of the save-game layer that may run kvsavetool.
+function(kv_add_savegame_test name)
+    kv_add_test(${name} SOURCES ${ARGN} LIBS kvsavegame)
+    target_compile_definitions(${name} PRIVATE KV_SAVETOOL="$<TARGET_FILE:kvsavetool>")
+    add_dependencies(${name} kvsavetool)
+endfunction()
+
+# The byte model of a saved game, SaveGameRecord: where the copies lie,
+# reads and writes within the loaded bytes only, the name's decoding.
+kv_add_test(tst_savegamerecord SOURCES tst_savegamerecord.cpp LIBS kvsavegame)
+
+# The document, CKarvathEditDoc: opening and saving a saved game, Save As,
+# the messages the user reads.
+kv_add_savegame_test(tst_karvatheditdoc tst_karvatheditdoc.cpp)
+# ... its two files kept a pair against other programs and odd files: opens
+# that take both files or refuse, saves that write both or neither, two
+# savers at once, and nothing that is not a regular file ever read.
+kv_add_savegame_test(tst_karvatheditdoc_pair tst_karvatheditdoc_pair.cpp filekinds.cpp filekinds.h)
+# ... a save failing at each of its calls, in this process and under strace.
+kv_add_savegame_test(tst_karvatheditdoc_faults tst_karvatheditdoc_faults.cpp)
+# ... its replacement of the variables file: bytes carried from disk, the old
+# file kept for putting back, hard links, extended attributes, a setgid
+# folder, a full disk.
+kv_add_savegame_test(tst_karvatheditdoc_replace tst_karvatheditdoc_replace.cpp)
+
+# The save journal: a save of both files that a crash cannot leave half
+# done. Recovery of hand-made journals, the files as a save or a restore
+# leaves them at each of its calls, and the save tool killed by strace at
+# each of its system calls.
+kv_add_savegame_test(tst_savejournal tst_savejournal.cpp)
+
+# The backup store, and the document's backup before a save and its restore.
+kv_add_savegame_test(tst_backupstore tst_backupstore.cpp)

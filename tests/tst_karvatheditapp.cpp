@@ -11,6 +11,7 @@
 #include "res/strings.h"
 #include "savegame/karvatheditdoc.h"
 #include "testsupport.h"
+#include "testsupport/testapp.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -33,31 +34,6 @@ namespace {
 
 const QString kOrg = QString::fromLatin1(profile::kRegistryKey);
 const QString kApp = QStringLiteral("Karvath Editor");
-
-// The application with its one seam answered by the test: every modal
-// dialog is handed to `onModal` (or, without one, a message box gets its
-// default answer and any other dialog is cancelled), and nothing is shown.
-class TestApp : public CKarvathEditApp
-{
-public:
-    using CKarvathEditApp::CKarvathEditApp;
-
-    std::function<int(QDialog &)> onModal;
-    QStringList messages;
-    QList<QDialog *> dialogs;  // valid only inside onModal
-
-protected:
-    int DoModal(QDialog &dialog) override
-    {
-        if (auto *box = qobject_cast<QMessageBox *>(&dialog))
-            messages.append(box->text());
-        if (onModal)
-            return onModal(dialog);
-        if (auto *box = qobject_cast<QMessageBox *>(&dialog))
-            return box->defaultButton() ? box->standardButton(box->defaultButton()) : int(QMessageBox::Ok);
-        return QDialog::Rejected;
-    }
-};
 
 TestApp *g_app = nullptr;
 
@@ -212,13 +188,10 @@ void TestKarvathEditApp::init()
     QDir::setCurrent(m_dir->path());
     for (int n = 1; n <= 5; ++n) {
         const QByteArray hero = "Hero " + QByteArray::number(n);
-        QVERIFY(fixture::savedGame(QFileInfo(game(n)).absolutePath(),
-                                   fixture::variables(4000, hero, fixture::kAttributeValues),
-                                   fixture::tree(2048, fixture::kAttributeValues))
-                    .written);
+        QVERIFY(fixture::SavedGame(QFileInfo(game(n)).absolutePath(), {.varsSize = 4000, .treeSize = 2048, .name = hero}).written);
     }
     g_app->onModal = {};
-    g_app->messages.clear();
+    g_app->boxes.clear();
 }
 
 void TestKarvathEditApp::cleanup()
@@ -245,7 +218,7 @@ void TestKarvathEditApp::firstRunKeepsOpenedFileInStore()
     QVERIFY(g_app->GetMainWnd()->route().execute(res::ID_APP_EXIT));
     QCOMPARE(g_app->ExitInstance(), 0);
     QCOMPARE(storedList(), QStringList{"Recent File List/File1=" + game(1)});
-    QVERIFY(g_app->messages.isEmpty());
+    QVERIFY(g_app->messages().isEmpty());
 }
 
 void TestKarvathEditApp::keepsFourNewestAndMovesReopenedUp()
@@ -281,13 +254,13 @@ void TestKarvathEditApp::deletedEntryIsReportedAndLeavesMenu()
     CommandRoute &route = g_app->GetMainWnd()->route();
 
     QVERIFY(route.execute(res::ID_FILE_MRU_FILE1 + 1));
-    QCOMPARE(g_app->messages, QStringList{notFound(game(2))});
+    QCOMPARE(g_app->messages(), QStringList{notFound(game(2))});
     QCOMPARE(title(), QStringLiteral("Untitled - Karvath Editor"));
     QCOMPARE(recentMenu(), QStringList{"&1 /.../game1/savevars.dat"});
 
     QVERIFY(QFile::remove(game(1)));
     QVERIFY(route.execute(res::ID_FILE_MRU_FILE1));
-    QCOMPARE(g_app->messages.size(), 2);
+    QCOMPARE(g_app->messages().size(), 2);
     QCOMPARE(recentMenu(), QStringList{"Recent File (disabled)"});
     QVERIFY(!route.isEnabled(res::ID_FILE_MRU_FILE1));
 
@@ -345,7 +318,7 @@ void TestKarvathEditApp::commandLine()
     storeList({game(4)});
 
     QCOMPARE(start(args), started);
-    QCOMPARE(g_app->messages, messages);
+    QCOMPARE(g_app->messages(), messages);
     if (started) {
         QVERIFY(g_app->GetMainWnd()->isVisible());
         const QString expected = loaded.isEmpty() ? QString() : m_dir->filePath(loaded);
@@ -404,7 +377,7 @@ void TestKarvathEditApp::printFlagOpensHiddenAndEnds()
     QVERIFY(!start({flag, file, QStringLiteral("printer")}));
     everShown = everShown || (g_app->GetMainWnd() && g_app->GetMainWnd()->isVisible());
     QVERIFY(!everShown);
-    QCOMPARE(g_app->messages, exists ? QStringList{} : QStringList{notFound(file)});
+    QCOMPARE(g_app->messages(), exists ? QStringList{} : QStringList{notFound(file)});
     QCOMPARE(g_app->ExitInstance(), exists ? 0 : 1);
     QStringList expected{"Recent File List/File1=" + game(4)};
     if (exists)
@@ -440,7 +413,7 @@ void TestKarvathEditApp::openCommandRunsOpenDialog()
     QCOMPARE(seen->fileName, QStringLiteral("savevars.dat"));
     QCOMPARE(seen->parent, frame);
     QCOMPARE(title(), QStringLiteral("Untitled - Karvath Editor"));
-    QVERIFY(g_app->messages.isEmpty());
+    QVERIFY(g_app->messages().isEmpty());
     QCOMPARE(QDir::currentPath(), before);
 
     // Confirmed: the file is opened and its folder becomes the current one.
@@ -561,7 +534,7 @@ void TestKarvathEditApp::exitClosesWindowAndDocument()
     QVERIFY(g_app->GetMainWnd()->route().execute(res::ID_APP_EXIT));
     QVERIFY(!g_app->GetMainWnd()->isVisible());
     QVERIFY(!doc->IsTreeOpen());
-    QVERIFY(g_app->messages.isEmpty());
+    QVERIFY(g_app->messages().isEmpty());
     QCOMPARE(g_app->ExitInstance(), 0);
     QVERIFY(!g_app->GetMainWnd());
     QVERIFY(!g_app->GetDocument());
@@ -590,20 +563,20 @@ void TestKarvathEditApp::unsavedChangesQuestion()
     // Cancelled: nothing is opened and the entry stays.
     g_app->GetDocument()->SetModifiedFlag(true);
     QVERIFY(route.execute(res::ID_FILE_MRU_FILE1 + 1));
-    QCOMPARE(g_app->messages, QStringList{question});
+    QCOMPARE(g_app->messages(), QStringList{question});
     QCOMPARE(g_app->GetDocument()->GetPathName(), game(1));
     QCOMPARE(recentMenu(), (QStringList{"&1 /.../game1/savevars.dat", "&2 /.../game2/savevars.dat"}));
 
     // Exit asks too; cancelled, the window stays.
     QVERIFY(route.execute(res::ID_APP_EXIT));
-    QCOMPARE(g_app->messages.size(), 2);
+    QCOMPARE(g_app->messages().size(), 2);
     QVERIFY(g_app->GetMainWnd()->isVisible());
 
     // Changes dropped: the entry opens.
     answer = QMessageBox::No;
     QVERIFY(route.execute(res::ID_FILE_MRU_FILE1 + 1));
     QCOMPARE(g_app->GetDocument()->GetPathName(), game(2));
-    QCOMPARE(g_app->messages.size(), 3);
+    QCOMPARE(g_app->messages().size(), 3);
 }
 
 void TestKarvathEditApp::boxesShowNormalPointer()
@@ -660,7 +633,7 @@ void TestKarvathEditApp::failedWindowEndsProgram()
     storeList({game(4)});
     CKarvathFrame::setMissingResourceForTest(CKarvathFrame::Resource::ToolBar);
     QVERIFY(!start({game(1)}));
-    QCOMPARE(g_app->messages, QStringList{res::loadString(res::AFX_IDP_FAILED_TO_CREATE_DOC)});
+    QCOMPARE(g_app->messages(), QStringList{res::loadString(res::AFX_IDP_FAILED_TO_CREATE_DOC)});
     QVERIFY(!g_app->GetMainWnd());
     QCOMPARE(g_app->ExitInstance(), 1);
     QCOMPARE(storedList(), QStringList{"Recent File List/File1=" + game(4)});
@@ -678,13 +651,13 @@ void TestKarvathEditApp::refusesANameThatIsNotUtf8_data()
 void TestKarvathEditApp::refusesANameThatIsNotUtf8()
 {
     QFETCH(QString, from);
-    const fixture::SavedGame cafe = fixture::savedGameInRawFolder(m_dir->path(), "caf\xe9");
+    const fixture::SavedGame cafe = fixture::SavedGame::inRawFolder(m_dir->path(), "caf\xe9");
     QVERIFY(cafe.written);
     const QString refused = QStringLiteral("The name of %1 is not valid UTF-8 text, so it cannot be opened. Rename the folder.")
                                 .arg(cafe.vars);
     if (from == QLatin1String("command line")) {
         QVERIFY(!start({cafe.vars}));
-        QCOMPARE(g_app->messages, QStringList{refused});
+        QCOMPARE(g_app->messages(), QStringList{refused});
         QCOMPARE(g_app->ExitInstance(), 1);
         return;
     }
@@ -694,7 +667,7 @@ void TestKarvathEditApp::refusesANameThatIsNotUtf8()
         QVERIFY(g_app->GetMainWnd()->route().execute(res::ID_FILE_MRU_FILE1));
     else
         QVERIFY(!g_app->OpenDocumentFile(cafe.vars));
-    QCOMPARE(g_app->messages, QStringList{refused});
+    QCOMPARE(g_app->messages(), QStringList{refused});
     QCOMPARE(title(), QStringLiteral("Untitled - Karvath Editor"));
     // An entry that can never be opened leaves the list.
     if (from == QLatin1String("recent file"))

@@ -28,7 +28,7 @@ namespace {
 
 using fixture::SavedGame;
 
-const QList<int> &kValuesA = fixture::kAttributeValues;
+using fixture::kAttributeValues;
 const QList<int> kValuesB = {1, 2, 3, 4, 5, 6, 7, 8};
 
 // The application as far as the form sees it: the frame's initial update
@@ -65,11 +65,11 @@ struct Harness {
     // A saved game in the harness's folder; opening it checks that it was written.
     SavedGame save(const QString &folder, const QByteArray &vars, const QByteArray &tree)
     {
-        return fixture::savedGame(dir.filePath(folder), vars, tree);
+        return fixture::SavedGame(dir.filePath(folder), vars, tree);
     }
     SavedGame save(const QString &folder, const QList<int> &values)
     {
-        return save(folder, fixture::variables(200, "Aldric", values), fixture::tree(1000, values));
+        return SavedGame(dir.filePath(folder), {.varsSize = 200, .treeSize = 1000, .values = values});
     }
 
     bool open(const QString &path)
@@ -174,8 +174,7 @@ void TestKarvathEditView::takesFieldText()
     QFETCH(QString, message);
 
     Harness h;
-    QVERIFY(h.open(h.save(QStringLiteral("a"), kValuesA).vars));
-    const Attribute &strength = kAttributes[Strength];
+    QVERIFY(h.open(h.save(QStringLiteral("a"), kAttributeValues).vars));
     h.edit(res::IDC_STRENGTH)->setText(text);
     const QByteArray vars = h.varsBuffer();
     const QByteArray tree = h.treeBlock();
@@ -186,8 +185,8 @@ void TestKarvathEditView::takesFieldText()
         QCOMPARE(result, LRESULT(0));
         QVERIFY(h.host.boxes.isEmpty());
         QCOMPARE(h.view->m_nStrength, quint32(value));
-        QCOMPARE(int(h.doc.Record().m_varsBuffer[strength.firstCopy]), value);
-        QCOMPARE(int(h.doc.Record().m_treeBlock[strength.fourthCopy]), value);
+        QCOMPARE(fixture::copyIn(h.varsBuffer(), Strength, 0), value);
+        QCOMPARE(fixture::copyIn(h.treeBlock(), Strength, 3), value);
         return;
     }
     QCOMPARE(result, LRESULT(1));
@@ -230,7 +229,7 @@ void TestKarvathEditView::reportsFirstFailureInExchangeOrder()
     QFETCH(quint32, luckMember);
 
     Harness h;
-    QVERIFY(h.open(h.save(QStringLiteral("a"), kValuesA).vars));
+    QVERIFY(h.open(h.save(QStringLiteral("a"), kAttributeValues).vars));
     h.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.window));
     h.edit(res::IDC_ENDURANCE)->setText(QStringLiteral("11"));
@@ -264,28 +263,22 @@ void TestKarvathEditView::commitWritesEveryAttributeIntoAllFourCopies()
 {
     Harness h;
     // Four different copies of Strength: 10, 11 in the variables file, 12, 13 in the tree file.
-    QByteArray vars = fixture::variables(300, "Brann", kValuesA);
-    QByteArray tree = fixture::tree(10000, kValuesA);
-    const Attribute &strength = kAttributes[Strength];
-    vars[strength.secondCopy] = 11;
-    tree[strength.thirdCopy] = 12;
-    tree[strength.fourthCopy] = 13;
+    QByteArray vars = fixture::variables(300, "Brann", kAttributeValues);
+    QByteArray tree = fixture::tree(10000, kAttributeValues);
+    fixture::setCopy(vars, Strength, 1, 11);
+    fixture::setCopy(tree, Strength, 2, 12);
+    fixture::setCopy(tree, Strength, 3, 13);
     const SavedGame game = h.save(QStringLiteral("a"), vars, tree);
     QVERIFY(h.open(game.vars));
     QCOMPARE(h.edit(res::IDC_STRENGTH)->text(), QStringLiteral("10"));
 
     h.type(res::IDC_LUCK, QStringLiteral("99"));
     h.type(res::IDC_WILLPOWER, QStringLiteral("0"));
-    QByteArray wantVars = h.varsBuffer();
-    QByteArray wantTree = h.treeBlock();
-    QList<int> values = kValuesA;
+    QList<int> values = kAttributeValues;
     values[Luck] = 99;
     values[WillPower] = 0;
-    for (int i = 0; i < kAttributeCount; ++i) {
-        const Attribute &a = kAttributes[size_t(i)];
-        wantVars[a.firstCopy] = wantVars[a.secondCopy] = char(values[i]);
-        wantTree[a.thirdCopy] = wantTree[a.fourthCopy] = char(values[i]);
-    }
+    const QByteArray wantVars = fixture::withCopies(h.varsBuffer(), values, fixture::VarsFile);
+    const QByteArray wantTree = fixture::withCopies(h.treeBlock(), values, fixture::TreeFile);
 
     QCOMPARE(h.view->OnCommitFields(0, 0), LRESULT(0));
     QCOMPARE(h.varsBuffer(), wantVars);
@@ -303,7 +296,7 @@ void TestKarvathEditView::commitSkipsCopiesPastTheLoadedBytes()
 {
     Harness h;
     // 80 bytes: the second copies of Endurance, Personality, Speed and Luck lie past the end.
-    const SavedGame game = h.save(QStringLiteral("short"), fixture::variables(80, "Cy", kValuesA), QByteArray());
+    const SavedGame game = h.save(QStringLiteral("short"), fixture::variables(80, "Cy", kAttributeValues), QByteArray());
     QVERIFY(h.open(game.vars));
     const QByteArray before = h.varsBuffer();
 
@@ -316,7 +309,7 @@ void TestKarvathEditView::commitSkipsCopiesPastTheLoadedBytes()
 void TestKarvathEditView::failedValidationStopsTheSave()
 {
     Harness h;
-    const SavedGame game = h.save(QStringLiteral("a"), kValuesA);
+    const SavedGame game = h.save(QStringLiteral("a"), kAttributeValues);
     QVERIFY(h.open(game.vars));
     const QByteArray varsFile = fixture::read(game.vars);
     const QByteArray treeFile = fixture::read(game.tree);
@@ -350,7 +343,7 @@ void TestKarvathEditView::showsBytesUnsigned()
     QFETCH(QString, text);
 
     Harness h;
-    QList<int> values = kValuesA;
+    QList<int> values = kAttributeValues;
     values[Endurance] = byte;
     QVERIFY(h.open(h.save(QStringLiteral("a"), values).vars));
 
@@ -365,9 +358,9 @@ void TestKarvathEditView::showsBytesUnsigned()
 void TestKarvathEditView::showsNameUpToItsNul()
 {
     Harness h;
-    QByteArray vars = fixture::variables(200, "Al", kValuesA);  // non-zero bytes follow the NUL up to offset 31
+    QByteArray vars = fixture::variables(200, "Al", kAttributeValues);  // non-zero bytes follow the NUL up to offset 31
     QVERIFY(vars[3] != 0);
-    const SavedGame game = h.save(QStringLiteral("a"), vars, fixture::tree(512, kValuesA));
+    const SavedGame game = h.save(QStringLiteral("a"), vars, fixture::tree(512, kAttributeValues));
     QVERIFY(h.open(game.vars));
 
     QCOMPARE(h.edit(res::IDC_NAME)->text(), QStringLiteral("Al"));
@@ -379,7 +372,7 @@ void TestKarvathEditView::showsNameUpToItsNul()
 void TestKarvathEditView::typedTextSurvivesDrawingButNotALoad()
 {
     Harness h;
-    const SavedGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SavedGame a = h.save(QStringLiteral("a"), kAttributeValues);
     const SavedGame b = h.save(QStringLiteral("b"), kValuesB);
     QVERIFY(h.open(a.vars));
     h.window.show();
@@ -412,7 +405,7 @@ void TestKarvathEditView::typedTextSurvivesDrawingButNotALoad()
 void TestKarvathEditView::messageBoxOverTheFormKeepsTypedText()
 {
     Harness h;
-    QVERIFY(h.open(h.save(QStringLiteral("a"), kValuesA).vars));
+    QVERIFY(h.open(h.save(QStringLiteral("a"), kAttributeValues).vars));
     h.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.window));
     h.type(res::IDC_STRENGTH, QStringLiteral("33"));
@@ -456,7 +449,7 @@ void TestKarvathEditView::showFieldsMessage()
         QVERIFY2(!c->isVisible(), qPrintable(c->objectName()));  // empty until a game is loaded
 
     // Once loaded (the message is posted), then told again.
-    QVERIFY(h.open(h.save(QStringLiteral("a"), kValuesA).vars));
+    QVERIFY(h.open(h.save(QStringLiteral("a"), kAttributeValues).vars));
     for (QWidget *c : controls)
         QVERIFY2(c->isVisible(), qPrintable(c->objectName()));
 
@@ -469,7 +462,7 @@ void TestKarvathEditView::showFieldsMessage()
 void TestKarvathEditView::nameFieldTakesNoFocusOrInput()
 {
     Harness h;
-    QVERIFY(h.open(h.save(QStringLiteral("a"), kValuesA).vars));
+    QVERIFY(h.open(h.save(QStringLiteral("a"), kAttributeValues).vars));
     h.window.show();
     h.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&h.window));
@@ -509,7 +502,7 @@ void TestKarvathEditView::passesItsFocusToAField()
     h.view->setFocus();
     QCOMPARE(QApplication::focusWidget(), h.view);  // no field shown yet: the view keeps it
 
-    QVERIFY(h.open(h.save(QStringLiteral("a"), kValuesA).vars));
+    QVERIFY(h.open(h.save(QStringLiteral("a"), kAttributeValues).vars));
     other->setFocus();
     h.view->setFocus();
     QCOMPARE(QApplication::focusWidget(), h.edit(res::IDC_STRENGTH));
@@ -523,16 +516,16 @@ void TestKarvathEditView::passesItsFocusToAField()
 void TestKarvathEditView::fieldsPairControlsLabelsAndFileOffsets()
 {
     // The form's table in exchange order, against the values it must trace
-    // to: each edit's id, its label's text and its attribute's first copy
-    // in the variables file (-1: the name, which has none).
+    // to: each edit's id, its label's text and its attribute (-1: the name,
+    // which has none); where an attribute lies is the byte model's.
     const struct {
         int edit;
         const char *label;
-        int firstCopy;
+        int attribute;
     } expected[] = {
-        {1006, "Agility:", 44}, {1000, "Character Name:", -1}, {1002, "End:", 48},
-        {1004, "Integrity:", 36}, {1008, "Luck:", 60}, {1003, "Personality:", 52},
-        {1007, "Speed", 56}, {1001, "Strength:", 32}, {1005, "Will Power:", 40},
+        {1006, "Agility:", Agility}, {1000, "Character Name:", -1}, {1002, "End:", Endurance},
+        {1004, "Integrity:", Integrity}, {1008, "Luck:", Luck}, {1003, "Personality:", Personality},
+        {1007, "Speed", Speed}, {1001, "Strength:", Strength}, {1005, "Will Power:", WillPower},
     };
     QCOMPARE(std::size(kCharacterFields), std::size(expected));
 
@@ -541,7 +534,7 @@ void TestKarvathEditView::fieldsPairControlsLabelsAndFileOffsets()
         const CharacterField &field = kCharacterFields[i];
         const QString label = QString::fromLatin1(expected[i].label);
         QCOMPARE(int(field.edit), expected[i].edit);
-        QCOMPARE(field.attribute ? field.attribute->firstCopy : -1, expected[i].firstCopy);
+        QCOMPARE(field.attribute ? int(field.attribute - kAttributes.data()) : -1, expected[i].attribute);
         // Each label names its field for screen readers.
         auto *labelWidget = qobject_cast<QLabel *>(h.view->GetDlgItem(field.label));
         QVERIFY2(labelWidget, qPrintable(label));
@@ -576,7 +569,7 @@ void TestKarvathEditView::fitsWindowToFormAfterEveryLoad()
     h.window.statusBar()->showMessage(QStringLiteral("Ready"));
     h.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.window));
-    const SavedGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SavedGame a = h.save(QStringLiteral("a"), kAttributeValues);
     const SavedGame b = h.save(QStringLiteral("b"), kValuesB);
     const QSize extent = h.view->formExtent();
     QCOMPARE(extent, DialogUnits::fromFont(ControlTable::formFont(res::kCharacterForm)).toPixels(QSize(276, 192)));
@@ -614,7 +607,7 @@ void TestKarvathEditView::fitsWindowBeforeItIsShown()
 void TestKarvathEditView::scrollsWhenWindowIsSmallerThanForm()
 {
     Harness h;
-    QVERIFY(h.open(h.save(QStringLiteral("a"), kValuesA).vars));
+    QVERIFY(h.open(h.save(QStringLiteral("a"), kAttributeValues).vars));
     h.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.window));
     h.window.resize(h.view->formExtent() / 2);
@@ -639,7 +632,7 @@ void TestKarvathEditView::scrollsWhenWindowIsSmallerThanForm()
 void TestKarvathEditView::typingMarksDocumentModified()
 {
     Harness h;
-    const SavedGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SavedGame a = h.save(QStringLiteral("a"), kAttributeValues);
     const SavedGame b = h.save(QStringLiteral("b"), kValuesB);
     QVERIFY(h.open(a.vars));
     QVERIFY(!h.doc.IsModified());
@@ -689,7 +682,7 @@ void TestKarvathEditView::asksBeforeReplacingOrClosing()
     QFETCH(bool, saved);
 
     Harness h;
-    const SavedGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SavedGame a = h.save(QStringLiteral("a"), kAttributeValues);
     const SavedGame b = h.save(QStringLiteral("b"), kValuesB);
     QVERIFY(h.open(a.vars));
     const QByteArray varsBefore = fixture::read(a.vars);
@@ -710,9 +703,10 @@ void TestKarvathEditView::asksBeforeReplacingOrClosing()
     QByteArray wantVars = varsBefore;
     QByteArray wantTree = treeBefore;
     if (saved) {
-        const Attribute &s = kAttributes[Strength];
-        wantVars[s.firstCopy] = wantVars[s.secondCopy] = 55;
-        wantTree[s.thirdCopy] = wantTree[s.fourthCopy] = 55;
+        for (int copy : {0, 1})
+            fixture::setCopy(wantVars, Strength, copy, 55);
+        for (int copy : {2, 3})
+            fixture::setCopy(wantTree, Strength, copy, 55);
     }
     QCOMPARE(fixture::read(a.vars), wantVars);
     QCOMPARE(fixture::read(a.tree), wantTree);
@@ -731,7 +725,7 @@ void TestKarvathEditView::asksBeforeReplacingOrClosing()
 void TestKarvathEditView::reopeningTheLoadedGameKeepsEdits()
 {
     Harness h;
-    const SavedGame a = h.save(QStringLiteral("a"), kValuesA);
+    const SavedGame a = h.save(QStringLiteral("a"), kAttributeValues);
     QVERIFY(h.open(a.vars));
     h.type(res::IDC_STRENGTH, QStringLiteral("66"));
 

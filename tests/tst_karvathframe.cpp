@@ -238,7 +238,7 @@ void TestKarvathFrame::captionFollowsTheDocumentTitle()
     } counter(&titleWrites);
     w.frame->installEventFilter(&counter);
 
-    QVERIFY(w.doc.OpenDocumentFile(fixture::savedGame(dir.path()).vars));
+    QVERIFY(w.doc.OpenDocumentFile(fixture::SavedGame(dir.path()).vars));
     w.frame->OnUpdateFrameTitle();
     QCOMPARE(w.frame->windowTitle(), QString("savevars.dat - Karvath Editor"));
     QCOMPARE(titleWrites, 1);
@@ -452,7 +452,7 @@ void TestKarvathFrame::acceleratorsFromAField()
     // availability must still stop them.
     for (unsigned id : {ID_NEXT_PANE, ID_PREV_PANE})
         w.frame->route().add(CommandRoute::Application, id, {[&w, id] { w.ran << id; }, {}});
-    QVERIFY(w.doc.OpenDocumentFile(fixture::savedGame(dir.path()).vars));
+    QVERIFY(w.doc.OpenDocumentFile(fixture::SavedGame(dir.path()).vars));
     QVERIFY(w.show());
     QWidget *field = w.frame->GetActiveView()->GetDlgItem(IDC_STRENGTH);
     QVERIFY(field);
@@ -466,7 +466,7 @@ void TestKarvathFrame::unavailableShortcutsEditTheField()
     QTemporaryDir dir;
     Window w;
     QVERIFY(w.load());
-    QVERIFY(w.doc.OpenDocumentFile(fixture::savedGame(dir.path()).vars));
+    QVERIFY(w.doc.OpenDocumentFile(fixture::SavedGame(dir.path()).vars));
     QVERIFY(w.show());
     QCoreApplication::processEvents();
     auto *from = qobject_cast<QLineEdit *>(w.frame->GetActiveView()->GetDlgItem(IDC_STRENGTH));
@@ -489,7 +489,7 @@ void TestKarvathFrame::unavailableShortcutsEditTheField()
     QTest::keyClick(to, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(w.host.saveAsProposals.isEmpty());
     QVERIFY(w.host.boxes.isEmpty());
-    QCOMPARE(quint8(fixture::read(dir.filePath("savevars.dat")).at(savegame::kAttributes[savegame::Luck].firstCopy)), quint8(42));
+    QCOMPARE(fixture::copyIn(fixture::read(dir.filePath("savevars.dat")), savegame::Luck, 0), 42);
 }
 
 void TestKarvathFrame::missingAcceleratorTableLeavesNoKeys()
@@ -656,7 +656,7 @@ void TestKarvathFrame::closeAsksOnlyAboutUnsavedEdits()
     QTemporaryDir dir;
     Window w;
     QVERIFY(w.load());
-    const QString vars = fixture::savedGame(dir.path()).vars;
+    const QString vars = fixture::SavedGame(dir.path()).vars;
     QVERIFY(w.doc.OpenDocumentFile(vars));
     QVERIFY(w.show());
     w.frame->GetActiveView()->findChild<QLineEdit *>(QStringLiteral("IDC_STRENGTH"))->setText(strength);
@@ -665,7 +665,7 @@ void TestKarvathFrame::closeAsksOnlyAboutUnsavedEdits()
     QCOMPARE(w.frame->close(), closed);
     QCOMPARE(w.host.boxes.size(), boxes);
     QCOMPARE(w.frame->isVisible(), !closed);
-    QCOMPARE(int(fixture::read(vars)[savegame::kAttributes[savegame::Strength].firstCopy]), saved);
+    QCOMPARE(fixture::copyIn(fixture::read(vars), savegame::Strength, 0), saved);
     // Closing the document releases the tree file; a cancelled close keeps it.
     QCOMPARE(w.doc.IsTreeOpen(), !closed);
 }

@@ -142,7 +142,7 @@ void TestPalette::nameIsDrawnAtTextContrast()
     const QPalette before = QApplication::palette();
     const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
     QTemporaryDir tmp;
-    const fixture::SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    const fixture::SavedGame game(tmp.filePath(QStringLiteral("game")));
     QVERIFY(game.written);
     FakeHost host;
     CKarvathEditDoc doc(&host);

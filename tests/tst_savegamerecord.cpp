@@ -111,6 +111,17 @@ void TestSaveGameRecord::bytesHeldElsewhereFollowTheSameRules()
     const AttributeCopies strength = copiesIn(vars, tree, kAttributes[Strength]);
     QCOMPARE(strength[1], std::optional<uint8_t>(5));
     QCOMPARE(strength[2], std::optional<uint8_t>(0));  // the tree was not given
+
+    // One copy alone, into the bytes of the file that holds it.
+    setCopyIn(&tree, kAttributes[Strength], 2, 9);
+    setCopyIn(&tree, kAttributes[Strength], 3, 9);  // past the tree bytes' end
+    setCopyIn(&vars, kAttributes[Luck], 1, 9);      // past the variables bytes' end
+    QCOMPARE(vars.size(), 70);
+    QCOMPARE(tree.size(), 120);
+    const AttributeCopies changed = copiesIn(vars, tree, kAttributes[Strength]);
+    QCOMPARE(changed[1], std::optional<uint8_t>(5));
+    QCOMPARE(changed[2], std::optional<uint8_t>(9));
+    QCOMPARE(int(uint8_t(tree[kAttributes[Strength].thirdCopy])), 9);
 }
 
 void TestSaveGameRecord::nameEndsAtItsNulAndDecodesTheGamesText_data()

@@ -12,12 +12,13 @@
 #include "framework/sysio.h"
 
 #include "testsupport.h"
+#include "testsupport/faults.h"
+#include "testsupport/strace.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,7 +31,9 @@ using namespace savegame;
 
 namespace {
 
-const QList<int> kOld = {10, 20, 30, 40, 50, 60, 70, 80};
+using fixture::SaveCase;
+using fixture::Shape;
+
 constexpr int kNew = 42;
 const QList<int> kGame = {15, 25, 35, 45, 55, 65, 75, 85};  // what "the game" writes
 
@@ -40,8 +43,6 @@ const QString kFinished = QStringLiteral(
 const QString kChanged = QStringLiteral(
     "The last save of %1 was interrupted, and another program changed its files after that.\n"
     "Nothing was written: the files are as that program left them.");
-
-enum class Shape { Small, LongVariables, TreeWithTwoNames, ShortTree };
 
 QByteArray sha256(const QByteArray &bytes)
 {
@@ -53,70 +54,23 @@ VarsDigest digest(const QByteArray &vars)
     return {vars.size(), sha256(vars.left(kVarsBufferSize))};
 }
 
-// A saved game whose save sets every attribute from kOld to kNew.
-struct Game {
-    QString dir, vars, tree, journal, otherTreeName;
-    QByteArray oldVars, newVars, oldTree, newTree;
+// The journal of a save of `game`, beside its variables file.
+QString journalOf(const SaveCase &game)
+{
+    return QDir(game.dir).filePath(QStringLiteral(".savevars.dat.kvjournal"));
+}
 
-    explicit Game(const QString &folder, Shape shape = Shape::Small)
-        : dir(folder)
-        , vars(QDir(folder).filePath(QStringLiteral("savevars.dat")))
-        , tree(QDir(folder).filePath(QStringLiteral("savetree.dat")))
-        , journal(QDir(folder).filePath(QStringLiteral(".savevars.dat.kvjournal")))
-    {
-        QDir().mkpath(dir);
-        const qsizetype varsSize = shape == Shape::LongVariables ? 200000 : 3000;
-        const qsizetype treeSize = shape == Shape::ShortTree ? 300 : 10000;
-        const QList<int> all(kAttributeCount, kNew);
-        oldVars = fixture::variables(varsSize, "Aldric", kOld);
-        newVars = fixture::variables(varsSize, "Aldric", all);
-        oldTree = fixture::tree(treeSize, kOld);
-        newTree = fixture::tree(treeSize, all);
-        fixture::write(vars, oldVars);
-        fixture::write(tree, oldTree);
-        if (shape == Shape::TreeWithTwoNames) {
-            otherTreeName = QDir(dir).filePath(QStringLiteral("snapshot.dat"));
-            ::link(QFile::encodeName(tree).constData(), QFile::encodeName(otherTreeName).constData());
-        }
-    }
-
-    // What a save from kOld to kNew journals.
-    JournalEntry entry() const
-    {
-        JournalEntry e;
-        e.treeName = QStringLiteral("savetree.dat");
-        e.oldBlock = oldTree.left(kTreeBlockSize);
-        e.newBlock = newTree.left(kTreeBlockSize);
-        e.oldVars = digest(oldVars);
-        e.newVars = digest(newVars);
-        return e;
-    }
-
-    QStringList leftovers() const
-    {
-        return QDir(dir).entryList({QStringLiteral("*.kvsave-*"), QStringLiteral("*.kvjournal")},
-                                   QDir::AllEntries | QDir::Hidden | QDir::System);
-    }
-
-    // Empty when both files are old or both new and nothing is left over.
-    QString check() const
-    {
-        const QByteArray v = fixture::read(vars), t = fixture::read(tree);
-        if (v != oldVars && v != newVars)
-            return QStringLiteral("the variables file is neither old nor new");
-        if (t != oldTree && t != newTree)
-            return QStringLiteral("the tree file is neither old nor new");
-        if ((v == newVars) != (t == newTree))
-            return QStringLiteral("the two files disagree");
-        if (!leftovers().isEmpty())
-            return QStringLiteral("left over: ") + leftovers().join(QLatin1Char(' '));
-        if (!otherTreeName.isEmpty() && fixture::read(otherTreeName) != oldTree)
-            return QStringLiteral("the tree file's other name changed");
-        return QString();
-    }
-    // A crash left the variables file new and the tree file old.
-    bool halfSaved() const { return fixture::read(vars) == newVars && fixture::read(tree) == oldTree; }
-};
+// What a save of `game` journals.
+JournalEntry entryOf(const SaveCase &game)
+{
+    JournalEntry e;
+    e.treeName = QStringLiteral("savetree.dat");
+    e.oldBlock = game.oldTree.left(kTreeBlockSize);
+    e.newBlock = game.newTree.left(kTreeBlockSize);
+    e.oldVars = digest(game.oldVars);
+    e.newVars = digest(game.newVars);
+    return e;
+}
 
 // Opens the saved game as the program does and returns the texts shown.
 QStringList openAndTell(const QString &vars, bool *opened = nullptr)
@@ -164,7 +118,6 @@ const QString kLinkRefused = QStringLiteral(
 
 } // namespace
 
-Q_DECLARE_METATYPE(Shape)
 Q_DECLARE_METATYPE(Content)
 Q_DECLARE_METATYPE(Journal)
 Q_DECLARE_METATYPE(Crafted)
@@ -216,8 +169,9 @@ void TestSaveJournal::cleanup()
 
 void TestSaveJournal::journalRoundTripsAndRefusesAnythingElse()
 {
-    const Game game(m_tmp->filePath(QStringLiteral("game")));
-    JournalEntry e = game.entry();
+    const SaveCase game(m_tmp->filePath(QStringLiteral("game")), kNew);
+    QVERIFY(game.written);
+    JournalEntry e = entryOf(game);
     e.oldVars = {};  // a save that creates the variables file
     const QByteArray bytes = e.encode();
     JournalEntry back;
@@ -292,7 +246,8 @@ void TestSaveJournal::recoveryOfHandMadeJournals()
     QFETCH(Content, treeAfter);
     QFETCH(QString, message);
 
-    const Game game(m_tmp->filePath(QStringLiteral("game")), shape);
+    const SaveCase game(m_tmp->filePath(QStringLiteral("game")), kNew, shape);
+    QVERIFY(game.written);
     const QByteArray gameVars = fixture::variables(game.oldVars.size(), "Aldric", kGame, 7);
     const QByteArray gameTree = fixture::tree(game.oldTree.size(), kGame, 8);
     const auto bytes = [&](Content c, const QByteArray &oldBytes, const QByteArray &newBytes, const QByteArray &game) {
@@ -310,19 +265,19 @@ void TestSaveJournal::recoveryOfHandMadeJournals()
     else
         fixture::write(game.tree, bytes(treeBefore, game.oldTree, game.newTree, gameTree));
 
-    QByteArray written = game.entry().encode();
+    QByteArray written = entryOf(game).encode();
     if (journal == Journal::Torn)
         written.truncate(written.size() / 2);
     else if (journal == Journal::Flipped)
         written[written.size() / 2] = char(written[written.size() / 2] ^ 1);
     else if (journal == Journal::Empty)
         written.clear();
-    QVERIFY(fixture::write(game.journal, written));
+    QVERIFY(fixture::write(journalOf(game), written));
     // A running save holds its journal with an open-file-description lock,
     // which conflicts with the recovery's even within one process.
     SharedFile running;
     if (journal == Journal::Locked)
-        QVERIFY(running.open(game.journal, SharedFile::ReadWriteExclusive));
+        QVERIFY(running.open(journalOf(game), SharedFile::ReadWriteExclusive));
 
     bool opened = false;
     const QStringList told = openAndTell(game.vars, &opened);
@@ -334,7 +289,7 @@ void TestSaveJournal::recoveryOfHandMadeJournals()
         QCOMPARE(fixture::read(game.tree), bytes(treeAfter, game.oldTree, game.newTree, gameTree));
     if (!game.otherTreeName.isEmpty())
         QCOMPARE(fixture::read(game.otherTreeName), game.oldTree);
-    QCOMPARE(QFileInfo::exists(game.journal), journal == Journal::Locked);
+    QCOMPARE(QFileInfo::exists(journalOf(game)), journal == Journal::Locked);
     QCOMPARE(interruptedSavePending(game.vars), journal == Journal::Locked);
 
     // The user is told once.
@@ -344,7 +299,7 @@ void TestSaveJournal::recoveryOfHandMadeJournals()
         running.close();
         QCOMPARE(openAndTell(game.vars), QStringList{kFinished.arg(game.vars)});
         QCOMPARE(fixture::read(game.tree), game.newTree);
-        QVERIFY(!QFileInfo::exists(game.journal));
+        QVERIFY(!QFileInfo::exists(journalOf(game)));
     }
 }
 
@@ -374,15 +329,16 @@ void TestSaveJournal::craftedFolderChangesNothing()
     const QByteArray outsideBytes = QByteArray("# ~/.bashrc: executed by bash(1) for non-login shells.\n").repeated(20);
     QVERIFY(fixture::write(outside, outsideBytes));
 
-    Game game(m_tmp->filePath(QStringLiteral("downloads/game")));
+    SaveCase game(m_tmp->filePath(QStringLiteral("downloads/game")), kNew);
+    QVERIFY(game.written);
     // The variables file new, as a real interrupted save would leave it, so
     // that every other rule of the recovery would let the block be written.
     QVERIFY(fixture::write(game.vars, game.newVars));
     const auto link = [](const QString &target, const QString &at) {
         return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()) == 0;
     };
-    JournalEntry e = game.entry();
-    QString named = game.journal;
+    JournalEntry e = entryOf(game);
+    QString named = journalOf(game);
     const auto attack = [&](const QString &name, const QByteArray &victim) {
         e.treeName = name;
         e.oldBlock = victim.left(kTreeBlockSize);
@@ -400,7 +356,7 @@ void TestSaveJournal::craftedFolderChangesNothing()
         // written through the link.
         e.oldBlock = outsideBytes.left(kTreeBlockSize);
         e.newBlock = e.oldBlock;
-        e.newBlock[kAttributes[0].thirdCopy] = 'X';
+        fixture::setCopy(e.newBlock, 0, 2, 'X');
         named = game.tree;
         break;
     }
@@ -408,7 +364,7 @@ void TestSaveJournal::craftedFolderChangesNothing()
         e.treeName = QStringLiteral("savevars.dat");
         e.oldBlock = game.newVars.left(kTreeBlockSize);
         e.newBlock = e.oldBlock;
-        e.newBlock[kAttributes[0].thirdCopy] = 'X';
+        fixture::setCopy(e.newBlock, 0, 2, 'X');
         break;
     case Crafted::NamesAFolder:
         QVERIFY(QDir(game.dir).mkdir(QStringLiteral("sub")));
@@ -418,17 +374,17 @@ void TestSaveJournal::craftedFolderChangesNothing()
         e.newBlock[0] = char(e.newBlock[0] ^ 0x55);
         break;
     case Crafted::JournalIsALinkOut:
-        QVERIFY(link(outside, game.journal));
+        QVERIFY(link(outside, journalOf(game)));
         break;
     case Crafted::JournalIsAFifo:
-        QVERIFY(::mkfifo(QFile::encodeName(game.journal).constData(), 0600) == 0);
+        QVERIFY(::mkfifo(QFile::encodeName(journalOf(game)).constData(), 0600) == 0);
         break;
     case Crafted::JournalIsAFolder:
-        QVERIFY(QDir().mkdir(game.journal));
+        QVERIFY(QDir().mkdir(journalOf(game)));
         break;
     }
-    if (!QFileInfo(game.journal).isSymLink() && !QFileInfo(game.journal).exists())
-        QVERIFY(fixture::write(game.journal, e.encode()));
+    if (!QFileInfo(journalOf(game)).isSymLink() && !QFileInfo(journalOf(game)).exists())
+        QVERIFY(fixture::write(journalOf(game), e.encode()));
     const QByteArray treeBefore = QFileInfo(game.tree).isSymLink() ? QByteArray() : fixture::read(game.tree);
 
     bool opened = true;
@@ -440,7 +396,7 @@ void TestSaveJournal::craftedFolderChangesNothing()
     if (!treeBefore.isNull())
         QCOMPARE(fixture::read(game.tree), treeBefore);
     // Left for the user, who is told how to remove it.
-    QVERIFY(QFileInfo(game.journal).isSymLink() || QFileInfo::exists(game.journal));
+    QVERIFY(QFileInfo(journalOf(game)).isSymLink() || QFileInfo::exists(journalOf(game)));
     QVERIFY(interruptedSavePending(game.vars));
     QVERIFY(QFileInfo::exists(QDir(game.dir).filePath(QStringLiteral("sub"))) == (crafted == Crafted::NamesAFolder));
 }
@@ -459,9 +415,10 @@ void TestSaveJournal::unfinishableRecoveryRefusesTheOpenAndKeepsTheJournal()
 {
     QFETCH(bool, treeHeld);
     QFETCH(QString, message);
-    const Game game(m_tmp->filePath(QStringLiteral("game")));
+    const SaveCase game(m_tmp->filePath(QStringLiteral("game")), kNew);
+    QVERIFY(game.written);
     fixture::write(game.vars, game.newVars);
-    fixture::write(game.journal, game.entry().encode());
+    fixture::write(journalOf(game), entryOf(game).encode());
 
     {
         SharedFile other;
@@ -475,7 +432,7 @@ void TestSaveJournal::unfinishableRecoveryRefusesTheOpenAndKeepsTheJournal()
         QCOMPARE(told, QStringList{message.arg(game.tree)});
         QVERIFY(!opened);
         QCOMPARE(fixture::read(game.tree), game.oldTree);
-        QVERIFY(QFileInfo::exists(game.journal));
+        QVERIFY(QFileInfo::exists(journalOf(game)));
     }
     QCOMPARE(openAndTell(game.vars), QStringList{kFinished.arg(game.vars)});
     QCOMPARE(game.check(), QString());
@@ -498,7 +455,8 @@ void TestSaveJournal::saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk()
     QFETCH(Shape, shape);
     QFETCH(bool, restore);
     QFETCH(bool, withTree);
-    const Game game(m_tmp->filePath(QStringLiteral("game")), shape);
+    const SaveCase game(m_tmp->filePath(QStringLiteral("game")), kNew, shape);
+    QVERIFY(game.written);
     if (!withTree)
         QVERIFY(QFile::remove(game.tree));
     // A restore puts the backup of kOld back over a saved game of kNew.
@@ -522,23 +480,25 @@ void TestSaveJournal::saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk()
     };
     QList<Call> calls;
     std::optional<JournalEntry> atRename;
-    sysio::setInjector([&](sysio::Op op, const char *path) {
-        const QString p = QString::fromLocal8Bit(path);
-        calls.append({op, p, QFileInfo::exists(game.journal)});
-        if (op == sysio::Op::Rename && p == QFileInfo(game.vars).canonicalFilePath() && calls.last().journal) {
-            JournalEntry e;
-            if (JournalEntry::decode(fixture::read(game.journal), &e))
-                atRename = e;
-        }
-        return 0;
-    });
-    const bool saved = restore ? editor.doc.RestoreBackup() : editor.doc.DoFileSave();
-    sysio::setInjector({});
+    bool saved = false;
+    {
+        const faults::Injecting watching([&](sysio::Op op, const char *path) {
+            const QString p = QString::fromLocal8Bit(path);
+            calls.append({op, p, QFileInfo::exists(journalOf(game))});
+            if (op == sysio::Op::Rename && p == QFileInfo(game.vars).canonicalFilePath() && calls.last().journal) {
+                JournalEntry e;
+                if (JournalEntry::decode(fixture::read(journalOf(game)), &e))
+                    atRename = e;
+            }
+            return 0;
+        });
+        saved = restore ? editor.doc.RestoreBackup() : editor.doc.DoFileSave();
+    }
     QVERIFY2(saved && editor.host.boxes.isEmpty(), qPrintable(editor.host.texts().join('\n')));
     QCOMPARE(fixture::read(game.vars), after);
-    QVERIFY(!QFileInfo::exists(game.journal));
+    QVERIFY(!QFileInfo::exists(journalOf(game)));
 
-    const bool journalled = std::any_of(calls.cbegin(), calls.cend(), [&](const Call &c) { return c.path == game.journal; });
+    const bool journalled = std::any_of(calls.cbegin(), calls.cend(), [&](const Call &c) { return c.path == journalOf(game); });
     QCOMPARE(journalled, withTree);
     if (!withTree)
         return;
@@ -556,7 +516,7 @@ void TestSaveJournal::saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk()
     for (qsizetype i = 0; i < calls.size(); ++i) {
         if (calls[i].op == sysio::Op::Fsync)
             lastFsync = i;
-        if (calls[i].op == sysio::Op::Unlink && calls[i].path == game.journal)
+        if (calls[i].op == sysio::Op::Unlink && calls[i].path == journalOf(game))
             removal = i;
     }
     QVERIFY(lastFsync >= 0 && calls[lastFsync].journal);
@@ -581,7 +541,8 @@ void TestSaveJournal::crashAtEveryCallOfASaveOrRestoreIsRecovered()
     QFETCH(Shape, shape);
     QFETCH(bool, restore);
     QFETCH(int, kept);
-    Game game(m_tmp->filePath(QStringLiteral("game")), shape);
+    SaveCase game(m_tmp->filePath(QStringLiteral("game")), kNew, shape);
+    QVERIFY(game.written);
     const QString store = QFile::decodeName(backups::Store().folderFor(game.vars));
     if (restore) {
         CommittingDocument saver(kNew);
@@ -599,7 +560,7 @@ void TestSaveJournal::crashAtEveryCallOfASaveOrRestoreIsRecovered()
         CommittingDocument editor(kNew);
         editor.doc.SetBackupsKept(kept);
         QVERIFY(editor.doc.OpenDocumentFile(game.vars));
-        sysio::setInjector([&](sysio::Op, const char *) {
+        const faults::Injecting imaging([&](sysio::Op, const char *) {
             const QString image = m_tmp->filePath(QStringLiteral("image-%1").arg(images.size()));
             copyFolder(game.dir, image);
             copyFolder(store, image + QStringLiteral("-store"));
@@ -607,17 +568,12 @@ void TestSaveJournal::crashAtEveryCallOfASaveOrRestoreIsRecovered()
             return 0;
         });
         QVERIFY(restore ? editor.doc.RestoreBackup() : editor.doc.DoFileSave());
-        sysio::setInjector({});
     }
     QVERIFY(images.size() > 10);
 
     int finished = 0;
     for (qsizetype n = 0; n < images.size(); ++n) {
-        Game image = game;
-        image.dir = images[n];
-        image.vars = QDir(image.dir).filePath(QStringLiteral("savevars.dat"));
-        image.tree = QDir(image.dir).filePath(QStringLiteral("savetree.dat"));
-        image.journal = QDir(image.dir).filePath(QStringLiteral(".savevars.dat.kvjournal"));
+        const SaveCase image = game.in(images[n]);
         // A restore's journal names a backup of the saved game, which the
         // image's recovery looks for among its own.
         copyFolder(images[n] + QStringLiteral("-store"), QFile::decodeName(backups::Store().folderFor(image.vars)));
@@ -655,48 +611,35 @@ void TestSaveJournal::killedAtEverySystemCallUnderStrace()
 {
     QFETCH(Shape, shape);
     QFETCH(QString, syscall);
-    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-    if (strace.isEmpty())
-        QSKIP("strace is not installed");
+    const auto args = [](const SaveCase &game) { return QStringList{game.vars, QString::number(kNew)}; };
 
     // A clean save, traced, to list the calls. Those of the program's start
     // (its libraries, the locale) are not the save's; openat calls of the
     // save name a file in the saved game's folder.
     QList<int> calls;
     {
-        const Game game(m_tmp->filePath(QStringLiteral("clean")), shape);
-        const QString log = m_tmp->filePath(QStringLiteral("strace.log"));
-        QProcess p;
-        p.start(strace, {"-f", "-qq", "-o", log, "-e", "trace=" + syscall, KV_SAVETOOL, game.vars, QString::number(kNew)});
-        QVERIFY(p.waitForFinished(60000));
-        if (p.exitCode() != 0 && !QFile::exists(log))
-            QSKIP("strace cannot trace here (ptrace not permitted)");
-        QCOMPARE(p.exitCode(), 0);
+        const SaveCase game(m_tmp->filePath(QStringLiteral("clean")), kNew, shape);
+        QVERIFY(game.written);
+        const strace::Run clean = strace::traced(syscall, QStringLiteral(KV_SAVETOOL), args(game));
+        if (!clean.unavailable.isEmpty())
+            QSKIP(qPrintable(clean.unavailable));
+        QCOMPARE(clean.code, 0);
         QCOMPARE(game.check(), QString());
         QCOMPARE(fixture::read(game.vars), game.newVars);
-        const QStringList lines = QString::fromLocal8Bit(fixture::read(log)).split(QLatin1Char('\n'));
-        const QRegularExpression call(QStringLiteral("\\b%1\\(").arg(syscall));
-        int n = 0;
-        for (const QString &line : lines) {
-            if (!line.contains(call))
-                continue;
-            ++n;
-            if (syscall != QLatin1String("openat") || line.contains(game.dir))
-                calls.append(n);
-        }
+        for (qsizetype i = 0; i < clean.calls.size(); ++i)
+            if (syscall != QLatin1String("openat") || clean.calls[i].contains(game.dir))
+                calls.append(int(i + 1));
     }
     QVERIFY2(!calls.isEmpty(), qPrintable(syscall + QStringLiteral(" was never called by a save")));
 
     for (int n : calls) {
-        const Game game(m_tmp->filePath(QStringLiteral("game-%1").arg(n)), shape);
-        QProcess p;
-        p.start(strace, {"-f", "-qq", "-o", "/dev/null", "-e", "trace=" + syscall, "-e",
-                         QStringLiteral("inject=%1:signal=SIGKILL:when=%2").arg(syscall).arg(n), KV_SAVETOOL, game.vars,
-                         QString::number(kNew)});
-        QVERIFY(p.waitForFinished(60000));
+        const SaveCase game(m_tmp->filePath(QStringLiteral("game-%1").arg(n)), kNew, shape);
+        QVERIFY(game.written);
+        const strace::Run run = strace::faulted(syscall, QStringLiteral("signal=SIGKILL"), n, QStringLiteral(KV_SAVETOOL), args(game));
+        QVERIFY(run.finished);
         const QByteArray where = syscall.toUtf8() + " #" + QByteArray::number(n);
         // strace ends itself with the signal that ended the save tool.
-        QVERIFY2(p.exitStatus() == QProcess::CrashExit, (where + ": the save tool was not killed").constData());
+        QVERIFY2(run.status == QProcess::CrashExit, (where + ": the save tool was not killed").constData());
         const bool half = game.halfSaved();
         bool opened = false;
         const QStringList told = openAndTell(game.vars, &opened);

@@ -7,6 +7,7 @@
 #include "res/resource.h"
 #include "savegame/karvatheditdoc.h"
 #include "testsupport.h"
+#include "testsupport/markingtranslator.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -15,34 +16,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
-
-// A pseudo-translation: every line of every text comes back between « and ».
-// A text on the screen without them never went through the translator.
-class MarkingTranslator : public QTranslator
-{
-public:
-    // The context of every text asked for, in order.
-    mutable QStringList contexts;
-
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        contexts << QString::fromUtf8(context);
-        const QString source = QString::fromUtf8(sourceText);
-        if (source.isEmpty())
-            return source;
-        QStringList lines = source.split(QLatin1Char('\n'));
-        for (QString &line : lines) {
-            if (!line.isEmpty())
-                line = QStringLiteral("«%1»").arg(line);
-        }
-        return lines.join(QLatin1Char('\n'));
-    }
-    bool isEmpty() const override { return false; }
-};
 
 void collect(QStringList &untranslated, const QString &where, const QString &text)
 {
@@ -78,7 +54,7 @@ void TestTranslatable::everyTextOfTheWindowIsTranslated()
     frame.setLockKeyReader([] { return ~0u; });
     QVERIFY(frame.LoadFrame());
     QTemporaryDir dir;
-    QVERIFY(doc.OpenDocumentFile(fixture::savedGame(dir.path()).vars));
+    QVERIFY(doc.OpenDocumentFile(fixture::SavedGame(dir.path()).vars));
     frame.OnUpdateFrameTitle();
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));

@@ -19,6 +19,36 @@ karvath-save set "$work/my save/savevars.dat" strength=1 &&
     karvath-save set "$work/hero/savevars.dat" strength=1 || { echo "karvath-save set failed"; exit 1; }
 fail=0
 
+# What the completion must offer is what the tool says it takes: its
+# commands and options as `karvath-save --help` lists them, each command's
+# own options as `karvath-save help COMMAND` lists them (every command takes
+# --help too, and -- before a FILE that starts with a dash), and the
+# attributes as `show` names them, in lower case without spaces.
+help=$(karvath-save --help) || { echo "karvath-save --help failed"; exit 1; }
+commands=$(printf '%s\n' "$help" | sed -n '/^Commands:$/,/^$/s/^  \([a-z]*\) .*/\1/p')
+options=$(printf '%s\n' "$help" | sed -n '/^Options:$/,/^$/p' | grep -o -- '--[a-z]*')
+[ -n "$commands" ] && [ -n "$options" ] || { echo "no commands or options found in karvath-save --help:"; echo "$help"; exit 1; }
+options_of()
+{
+    printf '%s\n' -- --help
+    karvath-save help "$1" | sed -n 's/^  \(--[a-z]*\) .*/\1/p'
+}
+attributes=$(karvath-save show "$work/hero/savevars.dat" | sed -n '/^Attribute /,$p' | sed '1d; s/  *[0-9].*//; s/ //g; s/.*/\L&=/')
+[ "$(printf '%s\n' "$attributes" | wc -l)" -eq 8 ] || { echo "show did not name eight attributes:"; echo "$attributes"; exit 1; }
+
+# words WORD...: the words sorted, one space apart, as expect takes them;
+# starting PREFIX WORD...: those that start with PREFIX.
+words()
+{
+    printf '%s\n' "$@" | sort | tr '\n' ' ' | sed 's/ $//'
+}
+starting()
+{
+    local prefix=$1 word
+    shift
+    words $(for word; do [[ $word == "$prefix"* ]] && echo "$word"; done)
+}
+
 # expect "<expected words, sorted, one space apart>" word...  (the last word is the one completed)
 expect()
 {
@@ -36,28 +66,27 @@ expect()
     fi
 }
 
-expect "--help --version backups check help restore set show" karvath-save ""
-expect "set show" karvath-save s
-expect "backups check help restore set show" karvath-save help ""
+expect "$(words $options $commands)" karvath-save ""
+expect "$(starting s $commands)" karvath-save s
+expect "$(words $commands)" karvath-save help ""
 expect "" karvath-save help show ""
-expect "--json" karvath-save show --j
-expect "-- --help --json" karvath-save show -
+expect "$(starting --j $(options_of show))" karvath-save show --j
+expect "$(words $(options_of show))" karvath-save show -
 expect "$work/my save/savetree.dat $work/my save/savevars.dat" karvath-save show "$work/my save/sav"
 expect "$work/my save/savevars.dat" karvath-save show --json "$work/my save/savev"
 expect "" karvath-save show "$work/my save/savevars.dat" ""
 expect "$work/my save/savevars.dat" karvath-save set "$work/my save/savev"
-expect "agility= endurance= integrity= luck= personality= speed= strength= willpower=" \
-    karvath-save set "$work/my save/savevars.dat" ""
+expect "$(words $attributes)" karvath-save set "$work/my save/savevars.dat" ""
 expect "willpower=" karvath-save set "$work/my save/savevars.dat" strength = 60 W
 expect "" karvath-save set "$work/my save/savevars.dat" strength =
 expect "" karvath-save set "$work/my save/savevars.dat" strength = 6
 expect "$work/my save/savevars.dat" karvath-save check "$work/my save/savevars.dat" "$work/my save/savev"
 expect "$work/my save/savevars.dat" karvath-save check -- "$work/my save/savev"
-expect "-- --help --json" karvath-save backups -
+expect "$(words $(options_of backups))" karvath-save backups -
 expect "$work/my save/savevars.dat" karvath-save backups --json "$work/my save/savev"
 expect "" karvath-save backups "$work/my save/savevars.dat" ""
-expect "-- --force --help" karvath-save restore -
-expect "--force" karvath-save set --f
+expect "$(words $(options_of restore))" karvath-save restore -
+expect "$(starting --f $(options_of set))" karvath-save set --f
 expect "$work/my save/savevars.dat" karvath-save set --force "$work/my save/savev"
 expect "1 2" karvath-save restore --force "$work/my\ save/savevars.dat" ""
 expect "$work/my save/savevars.dat" karvath-save restore "$work/my save/savev"

@@ -1,6 +1,7 @@
 // karvath-save as a person or a script meets it: show, check, help and the
 // exit statuses, each through a run of the real program.
 #include "clitest.h"
+#include "testsupport/markingtranslator.h"
 
 #include "cli/karvathsave.h"
 #include "savegame/backupstore.h"
@@ -15,7 +16,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <csignal>
 #include <unistd.h>
@@ -43,21 +43,6 @@ QJsonObject showJson(const QString &vars)
     const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
     return error.error == QJsonParseError::NoError ? doc.object() : QJsonObject();
 }
-
-// A pseudo-translation: every line of every text comes back between « and ».
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *, const char *sourceText, const char *, int) const override
-    {
-        QStringList lines = QString::fromUtf8(sourceText).split(QLatin1Char('\n'));
-        for (QString &line : lines)
-            if (!line.isEmpty())
-                line = QStringLiteral("«%1»").arg(line);
-        return lines.join(QLatin1Char('\n'));
-    }
-    bool isEmpty() const override { return false; }
-};
 
 QJsonArray copiesOf(const QJsonObject &shown, int row)
 {
@@ -159,7 +144,7 @@ void TestKarvathSave::showsCopiesThatDisagree()
 {
     QTemporaryDir tmp;
     // Windows-1252 letters in the name come out as UTF-8.
-    Game game(tmp.path(), kValues, "J\xe9r\xf4me \x80");
+    SavedGame game(tmp.path(), {.name = "J\xe9r\xf4me \x80"});
     setCopy(game.varsBytes, 0, 1, 11);
     setCopy(game.treeBytes, 0, 2, 12);
     setCopy(game.treeBytes, 0, 3, 13);
@@ -186,7 +171,7 @@ void TestKarvathSave::showsCopiesThatDisagree()
 void TestKarvathSave::showsASavedGameWithoutTreeFile()
 {
     QTemporaryDir tmp;
-    const Game game(tmp.path(), fixture::variables(3000, "Aldric", kValues), QByteArray());
+    const SavedGame game(tmp.path(), {.treeSize = -1});
     const Result r = run({QStringLiteral("show"), game.vars});
     QCOMPARE(r.code, 0);
     QVERIFY2(r.out.contains(QStringLiteral("Tree file    not found (%1)\n").arg(game.tree)), qPrintable(r.out));
@@ -206,7 +191,7 @@ void TestKarvathSave::showsCopiesPastTheEndOfShortFiles()
     // 80 bytes hold the second copies up to Agility (76); 150 tree bytes
     // hold the fourth copies up to Endurance (149).
     QTemporaryDir tmp;
-    const Game game(tmp.path(), fixture::variables(80, "Aldric", kValues), fixture::tree(150, kValues));
+    const SavedGame game(tmp.path(), {.varsSize = 80, .treeSize = 150});
     const QJsonObject shown = showJson(game.vars);
     QCOMPARE(shown[QStringLiteral("length")].toInteger(), 80);
     QCOMPARE(shown[QStringLiteral("treeFile")][QStringLiteral("length")].toInteger(), 150);
@@ -227,7 +212,7 @@ void TestKarvathSave::showReportsAFileThatCannotBeOpened()
     QCOMPARE(r.err, QStringLiteral("karvath-save: %1 was not found.\n").arg(missing));
 
     // Too short to hold the attributes: the window refuses it the same way.
-    const Game tiny(tmp.path(), QByteArray(40, 'x'), QByteArray());
+    const SavedGame tiny(tmp.path(), QByteArray(40, 'x'), QByteArray());
     const Result s = run({QStringLiteral("show"), tiny.vars});
     QCOMPARE(s.code, 2);
     QCOMPARE(s.err, QStringLiteral("karvath-save: An attempt was made to access %1 past its end.\n").arg(tiny.vars));
@@ -261,7 +246,7 @@ void TestKarvathSave::reportsOutputThatCannotBeWritten()
     if (output == QLatin1String("full") && !QFile::exists(QStringLiteral("/dev/full")))
         QSKIP("no /dev/full here");
     QTemporaryDir tmp;
-    const Game game(tmp.path());
+    const SavedGame game(tmp.path());
 
     QProcess p;
     if (output == QLatin1String("full")) {
@@ -343,12 +328,11 @@ void TestKarvathSave::showsControlCharactersEscaped()
             QDir().mkpath(folder);
             args = QStringList{QStringLiteral("show"), folder + QStringLiteral("/savevars.dat")};
         } else if (place == QLatin1String("set, message")) {
-            const Game game(folder, kValues, name);
+            const SavedGame game(folder, {.name = name});
             QFile::rename(game.vars, folder + QStringLiteral("/hero.dat"));
             args = QStringList{QStringLiteral("set"), folder + QStringLiteral("/hero.dat"), QStringLiteral("luck=1")};
         } else {
-            const Game game(folder, fixture::variables(3000, name, kValues),
-                            place.startsWith(QLatin1String("check")) ? QByteArray() : fixture::tree(10000, kValues));
+            const SavedGame game(folder, {.treeSize = place.startsWith(QLatin1String("check")) ? -1 : 10000, .name = name});
             if (place == QLatin1String("backups, name"))
                 backups::Store().make(game.vars, game.tree, backups::kDefaultKept);
             args = QStringList{place.section(QLatin1Char(','), 0, 0), game.vars};
@@ -371,7 +355,7 @@ void TestKarvathSave::showsControlCharactersEscaped()
 void TestKarvathSave::jsonKeepsControlCharactersAsTheyAre()
 {
     QTemporaryDir tmp;
-    const Game game(tmp.filePath(QStringLiteral("a\x1b[2J\nb")), kValues, "Al\x1b]0;x\x07" "dric");
+    const SavedGame game(tmp.filePath(QStringLiteral("a\x1b[2J\nb")), {.name = "Al\x1b]0;x\x07" "dric"});
     const QJsonObject shown = showJson(game.vars);
     QCOMPARE(shown[QStringLiteral("file")].toString(), game.vars);
     QCOMPARE(shown[QStringLiteral("name")].toString(), QStringLiteral("Al\x1b]0;x\x07" "dric"));
@@ -399,7 +383,7 @@ void TestKarvathSave::refusesANameThatIsNotUtf8()
     QFETCH(QStringList, args);
     QFETCH(QString, how);
     QTemporaryDir tmp;
-    const fixture::SavedGame game = fixture::savedGameInRawFolder(tmp.path(), "caf\xe9");
+    const fixture::SavedGame game = fixture::SavedGame::inRawFolder(tmp.path(), "caf\xe9");
     QVERIFY(game.written);
     const QByteArray rawVars = QFile::encodeName(tmp.path()) + "/caf\xe9/savevars.dat";
     const QByteArray before = fixture::readRaw(rawVars);
@@ -434,7 +418,7 @@ void TestKarvathSave::refusesANameThatIsNotUtf8FromTheCommandLine()
 {
     // The bytes as a shell passes them, which QProcess cannot: printf makes them.
     QTemporaryDir tmp;
-    const fixture::SavedGame game = fixture::savedGameInRawFolder(tmp.path(), "caf\xe9");
+    const fixture::SavedGame game = fixture::SavedGame::inRawFolder(tmp.path(), "caf\xe9");
     QVERIFY(game.written);
     QProcess p;
     p.setWorkingDirectory(tmp.path());
@@ -455,8 +439,8 @@ void TestKarvathSave::checkReportsEachProblem_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("problems");  // "%1" is the tree file's path
 
-    const QByteArray vars = fixture::variables(3000, "Aldric", kValues);
-    const QByteArray tree = fixture::tree(10000, kValues);
+    const QByteArray vars = fixture::variables(3000, "Aldric", kAttributeValues);
+    const QByteArray tree = fixture::tree(10000, kAttributeValues);
     QTest::newRow("sound") << vars << tree << 0 << QStringList();
     QTest::newRow("a saved value of 99") << fixture::variables(3000, "A", {99, 0, 99, 0, 99, 0, 99, 0})
                                          << fixture::tree(10000, {99, 0, 99, 0, 99, 0, 99, 0}) << 0 << QStringList();
@@ -466,7 +450,7 @@ void TestKarvathSave::checkReportsEachProblem_data()
     QTest::newRow("copies disagree") << vars << disagreeing << 1
                                      << QStringList{QStringLiteral("Integrity: the copies disagree (20 20 20 21)")};
 
-    QList<int> high = kValues;
+    QList<int> high = kAttributeValues;
     high[7] = 120;
     QTest::newRow("value over 99") << fixture::variables(3000, "Aldric", high) << fixture::tree(10000, high) << 1
                                    << QStringList{QStringLiteral("Luck: 120 is over 99")};
@@ -477,7 +461,7 @@ void TestKarvathSave::checkReportsEachProblem_data()
 
     QTest::newRow("missing tree file") << vars << QByteArray() << 1
                                        << QStringList{QStringLiteral("%1 was not found.")};
-    QTest::newRow("short tree file") << vars << fixture::tree(150, kValues) << 1
+    QTest::newRow("short tree file") << vars << fixture::tree(150, kAttributeValues) << 1
                                      << QStringList{QStringLiteral("Personality: the copies disagree (60 60 60 -)"),
                                                     QStringLiteral("Speed: the copies disagree (70 70 70 -)"),
                                                     QStringLiteral("Luck: the copies disagree (80 80 80 -)")};
@@ -490,7 +474,7 @@ void TestKarvathSave::checkReportsEachProblem()
     QFETCH(int, code);
     QFETCH(QStringList, problems);
     QTemporaryDir tmp;
-    const Game game(tmp.path(), vars, tree);
+    const SavedGame game(tmp.path(), vars, tree);
     const Result r = run({QStringLiteral("check"), game.vars});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, code);
@@ -506,8 +490,8 @@ void TestKarvathSave::checkTakesSeveralSavedGames()
     QTemporaryDir tmp;
     QDir(tmp.path()).mkpath(QStringLiteral("a"));
     QDir(tmp.path()).mkpath(QStringLiteral("b"));
-    const Game sound(tmp.filePath(QStringLiteral("a")));
-    const Game noTree(tmp.filePath(QStringLiteral("b")), fixture::variables(3000, "B", kValues), QByteArray());
+    const SavedGame sound(tmp.filePath(QStringLiteral("a")));
+    const SavedGame noTree(tmp.filePath(QStringLiteral("b")), {.treeSize = -1, .name = "B"});
     const QString missing = tmp.filePath(QStringLiteral("c/savevars.dat"));
 
     Result r = run({QStringLiteral("check"), sound.vars, sound.vars});
@@ -592,7 +576,7 @@ void TestKarvathSave::usageErrors()
     QFETCH(QString, message);
     QFETCH(QString, usage);
     QTemporaryDir tmp;
-    const Game game(tmp.path());
+    const SavedGame game(tmp.path());
     args.replaceInStrings(QStringLiteral("FILE"), game.vars);
     const Result r = run(args);
     QCOMPARE(r.code, 64);
@@ -619,6 +603,10 @@ void TestKarvathSave::helpAndVersion_data()
     QTest::newRow("help help") << QStringList{"help", "help"} << "Usage: karvath-save help [COMMAND]";
     QTest::newRow("set --help") << QStringList{"set", "x", "--help"} << "Usage: karvath-save set FILE ATTRIBUTE=VALUE...";
     QTest::newRow("check -h") << QStringList{"check", "-h"} << "Usage: karvath-save check FILE...";
+    QTest::newRow("help backups") << QStringList{"help", "backups"} << "Usage: karvath-save backups [--json] FILE";
+    QTest::newRow("backups --help") << QStringList{"backups", "--help"} << "Usage: karvath-save backups [--json] FILE";
+    QTest::newRow("help restore") << QStringList{"help", "restore"} << "Usage: karvath-save restore FILE [ID]";
+    QTest::newRow("restore -h") << QStringList{"restore", "x", "-h"} << "Usage: karvath-save restore FILE [ID]";
 }
 
 void TestKarvathSave::helpAndVersion()
@@ -655,12 +643,12 @@ void TestKarvathSave::everyTextGoesThroughTheTranslator()
     QTemporaryDir tmp;
     QDir(tmp.path()).mkpath(QStringLiteral("a"));
     QDir(tmp.path()).mkpath(QStringLiteral("b"));
-    QList<int> high = kValues;
+    QList<int> high = kAttributeValues;
     high[7] = 200;
-    Game game(tmp.filePath(QStringLiteral("a")), high);
+    SavedGame game(tmp.filePath(QStringLiteral("a")), {.values = high});
     setCopy(game.treeBytes, 0, 3, 13);
     fixture::write(game.tree, game.treeBytes);
-    const Game noTree(tmp.filePath(QStringLiteral("b")), fixture::variables(3000, "Aldric", kValues), QByteArray());
+    const SavedGame noTree(tmp.filePath(QStringLiteral("b")), {.treeSize = -1});
     const QString missing = tmp.filePath(QStringLiteral("c/savevars.dat"));
     QVERIFY(backups::Store().make(game.vars, game.tree, backups::kDefaultKept));
     const QList<QStringList> runs = {

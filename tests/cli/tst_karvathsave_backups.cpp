@@ -4,6 +4,7 @@
 // as such and refused by name, and a restore that fails leaves both files
 // old or new.
 #include "clitest.h"
+#include "testsupport/faults.h"
 
 #include "cli/karvathsave.h"
 #include "framework/sysio.h"
@@ -76,8 +77,6 @@ private slots:
     void everyFailingCallOfARestoreLeavesFilesOldOrNew();
     void usageErrors_data();
     void usageErrors();
-    void helpOnBothCommands_data();
-    void helpOnBothCommands();
 
 private:
     QString state() const { return m_dir->filePath(QStringLiteral("state")); }
@@ -141,7 +140,7 @@ void TestKarvathSaveBackups::setKeepsWhatTheWindowsSettingSays()
 
     // Three runs, each a load and a save: each keeps what the files held.
     QTemporaryDir tmp;
-    const Game game(tmp.path());
+    const SavedGame game(tmp.path());
     QByteArray varsBefore, treeBefore;
     for (int strength : {1, 2, 3}) {
         varsBefore = fixture::read(game.vars);
@@ -170,7 +169,7 @@ void TestKarvathSaveBackups::setKeepsWhatTheWindowsSettingSays()
 void TestKarvathSaveBackups::listsBackupsNewestFirst()
 {
     QTemporaryDir tmp;
-    const Game game(tmp.path(), kValues, "Aldric\nthe Bold");
+    const SavedGame game(tmp.path(), {.name = "Aldric\nthe Bold"});
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("luck=5")}).code, 0);
     QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("strength=99"), QStringLiteral("speed=0")}).code, 0);
@@ -203,10 +202,10 @@ void TestKarvathSaveBackups::listsBackupsNewestFirst()
 void TestKarvathSaveBackups::listsBackupsAsJson()
 {
     QTemporaryDir withTree, withoutTree;
-    const Game game(withTree.path(), kValues, "J\xe9r\xf4me");
-    const Game noTree(withoutTree.path(), fixture::variables(70000, "Aldric", kValues), QByteArray());
+    const SavedGame game(withTree.path(), {.name = "J\xe9r\xf4me"});
+    const SavedGame noTree(withoutTree.path(), {.varsSize = 70000, .treeSize = -1});
     const QDateTime before = QDateTime::currentDateTimeUtc();
-    for (const Game *g : {&game, &noTree}) {
+    for (const SavedGame *g : {&game, &noTree}) {
         QCOMPARE(run({QStringLiteral("set"), g->vars, QStringLiteral("luck=5")}).code, 0);
         QCOMPARE(run({QStringLiteral("set"), g->vars, QStringLiteral("luck=6")}).code, 0);
     }
@@ -258,8 +257,7 @@ void TestKarvathSaveBackups::restoreGivesBothFilesBackByteForByte()
     QFETCH(int, varsSize);
     QFETCH(int, treeSize);
     QTemporaryDir tmp;
-    const Game game(tmp.path(), fixture::variables(varsSize, "Aldric", kValues),
-                    treeSize < 0 ? QByteArray() : fixture::tree(treeSize, kValues));
+    const SavedGame game(tmp.path(), {.varsSize = varsSize, .treeSize = treeSize});
     QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("strength=60"), QStringLiteral("luck=1")}).code, 0);
 
     // The game plays on and writes where the tool never writes: past the
@@ -316,7 +314,7 @@ void TestKarvathSaveBackups::restoreRefusesABackupThatIsNotThere()
     QFETCH(QString, id);
     QFETCH(int, code);
     QTemporaryDir tmp;
-    const Game game(tmp.path());
+    const SavedGame game(tmp.path());
     QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("strength=60")}).code, 0);
     const QByteArray vars = fixture::read(game.vars), tree = fixture::read(game.tree);
 
@@ -336,7 +334,7 @@ void TestKarvathSaveBackups::restoreRefusesABackupThatIsNotThere()
 void TestKarvathSaveBackups::aSavedGameWithoutBackups()
 {
     QTemporaryDir tmp;
-    const Game game(tmp.path());
+    const SavedGame game(tmp.path());
     const QString none = QStringLiteral("karvath-save: There are no backups of %1.\n").arg(game.vars);
 
     Result r = run({QStringLiteral("backups"), game.vars});
@@ -369,7 +367,7 @@ void TestKarvathSaveBackups::aSavedGameWithoutBackups()
 void TestKarvathSaveBackups::damagedBackupsAreListedMarkedAndRefused()
 {
     QTemporaryDir tmp;
-    const Game game(tmp.path());
+    const SavedGame game(tmp.path());
     QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("luck=5")}).code, 0);
     const QByteArray vars = fixture::read(game.vars), tree = fixture::read(game.tree);
     // Backup 2 a link to a sound copy of backup 1; backup 3 a copy with a
@@ -430,7 +428,7 @@ void TestKarvathSaveBackups::damagedBackupsAreListedMarkedAndRefused()
 void TestKarvathSaveBackups::restoreRefusesWhenAnotherProgramChangedTheFiles()
 {
     QTemporaryDir tmp;
-    const Game game(tmp.path());
+    const SavedGame game(tmp.path());
     QVERIFY(backups::Store().make(game.vars, game.tree, backups::kDefaultKept));
     const QByteArray current = fixture::variables(3000, "Aldric", kCurrent);
     fixture::write(game.vars, current);
@@ -457,7 +455,7 @@ void TestKarvathSaveBackups::everyFailingCallOfARestoreLeavesFilesOldOrNew()
     // backup back (new) or leaves what is there (old).
     struct Setup {
         QTemporaryDir tmp;
-        Game game{tmp.path()};
+        SavedGame game{tmp.path()};
         QByteArray oldVars = fixture::variables(3000, "Aldric", kCurrent);
         QByteArray oldTree = fixture::tree(10000, kCurrent);
         Setup()
@@ -468,35 +466,27 @@ void TestKarvathSaveBackups::everyFailingCallOfARestoreLeavesFilesOldOrNew()
         }
     };
 
-    int calls = 0;
+    qsizetype calls = 0;
     {
         Setup s;
         CapturingConsole console;
         KarvathSave tool(console);
-        sysio::setInjector([&](sysio::Op, const char *) { return ++calls, 0; });
-        QCOMPARE(tool.run({QStringLiteral("restore"), s.game.vars}), 0);
-        sysio::setInjector({});
+        int code = -1;
+        calls = faults::callsOf([&] { code = tool.run({QStringLiteral("restore"), s.game.vars}); }).size();
+        QCOMPARE(code, 0);
         QCOMPARE(fixture::read(s.game.vars), s.game.varsBytes);
     }
     QVERIFY(calls > 0);
 
     int failed = 0;
-    for (int n = 0; n < calls; ++n) {
+    for (qsizetype n = 0; n < calls; ++n) {
         Setup s;
         CapturingConsole console;
         int code = -1;
         {
             KarvathSave tool(console);
-            int index = 0;
-            sysio::Op failedOp{};
-            sysio::setInjector([&](sysio::Op op, const char *) {
-                if (index++ != n)
-                    return 0;
-                failedOp = op;
-                return EIO;
-            });
+            const faults::FailingCall failing(n, EIO);
             code = tool.run({QStringLiteral("restore"), s.game.vars});
-            sysio::setInjector({});
         }
         const QByteArray where = "call " + QByteArray::number(n) + ": exit " + QByteArray::number(code) + ": "
                                  + console.errText.toUtf8();
@@ -552,7 +542,7 @@ void TestKarvathSaveBackups::usageErrors()
     QFETCH(QString, message);
     QFETCH(QString, usage);
     QTemporaryDir tmp;
-    const Game game(tmp.path());
+    const SavedGame game(tmp.path());
     QVERIFY(backups::Store().make(game.vars, game.tree, backups::kDefaultKept));
     fixture::write(game.vars, fixture::variables(3000, "Aldric", kCurrent));
     args.replaceInStrings(QStringLiteral("FILE"), game.vars);
@@ -564,26 +554,5 @@ void TestKarvathSaveBackups::usageErrors()
     QCOMPARE(listedIds(game.vars), QStringList{"1"});
 }
 
-void TestKarvathSaveBackups::helpOnBothCommands_data()
-{
-    QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("firstLine");
-    QTest::newRow("help backups") << QStringList{"help", "backups"} << "Usage: karvath-save backups [--json] FILE";
-    QTest::newRow("backups --help") << QStringList{"backups", "--help"} << "Usage: karvath-save backups [--json] FILE";
-    QTest::newRow("help restore") << QStringList{"help", "restore"} << "Usage: karvath-save restore FILE [ID]";
-    QTest::newRow("restore -h") << QStringList{"restore", "x", "-h"} << "Usage: karvath-save restore FILE [ID]";
-}
-
-void TestKarvathSaveBackups::helpOnBothCommands()
-{
-    QFETCH(QStringList, args);
-    QFETCH(QString, firstLine);
-    const Result r = run(args);
-    QCOMPARE(r.code, 0);
-    QCOMPARE(r.err, QString());
-    QCOMPARE(r.out.section(QLatin1Char('\n'), 0, 0), firstLine);
-    QVERIFY(r.out.endsWith(QLatin1Char('\n')));
-}
-
 QTEST_GUILESS_MAIN(TestKarvathSaveBackups)
-#include "tst_karvathsavebackups.moc"
+#include "tst_karvathsave_backups.moc"

@@ -29,13 +29,20 @@
 
 namespace {
 
-const QList<int> kOld = {10, 20, 30, 40, 50, 60, 70, 80};
+using fixture::kAttributeValues;
+using fixture::SavedGame;
+using fixture::TreeFile;
+using fixture::VarsFile;
+using fixture::withCopies;
+
 // Ids for the setgid folder: a user who is no one else (nobody) and two
 // groups no one is in.
 constexpr uint kUser = 65534;
 constexpr uint kFolderGroup = 54321;
 constexpr uint kOtherGroup = 54322;
 constexpr uint8_t kNew = 42;
+// What every attribute holds after a save.
+const QList<int> kSaved(savegame::kAttributeCount, kNew);
 constexpr qint64 MiB = 1 << 20;
 
 struct Extent {
@@ -56,30 +63,11 @@ bool makeVariables(const QString &path, qint64 size, const Layout &data)
     const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     bool ok = fd >= 0 && ::ftruncate(fd, size) == 0;
     for (const Extent &e : data) {
-        const QByteArray bytes = e.offset == 0 ? fixture::variables(e.length, "Aldric", kOld)
+        const QByteArray bytes = e.offset == 0 ? fixture::variables(e.length, "Aldric", kAttributeValues)
                                                : fixture::pattern(e.length, int(e.offset % 89));
         ok = ok && ::pwrite(fd, bytes.constData(), size_t(bytes.size()), e.offset) == bytes.size();
     }
     return ::close(fd) == 0 && ok;
-}
-
-// What a save of kNew makes of a file's bytes.
-QByteArray savedVariables(QByteArray bytes)
-{
-    for (const savegame::Attribute &a : savegame::kAttributes)
-        for (int offset : {a.firstCopy, a.secondCopy})
-            if (offset < bytes.size())
-                bytes[offset] = char(kNew);
-    return bytes;
-}
-
-QByteArray savedTree(QByteArray bytes)
-{
-    for (const savegame::Attribute &a : savegame::kAttributes)
-        for (int offset : {a.thirdCopy, a.fourthCopy})
-            if (offset < bytes.size())
-                bytes[offset] = char(kNew);
-    return bytes;
 }
 
 struct stat statOf(const QString &path)
@@ -98,20 +86,6 @@ bool hardLink(const QString &from, const QString &to)
 {
     return ::link(native(from).constData(), native(to).constData()) == 0;
 }
-
-// A saved game's folder with the usual pair of files.
-struct Game {
-    QString dir, vars, tree;
-
-    explicit Game(const QString &folder, qint64 treeSize = 10000)
-    {
-        const fixture::SavedGame made =
-            fixture::savedGame(folder, fixture::variables(3000, "Aldric", kOld), fixture::tree(treeSize, kOld));
-        dir = made.dir;
-        vars = made.vars;
-        tree = made.tree;
-    }
-};
 
 // Runs a tool of the acl package; false when it is missing or fails.
 bool runAclTool(const QString &tool, const QStringList &args, QByteArray *out = nullptr)
@@ -179,7 +153,7 @@ bool fillAllBut(const QString &folder, int pages)
 
 Q_DECLARE_METATYPE(Layout)
 
-class TestSaveReplace : public QObject
+class TestKarvathEditDocReplace : public QObject
 {
     Q_OBJECT
 
@@ -198,7 +172,7 @@ private slots:
     void fullDiskDuringTheTreeWrite();
 };
 
-void TestSaveReplace::carriesBytesPastTheBufferFromDisk_data()
+void TestKarvathEditDocReplace::carriesBytesPastTheBufferFromDisk_data()
 {
     QTest::addColumn<qint64>("size");
     QTest::addColumn<Layout>("data");
@@ -214,13 +188,13 @@ void TestSaveReplace::carriesBytesPastTheBufferFromDisk_data()
     }
 }
 
-void TestSaveReplace::carriesBytesPastTheBufferFromDisk()
+void TestKarvathEditDocReplace::carriesBytesPastTheBufferFromDisk()
 {
     QFETCH(qint64, size);
     QFETCH(Layout, data);
     QFETCH(bool, elsewhere);
     QTemporaryDir tmp;
-    Game game(tmp.filePath(QStringLiteral("game")));
+    SavedGame game(tmp.filePath(QStringLiteral("game")));
     QVERIFY(makeVariables(game.vars, size, data));
     const QByteArray before = fixture::read(game.vars);
     const qint64 dataBefore = allocated(game.vars);
@@ -233,7 +207,7 @@ void TestSaveReplace::carriesBytesPastTheBufferFromDisk()
     QVERIFY(elsewhere ? editor.doc.DoSave(target) : editor.doc.DoFileSave());
     QCOMPARE(editor.host.texts(), QStringList());
 
-    QCOMPARE(fixture::read(target), savedVariables(before));
+    QCOMPARE(fixture::read(target), withCopies(before, kSaved, VarsFile));
     if (elsewhere)
         QCOMPARE(fixture::read(game.vars), before);
     if (dataBefore < size)
@@ -242,11 +216,11 @@ void TestSaveReplace::carriesBytesPastTheBufferFromDisk()
     QVERIFY(fixture::leftovers(game.dir).isEmpty());
 }
 
-void TestSaveReplace::refusesToCutALongFileGoneSinceTheOpen()
+void TestKarvathEditDocReplace::refusesToCutALongFileGoneSinceTheOpen()
 {
     // Only the first 65,535 bytes were read; the rest went with the file.
     QTemporaryDir tmp;
-    Game game(tmp.path());
+    SavedGame game(tmp.path());
     QVERIFY(makeVariables(game.vars, 100000, {{0, 100000}}));
     CommittingDocument editor(kNew);
     QVERIFY(editor.doc.OpenDocumentFile(game.vars));
@@ -256,11 +230,11 @@ void TestSaveReplace::refusesToCutALongFileGoneSinceTheOpen()
     QCOMPARE(editor.host.saveAsProposals, QStringList{game.vars});
     QCOMPARE(editor.host.texts(), QStringList{QStringLiteral("%1 was not found.").arg(game.vars)});
     QVERIFY(!QFileInfo::exists(game.vars));
-    QCOMPARE(fixture::read(game.tree), fixture::tree(10000, kOld));
+    QCOMPARE(fixture::read(game.tree), game.treeBytes);
     QVERIFY(fixture::leftovers(game.dir).isEmpty());
 }
 
-void TestSaveReplace::otherNamesKeepTheOldPair_data()
+void TestKarvathEditDocReplace::otherNamesKeepTheOldPair_data()
 {
     QTest::addColumn<bool>("varsLinked");
     QTest::addColumn<bool>("treeLinked");
@@ -273,21 +247,21 @@ void TestSaveReplace::otherNamesKeepTheOldPair_data()
     QTest::newRow("sparse 64 MiB tree file in a snapshot") << true << true << 64 * MiB;
 }
 
-void TestSaveReplace::otherNamesKeepTheOldPair()
+void TestKarvathEditDocReplace::otherNamesKeepTheOldPair()
 {
     QFETCH(bool, varsLinked);
     QFETCH(bool, treeLinked);
     QFETCH(qint64, treeSize);
     QTemporaryDir tmp;
-    Game game(tmp.filePath(QStringLiteral("game")), 0);
+    SavedGame game(tmp.filePath(QStringLiteral("game")), {.treeSize = 0});
     if (treeSize > 10000) {
-        QVERIFY(fixture::write(game.tree, fixture::tree(4096, kOld)));
+        QVERIFY(fixture::write(game.tree, fixture::tree(4096, kAttributeValues)));
         QVERIFY(QFile(game.tree).resize(treeSize));
     } else {
-        QVERIFY(fixture::write(game.tree, fixture::tree(treeSize, kOld)));
+        QVERIFY(fixture::write(game.tree, fixture::tree(treeSize, kAttributeValues)));
     }
     // A snapshot as `cp -al` or a backup tool makes one.
-    const Game snapshot(tmp.filePath(QStringLiteral("snapshot")));
+    const SavedGame snapshot(tmp.filePath(QStringLiteral("snapshot")));
     if (varsLinked)
         QVERIFY(QFile::remove(snapshot.vars) && hardLink(game.vars, snapshot.vars));
     if (treeLinked)
@@ -301,10 +275,10 @@ void TestSaveReplace::otherNamesKeepTheOldPair()
     QVERIFY(editor.doc.DoFileSave());
     QCOMPARE(editor.host.texts(), QStringList());
 
-    QCOMPARE(fixture::read(game.vars), savedVariables(oldVars));
-    QCOMPARE(fixture::read(game.tree), savedTree(oldTree));
-    QCOMPARE(fixture::read(snapshot.vars), varsLinked ? oldVars : fixture::variables(3000, "Aldric", kOld));
-    QCOMPARE(fixture::read(snapshot.tree), treeLinked ? oldTree : fixture::tree(10000, kOld));
+    QCOMPARE(fixture::read(game.vars), withCopies(oldVars, kSaved, VarsFile));
+    QCOMPARE(fixture::read(game.tree), withCopies(oldTree, kSaved, TreeFile));
+    QCOMPARE(fixture::read(snapshot.vars), varsLinked ? oldVars : snapshot.varsBytes);
+    QCOMPARE(fixture::read(snapshot.tree), treeLinked ? oldTree : snapshot.treeBytes);
     // A tree file with one name is written in place: only its first block.
     QCOMPARE(statOf(game.tree).st_ino == treeInode, !treeLinked);
     QVERIFY(allocated(game.tree) <= treeData + 65536);
@@ -316,10 +290,10 @@ void TestSaveReplace::otherNamesKeepTheOldPair()
     QCOMPARE(other.open(game.tree, SharedFile::ReadDenyWrite).cause, FileCause::SharingViolation);
     QVERIFY(editor.doc.DoFileSave());
     QCOMPARE(editor.host.texts(), QStringList());
-    QCOMPARE(fixture::read(snapshot.tree), treeLinked ? oldTree : fixture::tree(10000, kOld));
+    QCOMPARE(fixture::read(snapshot.tree), treeLinked ? oldTree : snapshot.treeBytes);
 }
 
-void TestSaveReplace::keepsExtendedAttributesAndGainsNoPermission_data()
+void TestKarvathEditDocReplace::keepsExtendedAttributesAndGainsNoPermission_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("setfacl");
@@ -335,7 +309,7 @@ void TestSaveReplace::keepsExtendedAttributesAndGainsNoPermission_data()
     QTest::newRow("tree file with a second name") << "tree" << namedUser << true << false << false;
 }
 
-void TestSaveReplace::keepsExtendedAttributesAndGainsNoPermission()
+void TestKarvathEditDocReplace::keepsExtendedAttributesAndGainsNoPermission()
 {
     QFETCH(QString, file);
     QFETCH(QStringList, setfacl);
@@ -343,8 +317,8 @@ void TestSaveReplace::keepsExtendedAttributesAndGainsNoPermission()
     QFETCH(bool, aclRefused);
     QFETCH(bool, folderDefault);
     QTemporaryDir tmp;
-    Game game(tmp.filePath(QStringLiteral("game")));
-    const Game snapshot(tmp.filePath(QStringLiteral("snapshot")));
+    SavedGame game(tmp.filePath(QStringLiteral("game")));
+    const SavedGame snapshot(tmp.filePath(QStringLiteral("snapshot")));
     QVERIFY(QFile::remove(snapshot.tree) && hardLink(game.tree, snapshot.tree));
     const QString path = file == QLatin1String("vars") ? game.vars : game.tree;
     QVERIFY(::chmod(native(path).constData(), 0664) == 0);
@@ -376,7 +350,7 @@ void TestSaveReplace::keepsExtendedAttributesAndGainsNoPermission()
     sysio::setInjector({});
     QVERIFY(saved);
     QCOMPARE(editor.host.texts(), QStringList());
-    QCOMPARE(fixture::read(game.vars), savedVariables(fixture::variables(3000, "Aldric", kOld)));
+    QCOMPARE(fixture::read(game.vars), withCopies(game.varsBytes, kSaved, VarsFile));
 
     const mode_t modeAfter = statOf(path).st_mode & 07777;
     QVERIFY2((modeAfter & ~modeBefore) == 0,
@@ -394,7 +368,7 @@ void TestSaveReplace::keepsExtendedAttributesAndGainsNoPermission()
     }
 }
 
-void TestSaveReplace::keepsTheOldGroupInASetgidFolder_data()
+void TestKarvathEditDocReplace::keepsTheOldGroupInASetgidFolder_data()
 {
     QTest::addColumn<bool>("asRoot");     // else as kUser, a child with dropped privileges
     QTest::addColumn<uint>("oldGroup");   // the variables file's group before the save
@@ -409,7 +383,7 @@ void TestSaveReplace::keepsTheOldGroupInASetgidFolder_data()
     QTest::newRow("a user, a group they are not in") << false << kOtherGroup << kFolderGroup << 0600u;
 }
 
-void TestSaveReplace::keepsTheOldGroupInASetgidFolder()
+void TestKarvathEditDocReplace::keepsTheOldGroupInASetgidFolder()
 {
     QFETCH(bool, asRoot);
     QFETCH(uint, oldGroup);
@@ -419,7 +393,7 @@ void TestSaveReplace::keepsTheOldGroupInASetgidFolder()
         QSKIP("only root can give a folder and files groups of other users here");
     QTemporaryDir tmp;
     QVERIFY(::chmod(native(tmp.path()).constData(), 0755) == 0);
-    const Game game(tmp.filePath(QStringLiteral("game")));
+    const SavedGame game(tmp.filePath(QStringLiteral("game")));
     const uid_t owner = asRoot ? 0 : kUser;
     // The folder passes its group to every file made in it.
     QVERIFY(::chown(native(game.dir).constData(), owner, kFolderGroup) == 0);
@@ -446,7 +420,7 @@ void TestSaveReplace::keepsTheOldGroupInASetgidFolder()
         QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
                  p.readAllStandardOutput() + p.readAllStandardError());
     }
-    QCOMPARE(fixture::read(game.vars), savedVariables(fixture::variables(3000, "Aldric", kOld)));
+    QCOMPARE(fixture::read(game.vars), withCopies(game.varsBytes, kSaved, VarsFile));
     const struct stat vars = statOf(game.vars);
     QCOMPARE(uint(vars.st_uid), uint(owner));
     QCOMPARE(uint(vars.st_gid), groupAfter);
@@ -458,7 +432,7 @@ void TestSaveReplace::keepsTheOldGroupInASetgidFolder()
     QCOMPARE(fixture::leftovers(game.dir), QStringList());
 }
 
-void TestSaveReplace::fullDiskDuringTheTreeWrite_data()
+void TestKarvathEditDocReplace::fullDiskDuringTheTreeWrite_data()
 {
     QTest::addColumn<bool>("treeLinked");
     QTest::addColumn<bool>("hardLinks");
@@ -467,7 +441,7 @@ void TestSaveReplace::fullDiskDuringTheTreeWrite_data()
     QTest::newRow("no hard links and no room to copy back") << false << false;
 }
 
-void TestSaveReplace::fullDiskDuringTheTreeWrite()
+void TestKarvathEditDocReplace::fullDiskDuringTheTreeWrite()
 {
     QFETCH(bool, treeLinked);
     QFETCH(bool, hardLinks);
@@ -477,9 +451,9 @@ void TestSaveReplace::fullDiskDuringTheTreeWrite()
         QSKIP(qPrintable(QStringLiteral("needs a small tmpfs, and there is %1").arg(why)));
     const auto unmount = qScopeGuard([&] { ::umount2(native(tmp.path()).constData(), MNT_DETACH); });
 
-    Game game(tmp.filePath(QStringLiteral("game")), 0);
+    SavedGame game(tmp.filePath(QStringLiteral("game")), {.treeSize = 0});
     if (treeLinked) {
-        QVERIFY(fixture::write(game.tree, fixture::tree(10000, kOld)));
+        QVERIFY(fixture::write(game.tree, fixture::tree(10000, kAttributeValues)));
         QVERIFY(hardLink(game.tree, tmp.filePath(QStringLiteral("snapshot.dat"))));
     } else {
         // The tree block lies in a hole: writing it needs a page of its own.
@@ -510,7 +484,7 @@ void TestSaveReplace::fullDiskDuringTheTreeWrite()
                              + QStringLiteral("%1 could not be put back as it was before this save, so it no longer "
                                               "matches %2.")
                                    .arg(game.vars, game.tree)});
-        QCOMPARE(fixture::read(game.vars), savedVariables(oldVars));
+        QCOMPARE(fixture::read(game.vars), withCopies(oldVars, kSaved, VarsFile));
     }
     QVERIFY(fixture::leftovers(game.dir).isEmpty());
 
@@ -523,9 +497,9 @@ void TestSaveReplace::fullDiskDuringTheTreeWrite()
     CommittingDocument reopened(kNew);
     QVERIFY(reopened.doc.OpenDocumentFile(game.vars));
     QCOMPARE(reopened.host.boxes.size(), hardLinks ? 0 : 1);
-    QCOMPARE(fixture::read(game.tree), hardLinks ? oldTree : savedTree(oldTree));
+    QCOMPARE(fixture::read(game.tree), hardLinks ? oldTree : withCopies(oldTree, kSaved, TreeFile));
     QVERIFY(!QFileInfo::exists(journal));
 }
 
-QTEST_GUILESS_MAIN(TestSaveReplace)
-#include "tst_savereplace.moc"
+QTEST_GUILESS_MAIN(TestKarvathEditDocReplace)
+#include "tst_karvatheditdoc_replace.moc"

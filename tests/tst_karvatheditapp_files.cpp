@@ -11,6 +11,7 @@
 
 #include "filekinds.h"
 #include "testsupport.h"
+#include "testsupport/testapp.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,47 +29,11 @@
 
 namespace {
 
-// The application with its one seam answered by the test: a message box is
-// recorded with its text format and given its default answer, and any other
-// dialog goes to `onDialog` (or is cancelled).
-class TestApp : public CKarvathEditApp
-{
-public:
-    using CKarvathEditApp::CKarvathEditApp;
-
-    struct Box {
-        QString text;
-        Qt::TextFormat format;
-    };
-    QList<Box> boxes;
-    std::function<int(QDialog &)> onDialog;
-
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const Box &b : boxes)
-            out.append(b.text);
-        return out;
-    }
-
-protected:
-    int DoModal(QDialog &dialog) override
-    {
-        if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
-            boxes.append({box->text(), box->textFormat()});
-            return box->defaultButton() ? box->standardButton(box->defaultButton()) : int(QMessageBox::Ok);
-        }
-        return onDialog ? onDialog(dialog) : int(QDialog::Rejected);
-    }
-};
-
 TestApp *g_app = nullptr;
-
-const QList<int> kValues{10, 20, 30, 40, 50, 60, 70, 80};
 
 bool makeGame(const QString &folder, const QByteArray &name)
 {
-    return fixture::savedGame(folder, fixture::variables(4000, name, kValues), fixture::tree(2048, kValues)).written;
+    return fixture::SavedGame(folder, {.varsSize = 4000, .treeSize = 2048, .name = name}).written;
 }
 
 // The file a person picks in the Open dialog: typed into its name box in
@@ -91,7 +56,7 @@ std::function<int(QDialog &)> choose(const QString &path)
 
 } // namespace
 
-class TestAppFiles : public QObject
+class TestKarvathEditAppFiles : public QObject
 {
     Q_OBJECT
 
@@ -120,12 +85,12 @@ private:
     QString m_loaded;
 };
 
-void TestAppFiles::initTestCase()
+void TestKarvathEditAppFiles::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void TestAppFiles::init()
+void TestKarvathEditAppFiles::init()
 {
     m_previousFolder = QDir::currentPath();
     m_dir = std::make_unique<QTemporaryDir>();
@@ -135,17 +100,17 @@ void TestAppFiles::init()
     m_loaded = m_dir->filePath(QStringLiteral("loaded/savevars.dat"));
     QVERIFY(makeGame(m_dir->filePath(QStringLiteral("loaded")), "Loaded"));
     g_app->boxes.clear();
-    g_app->onDialog = {};
+    g_app->onModal = {};
 }
 
-void TestAppFiles::cleanup()
+void TestKarvathEditAppFiles::cleanup()
 {
     if (g_app->GetMainWnd())
         g_app->ExitInstance();
     QDir::setCurrent(m_previousFolder);
 }
 
-QString TestAppFiles::oddGame(const QString &which, int kind)
+QString TestKarvathEditAppFiles::oddGame(const QString &which, int kind)
 {
     const QString folder = m_dir->filePath(QStringLiteral("odd"));
     if (!makeGame(folder, "Odd"))
@@ -156,7 +121,7 @@ QString TestAppFiles::oddGame(const QString &which, int kind)
     return filekinds::make(filekinds::Kind(kind), odd).isEmpty() ? odd : QString();
 }
 
-void TestAppFiles::commandLineRefusesWhatIsNotAFile_data()
+void TestKarvathEditAppFiles::commandLineRefusesWhatIsNotAFile_data()
 {
     QTest::addColumn<QString>("which");
     QTest::addColumn<int>("kind");
@@ -166,7 +131,7 @@ void TestAppFiles::commandLineRefusesWhatIsNotAFile_data()
                 << QString::fromLatin1(which) << int(kind);
 }
 
-void TestAppFiles::commandLineRefusesWhatIsNotAFile()
+void TestKarvathEditAppFiles::commandLineRefusesWhatIsNotAFile()
 {
     QFETCH(QString, which);
     QFETCH(int, kind);
@@ -176,17 +141,17 @@ void TestAppFiles::commandLineRefusesWhatIsNotAFile()
     const QString vars = m_dir->filePath(QStringLiteral("odd/savevars.dat"));
 
     QVERIFY(!start({vars}));
-    QCOMPARE(g_app->texts(), QStringList{filekinds::refusal(odd, which == QLatin1String("tree"))});
+    QCOMPARE(g_app->messages(), QStringList{filekinds::refusal(odd, which == QLatin1String("tree"))});
     QVERIFY(!g_app->GetMainWnd() || !g_app->GetMainWnd()->isVisible());
     QCOMPARE(g_app->ExitInstance(), 1);
 }
 
-void TestAppFiles::openDialogRefusesWhatIsNotAFile_data()
+void TestKarvathEditAppFiles::openDialogRefusesWhatIsNotAFile_data()
 {
     commandLineRefusesWhatIsNotAFile_data();
 }
 
-void TestAppFiles::openDialogRefusesWhatIsNotAFile()
+void TestKarvathEditAppFiles::openDialogRefusesWhatIsNotAFile()
 {
     QFETCH(QString, which);
     QFETCH(int, kind);
@@ -197,7 +162,11 @@ void TestAppFiles::openDialogRefusesWhatIsNotAFile()
 
     QVERIFY(start({m_loaded}));
     int confirmed = QDialog::Rejected;
-    g_app->onDialog = [&](QDialog &dialog) { return confirmed = choose(vars)(dialog); };
+    g_app->onModal = [&](QDialog &dialog) {
+        if (!qobject_cast<CSaveOpen *>(&dialog))
+            return TestApp::answerByDefault(dialog);
+        return confirmed = choose(vars)(dialog);
+    };
     QVERIFY(g_app->GetMainWnd()->route().execute(res::ID_FILE_OPEN));
 
     if (kind == filekinds::Directory && which == QLatin1String("variables")) {
@@ -206,7 +175,7 @@ void TestAppFiles::openDialogRefusesWhatIsNotAFile()
         QVERIFY(g_app->boxes.isEmpty());
     } else {
         QCOMPARE(confirmed, int(QDialog::Accepted));
-        QCOMPARE(g_app->texts(), QStringList{filekinds::refusal(odd, which == QLatin1String("tree"))});
+        QCOMPARE(g_app->messages(), QStringList{filekinds::refusal(odd, which == QLatin1String("tree"))});
     }
     // The saved game loaded before stays loaded, tree file and all.
     CKarvathEditDoc *doc = g_app->GetDocument();
@@ -216,7 +185,7 @@ void TestAppFiles::openDialogRefusesWhatIsNotAFile()
     QCOMPARE(doc->TreePath(), m_dir->filePath(QStringLiteral("loaded/savetree.dat")));
 }
 
-void TestAppFiles::messageBoxesShowNamesAsPlainText()
+void TestKarvathEditAppFiles::messageBoxesShowNamesAsPlainText()
 {
     QVERIFY(start({m_loaded}));
     const QString hero = m_dir->filePath(QStringLiteral("<b>Hero"));
@@ -229,7 +198,7 @@ void TestAppFiles::messageBoxesShowNamesAsPlainText()
     QCOMPARE(g_app->boxes.first().format, Qt::PlainText);
 }
 
-void TestAppFiles::fileDialogBoxesShowNamesAsPlainText_data()
+void TestKarvathEditAppFiles::fileDialogBoxesShowNamesAsPlainText_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");  // what the box must show of the name, tags included
@@ -237,7 +206,7 @@ void TestAppFiles::fileDialogBoxesShowNamesAsPlainText_data()
     QTest::newRow("a file that already exists") << "<b>Hero.dat" << "<b>Hero.dat already exists.";
 }
 
-void TestAppFiles::fileDialogBoxesShowNamesAsPlainText()
+void TestKarvathEditAppFiles::fileDialogBoxesShowNamesAsPlainText()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
@@ -267,8 +236,8 @@ int main(int argc, char *argv[])
 {
     TestApp app(argc, argv);
     g_app = &app;
-    TestAppFiles test;
+    TestKarvathEditAppFiles test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_appfiles.moc"
+#include "tst_karvatheditapp_files.moc"

@@ -3,6 +3,7 @@
 // reports a journal still there afterwards (one a running save holds, or one
 // that could not be dealt with).
 #include "clitest.h"
+#include "testsupport/savetool.h"
 
 #include "savegame/savejournal.h"
 
@@ -31,25 +32,6 @@ VarsDigest digest(const QByteArray &vars)
 {
     return {vars.size(), QCryptographicHash::hash(vars.left(kVarsBufferSize), QCryptographicHash::Sha256)};
 }
-
-// Another process holding a file the way a running save holds its journal
-// and its tree file: an open-file-description lock.
-struct Holder {
-    QProcess process;
-
-    bool hold(const QString &path)
-    {
-        process.start(QStringLiteral(KV_SAVETOOL), {QStringLiteral("--hold"), path});
-        return process.waitForReadyRead(30000) && process.readLine().trimmed() == "held";
-    }
-    ~Holder()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.closeWriteChannel();
-            process.waitForFinished(30000);
-        }
-    }
-};
 
 enum class Held { Nothing, Journal, TreeFile };
 
@@ -108,12 +90,12 @@ void TestKarvathSaveRecovery::recoversBeforeReading()
     QFETCH(bool, finished);
 
     QTemporaryDir tmp;
-    const QList<int> all(kValues.size(), kNew);
+    const QList<int> all(kAttributeValues.size(), kNew);
     const QByteArray newVars = fixture::variables(3000, "Aldric", all), newTree = fixture::tree(10000, all);
     // Killed after the variables file was renamed into place, before the
     // tree block was written.
-    const Game game(tmp.path(), newVars, fixture::tree(10000, kValues));
-    const QByteArray oldVars = fixture::variables(3000, "Aldric", kValues);
+    const SavedGame game(tmp.path(), newVars, fixture::tree(10000, kAttributeValues));
+    const QByteArray oldVars = fixture::variables(3000, "Aldric", kAttributeValues);
     JournalEntry entry;
     entry.treeName = QStringLiteral("savetree.dat");
     entry.oldBlock = game.treeBytes.left(kTreeBlockSize);
@@ -150,8 +132,7 @@ void TestKarvathSaveRecovery::recoversBeforeReading()
 
     if (stays) {
         // Once the other process lets go, the next run finishes the save.
-        holder.process.closeWriteChannel();
-        QVERIFY(holder.process.waitForFinished(30000));
+        QVERIFY(holder.release());
         const Result after = run({QStringLiteral("check"), game.vars});
         QCOMPARE(after.err, fill(kFinished));
         QCOMPARE(after.out, QString());
@@ -190,7 +171,7 @@ void TestKarvathSaveRecovery::craftedJournalChangesNothingOutsideTheFolder()
 
     // The saved game as unpacked from a stranger's archive, with a journal
     // whose checksum is right, as anyone can make it.
-    const Game game(QDir(tmp.path()).filePath(QStringLiteral("downloads/slot1")));
+    const SavedGame game(QDir(tmp.path()).filePath(QStringLiteral("downloads/slot1")));
     JournalEntry entry;
     entry.oldVars = digest(game.varsBytes);
     entry.newVars = entry.oldVars;
@@ -201,7 +182,7 @@ void TestKarvathSaveRecovery::craftedJournalChangesNothingOutsideTheFolder()
         QVERIFY(QFile::remove(game.tree));
         QVERIFY(QFile::link(QStringLiteral("../../home/.bashrc"), game.tree));
         entry.treeName = QStringLiteral("savetree.dat");
-        entry.newBlock[kAttributes[0].thirdCopy] = 'X';  // only where a save writes
+        fixture::setCopy(entry.newBlock, 0, 2, 'X');  // only where a save writes
         named = game.tree;
     } else {
         QVERIFY(QFile::link(QStringLiteral("../../home/.bashrc"), QDir(game.dir).filePath(QStringLiteral("x"))));
@@ -244,7 +225,7 @@ void TestKarvathSaveRecovery::readsBesideTheWindowAndOnAReadOnlySavedGame()
 {
     QFETCH(QString, situation);
     QTemporaryDir tmp;
-    const Game game(QDir(tmp.path()).filePath(QStringLiteral("game")));
+    const SavedGame game(QDir(tmp.path()).filePath(QStringLiteral("game")));
     // The window holds the tree file as its open does: nobody else may
     // write it, and reading is allowed by that rule.
     SharedFile window;
@@ -299,4 +280,4 @@ void TestKarvathSaveRecovery::readsBesideTheWindowAndOnAReadOnlySavedGame()
 }
 
 QTEST_GUILESS_MAIN(TestKarvathSaveRecovery)
-#include "tst_karvathsaverecovery.moc"
+#include "tst_karvathsave_recovery.moc"

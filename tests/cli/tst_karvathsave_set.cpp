@@ -2,6 +2,8 @@
 // unless all pass, then the window's own save with its guarantees (another
 // program's change, sharing locks, failures that leave the files old or new).
 #include "clitest.h"
+#include "testsupport/savetool.h"
+#include "testsupport/strace.h"
 
 #include "cli/attributenames.h"
 #include "cli/console.h"
@@ -13,7 +15,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,7 +69,7 @@ void TestKarvathSaveSet::setsValuesByTheFormsRules_data()
 
     const QString positive = QStringLiteral("Please enter a positive integer.");
     const QString range = QStringLiteral("Please enter an integer between 0 and 99.");
-    const QList<int> v = kValues;
+    const QList<int> v = kAttributeValues;
     const QList<int> none;
 
     QTest::newRow("one attribute") << v << QStringList{"strength=60"} << 0 << QStringList() << with(v, 0, 60);
@@ -139,7 +140,7 @@ void TestKarvathSaveSet::setsValuesByTheFormsRules()
     QFETCH(QList<int>, after);
 
     QTemporaryDir tmp;
-    const Game game(tmp.path(), before);
+    const SavedGame game(tmp.path(), {.values = before});
     const Result r = run(QStringList{QStringLiteral("set"), game.vars} + args);
     QCOMPARE(r.code, code);
     QCOMPARE(r.out, QString());
@@ -164,7 +165,7 @@ void TestKarvathSaveSet::setsValuesByTheFormsRules()
 void TestKarvathSaveSet::setThenShowGivesTheValues()
 {
     QTemporaryDir tmp;
-    const Game game(tmp.path());
+    const SavedGame game(tmp.path());
     QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("will power=77"), QStringLiteral("end=3")}).code, 0);
     const Result r = run({QStringLiteral("show"), QStringLiteral("--json"), game.vars});
     QCOMPARE(r.code, 0);
@@ -181,25 +182,25 @@ void TestKarvathSaveSet::bringsDisagreeingCopiesIntoAgreement()
     // As the window's Save does: an attribute not set carries its first copy
     // into the other three.
     QTemporaryDir tmp;
-    Game game(tmp.path());
+    SavedGame game(tmp.path());
     setCopy(game.varsBytes, 0, 1, 11);
     setCopy(game.treeBytes, 0, 2, 12);
     setCopy(game.treeBytes, 0, 3, 13);
     fixture::write(game.vars, game.varsBytes);
     fixture::write(game.tree, game.treeBytes);
     QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("luck=1")}).code, 0);
-    QCOMPARE(fixture::read(game.vars), fixture::variables(3000, "Aldric", with(kValues, 7, 1)));
-    QCOMPARE(fixture::read(game.tree), fixture::tree(10000, with(kValues, 7, 1)));
+    QCOMPARE(fixture::read(game.vars), fixture::variables(3000, "Aldric", with(kAttributeValues, 7, 1)));
+    QCOMPARE(fixture::read(game.tree), fixture::tree(10000, with(kAttributeValues, 7, 1)));
 }
 
 void TestKarvathSaveSet::savesWithoutTreeFile()
 {
     QTemporaryDir tmp;
-    const Game game(tmp.path(), fixture::variables(3000, "Aldric", kValues), QByteArray());
+    const SavedGame game(tmp.path(), {.treeSize = -1});
     const Result r = run({QStringLiteral("set"), game.vars, QStringLiteral("luck=1")});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
-    QCOMPARE(fixture::read(game.vars), fixture::variables(3000, "Aldric", with(kValues, 7, 1)));
+    QCOMPARE(fixture::read(game.vars), fixture::variables(3000, "Aldric", with(kAttributeValues, 7, 1)));
     QVERIFY(!QFile::exists(game.tree));
 }
 
@@ -214,7 +215,7 @@ void TestKarvathSaveSet::refusesWhenAnotherProgramChangedTheFiles()
 {
     QFETCH(bool, treeFile);
     QTemporaryDir tmp;
-    const Game game(tmp.path());
+    const SavedGame game(tmp.path());
     // The game writes its own values while the tool holds the saved game.
     const QList<int> games = {1, 1, 1, 1, 1, 1, 1, 1};
     const QString changed = treeFile ? game.tree : game.vars;
@@ -240,11 +241,9 @@ void TestKarvathSaveSet::refusesWhenTheTreeFileIsHeld()
     // Another instance (the window) has the saved game loaded and holds its
     // tree file: the tool, like the window, refuses it and saves nothing.
     QTemporaryDir tmp;
-    const Game game(tmp.path());
-    QProcess other;
-    other.start(QStringLiteral(KV_SAVETOOL), {QStringLiteral("--hold"), game.tree});
-    QVERIFY(other.waitForReadyRead(30000));
-    QCOMPARE(other.readLine().trimmed(), QByteArray("held"));
+    const SavedGame game(tmp.path());
+    Holder other;
+    QVERIFY(other.hold(game.tree));
 
     const Result r = run({QStringLiteral("set"), game.vars, QStringLiteral("strength=60")});
     QCOMPARE(r.code, 2);
@@ -256,15 +255,14 @@ void TestKarvathSaveSet::refusesWhenTheTreeFileIsHeld()
     QCOMPARE(shown.err, QString());
     QCOMPARE(shown.code, 0);
 
-    other.closeWriteChannel();
-    QVERIFY(other.waitForFinished(30000));
+    QVERIFY(other.release());
     QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("strength=60")}).code, 0);
 }
 
 void TestKarvathSaveSet::refusesAReadOnlyVariablesFile()
 {
     QTemporaryDir tmp;
-    const Game game(tmp.path());
+    const SavedGame game(tmp.path());
     QVERIFY(QFile::setPermissions(game.vars, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     const Result r = run({QStringLiteral("set"), game.vars, QStringLiteral("strength=60")});
     QCOMPARE(r.code, 2);
@@ -299,7 +297,7 @@ void TestKarvathSaveSet::refusesAFileNotNamedSavevars()
     QFETCH(bool, force);
     QFETCH(bool, refused);
     QTemporaryDir tmp;
-    const Game game(tmp.path());
+    const SavedGame game(tmp.path());
     const QString file = tmp.filePath(typed);
     const QString real = target.isEmpty() ? file : tmp.filePath(target);
     if (real != game.vars)
@@ -309,7 +307,7 @@ void TestKarvathSaveSet::refusesAFileNotNamedSavevars()
     QByteArray before = game.varsBytes;
     if (command == QLatin1String("restore")) {
         // A backup of other values to put back.
-        const QByteArray backedUp = fixture::variables(3000, "Aldric", with(kValues, 7, 1));
+        const QByteArray backedUp = fixture::variables(3000, "Aldric", with(kAttributeValues, 7, 1));
         QVERIFY(fixture::write(real, backedUp));
         QVERIFY(backups::Store().make(real, game.tree, backups::kDefaultKept));
         QVERIFY(fixture::write(real, game.varsBytes));
@@ -333,7 +331,7 @@ void TestKarvathSaveSet::refusesAFileNotNamedSavevars()
     }
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
-    QCOMPARE(fixture::read(real), fixture::variables(3000, "Aldric", with(kValues, 7, 1)));
+    QCOMPARE(fixture::read(real), fixture::variables(3000, "Aldric", with(kAttributeValues, 7, 1)));
 }
 
 void TestKarvathSaveSet::failingSystemCallsLeaveFilesOldOrNew_data()
@@ -350,41 +348,32 @@ void TestKarvathSaveSet::failingSystemCallsLeaveFilesOldOrNew()
 {
     QFETCH(QString, syscall);
     QFETCH(QString, error);
-    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-    if (strace.isEmpty())
-        QSKIP("strace is not installed");
     const QList<int> all(savegame::kAttributeCount, 42);
     QStringList assignments;
     for (const cli::AttributeName &a : cli::kAttributeNames)
         assignments << QLatin1String(a.key) + QStringLiteral("=42");
+    const auto args = [&](const SavedGame &game) { return QStringList{QStringLiteral("set"), game.vars} + assignments; };
 
     // Count the calls of a clean save.
-    int count = 0;
+    qsizetype count = 0;
     {
         QTemporaryDir tmp;
-        const Game game(tmp.path());
-        const QString log = QDir(tmp.path()).filePath(QStringLiteral("strace.log"));
-        QProcess p;
-        p.start(strace, QStringList{"-f", "-qq", "-o", log, "-e", "trace=" + syscall, KV_KARVATH_SAVE_PLAIN, "set", game.vars}
-                            + assignments);
-        QVERIFY(p.waitForFinished(60000));
-        if (p.exitCode() != 0 && !QFile::exists(log))
-            QSKIP("strace cannot trace here (ptrace not permitted)");
-        QCOMPARE(p.exitCode(), 0);
+        const SavedGame game(tmp.path());
+        const strace::Run clean = strace::traced(syscall, QStringLiteral(KV_KARVATH_SAVE_PLAIN), args(game));
+        if (!clean.unavailable.isEmpty())
+            QSKIP(qPrintable(clean.unavailable));
+        QCOMPARE(clean.code, 0);
         QCOMPARE(fixture::read(game.vars), fixture::variables(3000, "Aldric", all));
-        count = int(QString::fromLocal8Bit(fixture::read(log)).count(QRegularExpression(QStringLiteral("\\b%1\\(").arg(syscall))));
+        count = clean.calls.size();
         QVERIFY2(count > 0, qPrintable(syscall + QStringLiteral(" was never called by a save")));
     }
 
     for (int n = 1; n <= count; ++n) {
         QTemporaryDir tmp;
-        const Game game(tmp.path());
-        QProcess p;
-        p.start(strace, QStringList{"-f", "-qq", "-o", "/dev/null", "-e", "trace=" + syscall, "-e",
-                                    QStringLiteral("inject=%1:error=%2:when=%3").arg(syscall, error).arg(n),
-                                    KV_KARVATH_SAVE_PLAIN, "set", game.vars}
-                            + assignments);
-        QVERIFY(p.waitForFinished(60000));
+        const SavedGame game(tmp.path());
+        const strace::Run run =
+            strace::faulted(syscall, QStringLiteral("error=") + error, n, QStringLiteral(KV_KARVATH_SAVE_PLAIN), args(game));
+        QVERIFY(run.finished);
         const QByteArray where = syscall.toUtf8() + " #" + QByteArray::number(n);
         const QByteArray vars = fixture::read(game.vars);
         const QByteArray tree = fixture::read(game.tree);
@@ -393,14 +382,14 @@ void TestKarvathSaveSet::failingSystemCallsLeaveFilesOldOrNew()
         QVERIFY2(oldFiles || newFiles, where.constData());
         QVERIFY2(fixture::leftovers(game.dir).isEmpty(),
                  where.constData());
-        QVERIFY2(p.exitStatus() == QProcess::NormalExit, where.constData());
-        const QString said = QString::fromUtf8(p.readAllStandardError());
-        if (p.exitCode() == 0) {
+        QVERIFY2(run.status == QProcess::NormalExit, where.constData());
+        const QString said = QString::fromUtf8(run.err);
+        if (run.code == 0) {
             // A failure the save rode out (a retried call) must still have saved.
             QVERIFY2(newFiles && said.isEmpty(), (where + ": " + said.toUtf8()).constData());
             continue;
         }
-        QVERIFY2(p.exitCode() == 2 && oldFiles, (where + ": exit " + QByteArray::number(p.exitCode())).constData());
+        QVERIFY2(run.code == 2 && oldFiles, (where + ": exit " + QByteArray::number(run.code)).constData());
         QVERIFY2(said.startsWith(QStringLiteral("karvath-save: "))
                      && (said.contains(game.vars) || said.contains(game.tree)),
                  (where + ": " + said.toUtf8()).constData());
@@ -408,4 +397,4 @@ void TestKarvathSaveSet::failingSystemCallsLeaveFilesOldOrNew()
 }
 
 QTEST_GUILESS_MAIN(TestKarvathSaveSet)
-#include "tst_karvathsaveset.moc"
+#include "tst_karvathsave_set.moc"

@@ -25,59 +25,17 @@ namespace {
 using fixture::kAttributeValues;
 using fixture::SavedGame;
 
-// The attribute the single-byte checks look at, and a byte of the tree block
-// that belongs to no attribute.
-constexpr const Attribute &kStrength = kAttributes[Strength];
+// A byte of the tree block that belongs to no attribute.
 constexpr int kOtherTreeByte = 200;
-
-// The document as the program holds it, with a view whose commit stores
-// chosen values the way the form does.
-struct Harness {
-    FakeHost host;
-    FakeView view;
-    CKarvathEditDoc doc{&host};
-    QList<int> commitValues;
-
-    Harness()
-    {
-        doc.SetView(&view);
-        view.onCommit = [this] {
-            for (int row = 0; row < commitValues.size(); ++row)
-                doc.Record().setValue(kAttributes[size_t(row)], uint8_t(commitValues[row]));
-        };
-    }
-    bool open(const QString &path) { return doc.OpenDocumentFile(path) != nullptr; }
-    // What the form shows: each attribute's first copy.
-    QList<int> shown() const
-    {
-        QList<int> out;
-        for (const Attribute &a : kAttributes)
-            out.append(doc.Record().value(a));
-        return out;
-    }
-};
-
-QByteArray withCopies(QByteArray bytes, const QList<int> &values, bool tree)
-{
-    for (int row = 0; row < values.size(); ++row) {
-        const Attribute &a = kAttributes[size_t(row)];
-        const int offsets[] = {tree ? a.thirdCopy : a.firstCopy, tree ? a.fourthCopy : a.secondCopy};
-        for (int offset : offsets)
-            if (offset < bytes.size())
-                bytes[offset] = char(values[row]);
-    }
-    return bytes;
-}
 
 } // namespace
 
-class TestSaveGameDoc : public QObject
+class TestKarvathEditDoc : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void attributeTableMatchesFileLayout();
     void showsFirstCopyAndUnifiesAllFourOnSave();
     void readsNameUpToItsNul();
     void keepsFileLengths_data();
@@ -107,36 +65,24 @@ private slots:
     void reportsBothFilesWhenPuttingBackFails();
 };
 
-void TestSaveGameDoc::initTestCase()
+void TestKarvathEditDoc::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void TestSaveGameDoc::attributeTableMatchesFileLayout()
-{
-    const int first[] = {32, 36, 40, 44, 48, 52, 56, 60};
-    for (int row = 0; row < kAttributeCount; ++row) {
-        const Attribute &a = kAttributes[size_t(row)];
-        QCOMPARE(a.firstCopy, first[row]);
-        QCOMPARE(a.secondCopy, first[row] + 32);
-        QCOMPARE(a.thirdCopy, first[row] + 69);
-        QCOMPARE(a.fourthCopy, first[row] + 101);
-    }
-}
-
-void TestSaveGameDoc::showsFirstCopyAndUnifiesAllFourOnSave()
+void TestKarvathEditDoc::showsFirstCopyAndUnifiesAllFourOnSave()
 {
     QTemporaryDir tmp;
     QByteArray vars = fixture::variables(2000, "Aldric", kAttributeValues);
-    vars[kStrength.firstCopy] = 10;
-    vars[kStrength.secondCopy] = 11;
+    fixture::setCopy(vars, Strength, 0, 10);
+    fixture::setCopy(vars, Strength, 1, 11);
     QByteArray tree = fixture::tree(1000, kAttributeValues);
-    tree[kStrength.thirdCopy] = 12;
-    tree[kStrength.fourthCopy] = 13;
-    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")), vars, tree);
+    fixture::setCopy(tree, Strength, 2, 12);
+    fixture::setCopy(tree, Strength, 3, 13);
+    const SavedGame game(tmp.filePath(QStringLiteral("game")), vars, tree);
     QVERIFY(game.written);
 
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(game.vars));
     QCOMPARE(h.shown().first(), 10);
     h.commitValues = h.shown();
@@ -144,22 +90,21 @@ void TestSaveGameDoc::showsFirstCopyAndUnifiesAllFourOnSave()
     QVERIFY(h.host.boxes.isEmpty());
 
     QByteArray wantVars = vars;
-    wantVars[kStrength.secondCopy] = 10;
+    fixture::setCopy(wantVars, Strength, 1, 10);
     QByteArray wantTree = tree;
-    wantTree[kStrength.thirdCopy] = 10;
-    wantTree[kStrength.fourthCopy] = 10;
+    fixture::setCopy(wantTree, Strength, 2, 10);
+    fixture::setCopy(wantTree, Strength, 3, 10);
     QCOMPARE(fixture::read(game.vars), wantVars);
     QCOMPARE(fixture::read(game.tree), wantTree);
 }
 
-void TestSaveGameDoc::readsNameUpToItsNul()
+void TestKarvathEditDoc::readsNameUpToItsNul()
 {
     QTemporaryDir tmp;
     QByteArray vars = fixture::variables(200, "Jo", kAttributeValues);  // bytes after the NUL stay non-zero
-    const SavedGame game =
-        fixture::savedGame(tmp.filePath(QStringLiteral("game")), vars, fixture::tree(600, kAttributeValues));
+    const SavedGame game(tmp.filePath(QStringLiteral("game")), vars, fixture::tree(600, kAttributeValues));
     QVERIFY(game.written);
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(game.vars));
     QCOMPARE(h.doc.Record().name(), QStringLiteral("Jo"));
     h.commitValues = {1, 2, 3, 4, 5, 6, 7, 8};
@@ -170,13 +115,13 @@ void TestSaveGameDoc::readsNameUpToItsNul()
     QByteArray accented(61, 'x');
     accented[0] = char(0xC9);
     accented[1] = char(0x80);
-    const SavedGame other = fixture::savedGame(tmp.filePath(QStringLiteral("other")), accented, QByteArray());
+    const SavedGame other(tmp.filePath(QStringLiteral("other")), accented, QByteArray());
     QVERIFY(other.written);
     QVERIFY(h.open(other.vars));
     QCOMPARE(h.doc.Record().name(), QString(QChar(0xC9)) + QChar(0x20AC) + QString(59, QLatin1Char('x')));
 }
 
-void TestSaveGameDoc::keepsFileLengths_data()
+void TestKarvathEditDoc::keepsFileLengths_data()
 {
     QTest::addColumn<int>("varsSize");
     QTest::addColumn<int>("treeSize");
@@ -187,17 +132,17 @@ void TestSaveGameDoc::keepsFileLengths_data()
     QTest::newRow("tree file too short for any copy") << 2000 << 90;
 }
 
-void TestSaveGameDoc::keepsFileLengths()
+void TestKarvathEditDoc::keepsFileLengths()
 {
     QFETCH(int, varsSize);
     QFETCH(int, treeSize);
     QTemporaryDir tmp;
     const QByteArray vars = fixture::variables(varsSize, "Mira", kAttributeValues);
     const QByteArray tree = fixture::tree(treeSize, kAttributeValues);
-    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")), vars, tree);
+    const SavedGame game(tmp.filePath(QStringLiteral("game")), vars, tree);
     QVERIFY(game.written);
 
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(game.vars));
     QCOMPARE(h.doc.Record().m_nVarsLength, quint32(qMin(varsSize, kVarsBufferSize)));
     QCOMPARE(h.shown(), kAttributeValues);
@@ -207,28 +152,27 @@ void TestSaveGameDoc::keepsFileLengths()
 
     // Exactly the attribute copies inside each file changed; lengths and
     // everything else, the tail past 65,535 and past 512 included, stayed.
-    QCOMPARE(fixture::read(game.vars), withCopies(vars, edited, false));
-    QCOMPARE(fixture::read(game.tree), withCopies(tree, edited, true));
+    QCOMPARE(fixture::read(game.vars), fixture::withCopies(vars, edited, fixture::VarsFile));
+    QCOMPARE(fixture::read(game.tree), fixture::withCopies(tree, edited, fixture::TreeFile));
 }
 
-void TestSaveGameDoc::refusesTooShortVariablesFileKeepingLoadedGame_data()
+void TestKarvathEditDoc::refusesTooShortVariablesFileKeepingLoadedGame_data()
 {
     QTest::addColumn<int>("size");
     QTest::newRow("60 bytes") << 60;
     QTest::newRow("empty") << 0;
 }
 
-void TestSaveGameDoc::refusesTooShortVariablesFileKeepingLoadedGame()
+void TestKarvathEditDoc::refusesTooShortVariablesFileKeepingLoadedGame()
 {
     QFETCH(int, size);
     QTemporaryDir tmp;
-    const SavedGame loaded = fixture::savedGame(tmp.filePath(QStringLiteral("a")));
+    const SavedGame loaded(tmp.filePath(QStringLiteral("a")));
     QVERIFY(loaded.written);
-    const SavedGame shortOne =
-        fixture::savedGame(tmp.filePath(QStringLiteral("b")), fixture::pattern(size, 5), fixture::tree(600, kAttributeValues));
+    const SavedGame shortOne(tmp.filePath(QStringLiteral("b")), fixture::pattern(size, 5), fixture::tree(600, kAttributeValues));
     QVERIFY(shortOne.written);
 
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(loaded.vars));
     QCoreApplication::processEvents();
     h.view.messages.clear();
@@ -242,14 +186,14 @@ void TestSaveGameDoc::refusesTooShortVariablesFileKeepingLoadedGame()
     QVERIFY(h.view.messages.isEmpty());
 }
 
-void TestSaveGameDoc::reopensAAfterBWithoutSharingViolation()
+void TestKarvathEditDoc::reopensAAfterBWithoutSharingViolation()
 {
     QTemporaryDir tmp;
-    const SavedGame a = fixture::savedGame(tmp.filePath(QStringLiteral("a")));
+    const SavedGame a(tmp.filePath(QStringLiteral("a")));
     QVERIFY(a.written);
-    const SavedGame b = fixture::savedGame(tmp.filePath(QStringLiteral("b")));
+    const SavedGame b(tmp.filePath(QStringLiteral("b")));
     QVERIFY(b.written);
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(a.vars));
     QVERIFY(h.open(b.vars));
     QVERIFY(h.open(a.vars));
@@ -258,39 +202,38 @@ void TestSaveGameDoc::reopensAAfterBWithoutSharingViolation()
     QCOMPARE(h.doc.TreePath(), a.tree);
 }
 
-void TestSaveGameDoc::saveWithoutTreeLeavesOtherTreeAlone()
+void TestKarvathEditDoc::saveWithoutTreeLeavesOtherTreeAlone()
 {
     QTemporaryDir tmp;
-    const SavedGame a = fixture::savedGame(tmp.filePath(QStringLiteral("a")));
+    const SavedGame a(tmp.filePath(QStringLiteral("a")));
     QVERIFY(a.written);
-    const SavedGame b =
-        fixture::savedGame(tmp.filePath(QStringLiteral("b")), fixture::variables(200, "B", kAttributeValues), QByteArray());
+    const SavedGame b(tmp.filePath(QStringLiteral("b")), fixture::variables(200, "B", kAttributeValues), QByteArray());
     QVERIFY(b.written);
     const QByteArray aTree = fixture::read(a.tree);
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(a.vars));
     QVERIFY(h.open(b.vars));
     QVERIFY(!h.doc.IsTreeOpen());
     h.commitValues = {1, 1, 1, 1, 1, 1, 1, 1};
     QVERIFY(h.doc.DoFileSave());
     QCOMPARE(fixture::read(a.tree), aTree);
-    QCOMPARE(fixture::read(b.vars)[kStrength.firstCopy], char(1));
+    QCOMPARE(fixture::copyIn(fixture::read(b.vars), Strength, 0), 1);
     QVERIFY(!QFileInfo::exists(b.tree));
 }
 
-void TestSaveGameDoc::findsTreeFileInAnyLetterCase()
+void TestKarvathEditDoc::findsTreeFileInAnyLetterCase()
 {
     QTemporaryDir tmp;
-    const SavedGame upper = fixture::savedGame(tmp.filePath(QStringLiteral("upper")), fixture::variables(200, "U", kAttributeValues),
+    const SavedGame upper(tmp.filePath(QStringLiteral("upper")), fixture::variables(200, "U", kAttributeValues),
                                                fixture::tree(600, kAttributeValues), QStringLiteral("SAVETREE.DAT"));
     QVERIFY(upper.written);
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(upper.vars));
     QVERIFY(h.doc.IsTreeOpen());
     QCOMPARE(h.doc.TreePath(), upper.tree);
 
     // With both present the exact name wins.
-    const SavedGame both = fixture::savedGame(tmp.filePath(QStringLiteral("both")));
+    const SavedGame both(tmp.filePath(QStringLiteral("both")));
     QVERIFY(both.written);
     QVERIFY(fixture::write(QDir(both.dir).filePath(QStringLiteral("SaveTree.dat")), fixture::tree(600, kAttributeValues, 7)));
     QVERIFY(h.open(both.vars));
@@ -303,7 +246,7 @@ void TestSaveGameDoc::findsTreeFileInAnyLetterCase()
     QCOMPARE(h.doc.TreePath(), both.tree);
 }
 
-void TestSaveGameDoc::reportsOpenFailures_data()
+void TestKarvathEditDoc::reportsOpenFailures_data()
 {
     QTest::addColumn<QString>("relativePath");
     QTest::addColumn<QString>("text");
@@ -313,21 +256,21 @@ void TestSaveGameDoc::reportsOpenFailures_data()
     QTest::newRow("a folder") << "game" << "Access to %1 was denied.";
 }
 
-void TestSaveGameDoc::reportsOpenFailures()
+void TestKarvathEditDoc::reportsOpenFailures()
 {
     QFETCH(QString, relativePath);
     QFETCH(QString, text);
     QTemporaryDir tmp;
-    const SavedGame loaded = fixture::savedGame(tmp.filePath(QStringLiteral("loaded")));
+    const SavedGame loaded(tmp.filePath(QStringLiteral("loaded")));
     QVERIFY(loaded.written);
-    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    const SavedGame game(tmp.filePath(QStringLiteral("game")));
     QVERIFY(game.written);
     // Another program writing the file holds it exclusively.
     SharedFile writer;
     if (QTest::currentDataTag() == QByteArray("locked for writing elsewhere"))
         QVERIFY(writer.open(game.vars, SharedFile::WriteExclusive).ok());
 
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(loaded.vars));
     const QString path = QDir(tmp.path()).filePath(relativePath);
     QVERIFY(!h.open(path));
@@ -339,14 +282,14 @@ void TestSaveGameDoc::reportsOpenFailures()
     QCOMPARE(h.host.waitDepth, 0);
 }
 
-void TestSaveGameDoc::failureAfterLoadBeganLeavesEmptyUntitledDocument()
+void TestKarvathEditDoc::failureAfterLoadBeganLeavesEmptyUntitledDocument()
 {
     QTemporaryDir tmp;
-    const SavedGame a = fixture::savedGame(tmp.filePath(QStringLiteral("a")));
+    const SavedGame a(tmp.filePath(QStringLiteral("a")));
     QVERIFY(a.written);
-    const SavedGame b = fixture::savedGame(tmp.filePath(QStringLiteral("b")));
+    const SavedGame b(tmp.filePath(QStringLiteral("b")));
     QVERIFY(b.written);
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(a.vars));
     QCoreApplication::processEvents();
     h.view.messages.clear();
@@ -374,12 +317,12 @@ void TestSaveGameDoc::failureAfterLoadBeganLeavesEmptyUntitledDocument()
     QVERIFY(other.open(a.tree, SharedFile::ReadWriteExclusive).ok());
 }
 
-void TestSaveGameDoc::openingLoadedFileReadsNothing()
+void TestKarvathEditDoc::openingLoadedFileReadsNothing()
 {
     QTemporaryDir tmp;
-    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    const SavedGame game(tmp.filePath(QStringLiteral("game")));
     QVERIFY(game.written);
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(game.vars));
     QCoreApplication::processEvents();
     h.view.messages.clear();
@@ -403,7 +346,7 @@ void TestSaveGameDoc::openingLoadedFileReadsNothing()
     QVERIFY(!h.open(QDir(game.dir).filePath(QStringLiteral("SAVEVARS.DAT"))));
 }
 
-void TestSaveGameDoc::saveFallsBackToSaveAs_data()
+void TestKarvathEditDoc::saveFallsBackToSaveAs_data()
 {
     QTest::addColumn<QString>("situation");
     QTest::newRow("untitled") << "untitled";
@@ -412,13 +355,13 @@ void TestSaveGameDoc::saveFallsBackToSaveAs_data()
     QTest::newRow("immutable") << "immutable";
 }
 
-void TestSaveGameDoc::saveFallsBackToSaveAs()
+void TestKarvathEditDoc::saveFallsBackToSaveAs()
 {
     QFETCH(QString, situation);
     QTemporaryDir tmp;
-    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    const SavedGame game(tmp.filePath(QStringLiteral("game")));
     QVERIFY(game.written);
-    Harness h;
+    CommittingDocument h;
     h.commitValues = {9, 9, 9, 9, 9, 9, 9, 9};
     QString proposed = game.vars;
     const QByteArray native = QFile::encodeName(game.vars);
@@ -455,32 +398,32 @@ void TestSaveGameDoc::saveFallsBackToSaveAs()
     if (situation == "untitled") {
         QCOMPARE(fixture::read(target), QByteArray());
     } else {
-        QCOMPARE(fixture::read(target)[kStrength.firstCopy], char(9));
-        QCOMPARE(fixture::read(game.tree)[kStrength.thirdCopy], char(9));
+        QCOMPARE(fixture::copyIn(fixture::read(target), Strength, 0), 9);
+        QCOMPARE(fixture::copyIn(fixture::read(game.tree), Strength, 2), 9);
     }
     QCOMPARE(h.host.boxes.size(), situation == "untitled" ? 1 : 0);
     if (situation == "immutable")
         QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), game.vars});
 }
 
-void TestSaveGameDoc::saveAsToAnotherFolderWritesVariablesFileOnly()
+void TestKarvathEditDoc::saveAsToAnotherFolderWritesVariablesFileOnly()
 {
     QTemporaryDir tmp;
-    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    const SavedGame game(tmp.filePath(QStringLiteral("game")));
     QVERIFY(game.written);
-    const SavedGame elsewhere = fixture::savedGame(tmp.filePath(QStringLiteral("elsewhere")),
+    const SavedGame elsewhere(tmp.filePath(QStringLiteral("elsewhere")),
                                                    fixture::variables(200, "E", kAttributeValues), fixture::tree(600, kAttributeValues, 4));
     QVERIFY(elsewhere.written);
     const QByteArray gameTree = fixture::read(game.tree);
     const QByteArray otherTree = fixture::read(elsewhere.tree);
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(game.vars));
     h.commitValues = {7, 7, 7, 7, 7, 7, 7, 7};
     const QString target = QDir(elsewhere.dir).filePath(QStringLiteral("savevars.dat"));
     // Asked first, each time, since the tree file there is another saved game's.
     h.host.answers = {AppHost::IDYES, AppHost::IDYES};
     QVERIFY(h.doc.DoSave(target));
-    QCOMPARE(fixture::read(target)[kStrength.firstCopy], char(7));
+    QCOMPARE(fixture::copyIn(fixture::read(target), Strength, 0), 7);
     QCOMPARE(fixture::read(game.tree), gameTree);
     QCOMPARE(fixture::read(elsewhere.tree), otherTree);
     QVERIFY(!h.doc.IsTreeOpen());
@@ -490,14 +433,14 @@ void TestSaveGameDoc::saveAsToAnotherFolderWritesVariablesFileOnly()
     QCOMPARE(h.host.boxes.size(), 2);
 }
 
-void TestSaveGameDoc::failedValidationWritesNothing()
+void TestKarvathEditDoc::failedValidationWritesNothing()
 {
     QTemporaryDir tmp;
-    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    const SavedGame game(tmp.filePath(QStringLiteral("game")));
     QVERIFY(game.written);
     const QByteArray vars = fixture::read(game.vars);
     const QByteArray tree = fixture::read(game.tree);
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(game.vars));
     h.doc.SetModifiedFlag();
     h.view.commitResult = 1;
@@ -509,7 +452,7 @@ void TestSaveGameDoc::failedValidationWritesNothing()
     QVERIFY(fixture::leftovers(game.dir).isEmpty());
 }
 
-void TestSaveGameDoc::asksBeforeOverwritingChangesOfAnotherProgram_data()
+void TestKarvathEditDoc::asksBeforeOverwritingChangesOfAnotherProgram_data()
 {
     QTest::addColumn<bool>("changeTree");
     QTest::addColumn<int>("answer");
@@ -518,14 +461,14 @@ void TestSaveGameDoc::asksBeforeOverwritingChangesOfAnotherProgram_data()
     QTest::newRow("variables file changed, overwrite") << false << int(AppHost::IDYES);
 }
 
-void TestSaveGameDoc::asksBeforeOverwritingChangesOfAnotherProgram()
+void TestKarvathEditDoc::asksBeforeOverwritingChangesOfAnotherProgram()
 {
     QFETCH(bool, changeTree);
     QFETCH(int, answer);
     QTemporaryDir tmp;
-    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    const SavedGame game(tmp.filePath(QStringLiteral("game")));
     QVERIFY(game.written);
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(game.vars));
 
     // The game saves meanwhile: it takes no lock, so it can write both files.
@@ -556,22 +499,22 @@ void TestSaveGameDoc::asksBeforeOverwritingChangesOfAnotherProgram()
         QCOMPARE(fixture::read(game.vars), varsOnDisk);
         QCOMPARE(fixture::read(game.tree), theirTree);
     } else {
-        QCOMPARE(fixture::read(game.vars)[kStrength.firstCopy], char(3));
+        QCOMPARE(fixture::copyIn(fixture::read(game.vars), Strength, 0), 3);
         // Our own save is not taken for another program's the next time.
         QVERIFY(h.doc.DoFileSave());
         QCOMPARE(h.host.boxes.size(), 1);
     }
 }
 
-void TestSaveGameDoc::failedTreeWriteRestoresVariablesFile()
+void TestKarvathEditDoc::failedTreeWriteRestoresVariablesFile()
 {
     QTemporaryDir tmp;
-    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    const SavedGame game(tmp.filePath(QStringLiteral("game")));
     QVERIFY(game.written);
     QVERIFY(::chmod(QFile::encodeName(game.vars).constData(), 0640) == 0);
     const QByteArray vars = fixture::read(game.vars);
     const QByteArray tree = fixture::read(game.tree);
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(game.vars));
     h.commitValues = {4, 4, 4, 4, 4, 4, 4, 4};
 
@@ -599,10 +542,10 @@ void TestSaveGameDoc::failedTreeWriteRestoresVariablesFile()
     h.host.boxes.clear();
     QVERIFY(h.doc.DoFileSave());
     QVERIFY(h.host.boxes.isEmpty());
-    QCOMPARE(fixture::read(game.tree)[kStrength.thirdCopy], char(4));
+    QCOMPARE(fixture::copyIn(fixture::read(game.tree), Strength, 2), 4);
 }
 
-void TestSaveGameDoc::diskFullOnRealFileSystemKeepsTarget()
+void TestKarvathEditDoc::diskFullOnRealFileSystemKeepsTarget()
 {
     if (::geteuid() != 0)
         QSKIP("mounting a small tmpfs needs root");
@@ -613,12 +556,12 @@ void TestSaveGameDoc::diskFullOnRealFileSystemKeepsTarget()
         QSKIP("mounting a tmpfs is not possible here");
     const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mount}); });
 
-    const SavedGame game = fixture::savedGame(QDir(mount).filePath(QStringLiteral("game")),
+    const SavedGame game(QDir(mount).filePath(QStringLiteral("game")),
                                               fixture::variables(70000, "A", kAttributeValues), fixture::tree(600, kAttributeValues));
     QVERIFY(game.written);
     const QByteArray vars = fixture::read(game.vars);
     const QByteArray tree = fixture::read(game.tree);
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(game.vars));
     // Fill the file system so that the new copy cannot be written.
     QFile filler(QDir(mount).filePath(QStringLiteral("filler")));
@@ -636,12 +579,12 @@ void TestSaveGameDoc::diskFullOnRealFileSystemKeepsTarget()
     QVERIFY(fixture::leftovers(game.dir).isEmpty());
 }
 
-void TestSaveGameDoc::closeReleasesTreeFile()
+void TestKarvathEditDoc::closeReleasesTreeFile()
 {
     QTemporaryDir tmp;
-    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    const SavedGame game(tmp.filePath(QStringLiteral("game")));
     QVERIFY(game.written);
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(game.vars));
     SharedFile other;
     QCOMPARE(other.open(game.tree, SharedFile::ReadDenyWrite).cause, FileCause::SharingViolation);
@@ -650,54 +593,54 @@ void TestSaveGameDoc::closeReleasesTreeFile()
     QVERIFY(other.open(game.tree, SharedFile::ReadWriteExclusive).ok());
 }
 
-void TestSaveGameDoc::handlesPathsLongerThan260Characters()
+void TestKarvathEditDoc::handlesPathsLongerThan260Characters()
 {
     QTemporaryDir tmp;
     QString deep = QStringLiteral("saves");
     for (int i = 0; i < 6; ++i)
         deep += QLatin1Char('/') + QString(60, QLatin1Char('a' + i));
-    const SavedGame game = fixture::savedGame(tmp.filePath(deep));
+    const SavedGame game(tmp.filePath(deep));
     QVERIFY(game.written);
     QVERIFY(game.vars.size() > 400);
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(game.vars));
     QVERIFY(h.doc.IsTreeOpen());
     h.commitValues = {2, 2, 2, 2, 2, 2, 2, 2};
     QVERIFY(h.doc.DoFileSave());
-    QCOMPARE(fixture::read(game.vars)[kStrength.firstCopy], char(2));
-    QCOMPARE(fixture::read(game.tree)[kStrength.thirdCopy], char(2));
+    QCOMPARE(fixture::copyIn(fixture::read(game.vars), Strength, 0), 2);
+    QCOMPARE(fixture::copyIn(fixture::read(game.tree), Strength, 2), 2);
     QCOMPARE(h.doc.GetPathName(), game.vars);
 }
 
-void TestSaveGameDoc::opensAndSavesThroughLinkToVariablesFile()
+void TestKarvathEditDoc::opensAndSavesThroughLinkToVariablesFile()
 {
     QTemporaryDir tmp;
-    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("real")));
+    const SavedGame game(tmp.filePath(QStringLiteral("real")));
     QVERIFY(game.written);
     QVERIFY(QDir(tmp.path()).mkdir(QStringLiteral("desk")));
     const QString link = QDir(tmp.path()).filePath(QStringLiteral("desk/hero.dat"));
     QVERIFY(QFile::link(game.vars, link));
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(link));
     QVERIFY(h.doc.IsTreeOpen());
     QCOMPARE(h.doc.TreePath(), game.tree);
     h.commitValues = {5, 5, 5, 5, 5, 5, 5, 5};
     QVERIFY(h.doc.DoFileSave());
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(fixture::read(game.vars)[kStrength.firstCopy], char(5));
-    QCOMPARE(fixture::read(game.tree)[kStrength.thirdCopy], char(5));
+    QCOMPARE(fixture::copyIn(fixture::read(game.vars), Strength, 0), 5);
+    QCOMPARE(fixture::copyIn(fixture::read(game.tree), Strength, 2), 5);
 }
 
-void TestSaveGameDoc::hardLinkInAnotherFolderIsAnotherSavedGame()
+void TestKarvathEditDoc::hardLinkInAnotherFolderIsAnotherSavedGame()
 {
     QTemporaryDir tmp;
-    const SavedGame a = fixture::savedGame(tmp.filePath(QStringLiteral("a")));
+    const SavedGame a(tmp.filePath(QStringLiteral("a")));
     QVERIFY(a.written);
-    const SavedGame b = fixture::savedGame(tmp.filePath(QStringLiteral("b")), QByteArray(), fixture::tree(600, kAttributeValues, 3));
+    const SavedGame b(tmp.filePath(QStringLiteral("b")), QByteArray(), fixture::tree(600, kAttributeValues, 3));
     QVERIFY(b.written);
     QVERIFY(QFile::remove(b.vars));
     QVERIFY(::link(QFile::encodeName(a.vars).constData(), QFile::encodeName(b.vars).constData()) == 0);
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(a.vars));
     QVERIFY(h.open(b.vars));
     QCOMPARE(h.host.activations, 0);
@@ -705,12 +648,12 @@ void TestSaveGameDoc::hardLinkInAnotherFolderIsAnotherSavedGame()
     QCOMPARE(h.doc.TreePath(), b.tree);
 }
 
-void TestSaveGameDoc::keepsQuotesOfChosenFileName()
+void TestKarvathEditDoc::keepsQuotesOfChosenFileName()
 {
     QTemporaryDir tmp;
-    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    const SavedGame game(tmp.filePath(QStringLiteral("game")));
     QVERIFY(game.written);
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(game.vars));
     // A quote is an ordinary character in a file name chosen in Save As.
     const QString target = QDir(game.dir).filePath(QStringLiteral("my \"best\" save.dat"));
@@ -725,12 +668,12 @@ void TestSaveGameDoc::keepsQuotesOfChosenFileName()
     QCOMPARE(h.doc.GetPathName(), game.vars);
 }
 
-void TestSaveGameDoc::reportsBothFilesWhenPuttingBackFails()
+void TestKarvathEditDoc::reportsBothFilesWhenPuttingBackFails()
 {
     QTemporaryDir tmp;
-    const SavedGame game = fixture::savedGame(tmp.filePath(QStringLiteral("game")));
+    const SavedGame game(tmp.filePath(QStringLiteral("game")));
     QVERIFY(game.written);
-    Harness h;
+    CommittingDocument h;
     QVERIFY(h.open(game.vars));
     h.commitValues = {4, 4, 4, 4, 4, 4, 4, 4};
     // On a file system without hard links the old file is put back by
@@ -754,5 +697,5 @@ void TestSaveGameDoc::reportsBothFilesWhenPuttingBackFails()
     QVERIFY(fixture::leftovers(game.dir).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestSaveGameDoc)
-#include "tst_savegamedoc.moc"
+QTEST_GUILESS_MAIN(TestKarvathEditDoc)
+#include "tst_karvatheditdoc.moc"

@@ -8,6 +8,8 @@
 
 #include "filekinds.h"
 #include "testsupport.h"
+#include "testsupport/faults.h"
+#include "testsupport/savetool.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,8 +27,16 @@ using namespace savegame;
 
 namespace {
 
-const QList<int> kValues = {10, 20, 30, 40, 50, 60, 70, 80};
+using fixture::kAttributeValues;
+using fixture::SavedGame;
+using fixture::TreeFile;
+using fixture::VarsFile;
+using fixture::withCopies;
+
 const QList<int> kEdited = {1, 2, 3, 4, 5, 6, 7, 8};
+// The saved games here are smaller than the usual one: what another program
+// writes over them in place is of these sizes.
+const fixture::GameSpec kPair = {.varsSize = 2000, .treeSize = 600};
 
 QString sharingViolation(const QString &path)
 {
@@ -53,62 +63,10 @@ QString otherGameQuestion(const QString &path)
         .arg(path);
 }
 
-// `bytes` with every attribute's copies of this file set to `values`.
-QByteArray withCopies(QByteArray bytes, const QList<int> &values, bool tree)
-{
-    for (int row = 0; row < values.size(); ++row) {
-        const Attribute &a = kAttributes[size_t(row)];
-        for (int offset : tree ? QList<int>{a.thirdCopy, a.fourthCopy} : QList<int>{a.firstCopy, a.secondCopy})
-            if (offset < bytes.size())
-                bytes[offset] = char(values[row]);
-    }
-    return bytes;
-}
-
 bool chattr(const char *flag, const QString &path)
 {
     return QProcess::execute(QStringLiteral("chattr"), {QLatin1String(flag), path}) == 0;
 }
-
-struct Game {
-    QString dir, vars, tree;
-    QByteArray varsBytes, treeBytes;
-
-    Game(const QString &parent, const QString &name, int varsSize = 2000, int treeSize = 600, int seed = 1)
-        : varsBytes(fixture::variables(varsSize, "Aldric", kValues, seed))
-        , treeBytes(fixture::tree(treeSize, kValues, seed + 1))
-    {
-        const fixture::SavedGame made = fixture::savedGame(QDir(parent).filePath(name), varsBytes, treeBytes);
-        dir = made.dir;
-        vars = made.vars;
-        tree = made.tree;
-    }
-};
-
-// The document as the program holds it; its view commits `commitValues`.
-struct Harness {
-    FakeHost host;
-    FakeView view;
-    CKarvathEditDoc doc{&host};
-    QList<int> commitValues = kEdited;
-
-    Harness()
-    {
-        doc.SetView(&view);
-        view.onCommit = [this] {
-            for (int row = 0; row < commitValues.size(); ++row)
-                doc.Record().setValue(kAttributes[size_t(row)], uint8_t(commitValues[row]));
-        };
-    }
-    bool open(const QString &path) { return doc.OpenDocumentFile(path) != nullptr; }
-    QList<int> shown() const
-    {
-        QList<int> out;
-        for (const Attribute &a : kAttributes)
-            out.append(doc.Record().value(a));
-        return out;
-    }
-};
 
 // Whether `path` is held by an open of ours: nobody else can take it.
 bool held(const QString &path)
@@ -134,7 +92,7 @@ bool overwriteInPlace(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-class TestSavePair : public QObject
+class TestKarvathEditDocPair : public QObject
 {
     Q_OBJECT
 
@@ -160,12 +118,12 @@ private slots:
     void twoSaversKeepTheFilesAgreeing();
 };
 
-void TestSavePair::initTestCase()
+void TestKarvathEditDocPair::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void TestSavePair::refusesTreeFileThatCannotBeUsed_data()
+void TestKarvathEditDocPair::refusesTreeFileThatCannotBeUsed_data()
 {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("text");
@@ -180,16 +138,16 @@ void TestSavePair::refusesTreeFileThatCannotBeUsed_data()
         QTest::newRow(filekinds::name(kind)) << QString::fromLatin1(filekinds::name(kind)) << denied;
 }
 
-void TestSavePair::refusesTreeFileThatCannotBeUsed()
+void TestKarvathEditDocPair::refusesTreeFileThatCannotBeUsed()
 {
     QFETCH(QString, situation);
     QFETCH(QString, text);
     QTemporaryDir tmp;
-    Game loaded(tmp.path(), "loaded");
-    Game game(tmp.path(), "game", 2000, 600, 5);
+    const SavedGame loaded(tmp.filePath(QStringLiteral("loaded")), kPair);
+    const SavedGame game(tmp.filePath(QStringLiteral("game")), {.varsSize = 2000, .treeSize = 600, .seed = 5});
     const QByteArray varsBefore = fixture::read(game.vars);
 
-    Harness other;
+    CommittingDocument other;
     const QString outside = QDir(tmp.path()).filePath(QStringLiteral("outside.dat"));
     const QByteArray outsideBytes = fixture::pattern(600, 9);
     if (situation == "held") {
@@ -208,7 +166,7 @@ void TestSavePair::refusesTreeFileThatCannotBeUsed()
         }
     }
 
-    Harness h;
+    CommittingDocument h(kEdited);
     QVERIFY(h.open(loaded.vars));
     QVERIFY(!h.open(game.vars));
     QCOMPARE(h.host.texts(), QStringList{situation == "held" || situation == "link" ? text.arg(game.tree)
@@ -216,7 +174,7 @@ void TestSavePair::refusesTreeFileThatCannotBeUsed()
     QCOMPARE(h.host.boxes.first().buttons, AppHost::Ok);
     // The saved game loaded before is still the document's, tree file and all.
     QCOMPARE(h.doc.GetPathName(), loaded.vars);
-    QCOMPARE(h.shown(), kValues);
+    QCOMPARE(h.shown(), kAttributeValues);
     QVERIFY(h.doc.IsTreeOpen());
     QCOMPARE(h.doc.TreePath(), loaded.tree);
     QVERIFY(held(loaded.tree));
@@ -227,7 +185,7 @@ void TestSavePair::refusesTreeFileThatCannotBeUsed()
     QVERIFY(!held(game.vars));
 }
 
-void TestSavePair::readOnlySavedGameOpensAndSaveGoesToSaveAs_data()
+void TestKarvathEditDocPair::readOnlySavedGameOpensAndSaveGoesToSaveAs_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("tree file immutable") << "immutable tree";
@@ -236,11 +194,11 @@ void TestSavePair::readOnlySavedGameOpensAndSaveGoesToSaveAs_data()
     QTest::newRow("read-only mount") << "read-only mount";
 }
 
-void TestSavePair::readOnlySavedGameOpensAndSaveGoesToSaveAs()
+void TestKarvathEditDocPair::readOnlySavedGameOpensAndSaveGoesToSaveAs()
 {
     QFETCH(QString, how);
     QTemporaryDir tmp;
-    Game game(tmp.path(), "game");
+    const SavedGame game(tmp.filePath(QStringLiteral("game")), kPair);
     const QString copy = QDir(tmp.path()).filePath(QStringLiteral("copy.dat"));
     QStringList immutable;
     const QByteArray tree = QFile::encodeName(game.tree), vars = QFile::encodeName(game.vars);
@@ -275,11 +233,11 @@ void TestSavePair::readOnlySavedGameOpensAndSaveGoesToSaveAs()
         });
     }
 
-    Harness h;
+    CommittingDocument h(kEdited);
     QVERIFY(h.open(game.vars));
     QVERIFY(h.host.boxes.isEmpty());
     QVERIFY(h.doc.IsReadOnlyGame());
-    QCOMPARE(h.shown(), kValues);
+    QCOMPARE(h.shown(), kAttributeValues);
 
     // Save says why it cannot write there and asks for another place.
     QVERIFY(!h.doc.DoFileSave());
@@ -292,12 +250,12 @@ void TestSavePair::readOnlySavedGameOpensAndSaveGoesToSaveAs()
     QVERIFY(!h.doc.DoSave(game.vars));
     QCOMPARE(h.host.texts(), QStringList{accessDenied(game.vars)});
     QVERIFY(h.doc.DoSave(copy, false));
-    QCOMPARE(fixture::read(copy), withCopies(game.varsBytes, kEdited, false));
+    QCOMPARE(fixture::read(copy), withCopies(game.varsBytes, kEdited, VarsFile));
     QCOMPARE(fixture::read(game.vars), game.varsBytes);
     QCOMPARE(fixture::read(game.tree), game.treeBytes);
 }
 
-void TestSavePair::gameWritingDuringTheSaveIsAnotherProgramsChange_data()
+void TestKarvathEditDocPair::gameWritingDuringTheSaveIsAnotherProgramsChange_data()
 {
     QTest::addColumn<QString>("game");   // what the game does, and when
     QTest::addColumn<bool>("overwrite");
@@ -308,13 +266,13 @@ void TestSavePair::gameWritingDuringTheSaveIsAnotherProgramsChange_data()
     QTest::newRow("tree block written in place at the first flush, overwritten") << "tree in place" << true;
 }
 
-void TestSavePair::gameWritingDuringTheSaveIsAnotherProgramsChange()
+void TestKarvathEditDocPair::gameWritingDuringTheSaveIsAnotherProgramsChange()
 {
     QFETCH(QString, game);
     QFETCH(bool, overwrite);
     QTemporaryDir tmp;
-    Game pair(tmp.path(), "game");
-    Harness h;
+    const SavedGame pair(tmp.filePath(QStringLiteral("game")), kPair);
+    CommittingDocument h(kEdited);
     QVERIFY(h.open(pair.vars));
 
     // The game takes no lock: it writes while the save runs, after the
@@ -349,8 +307,8 @@ void TestSavePair::gameWritingDuringTheSaveIsAnotherProgramsChange()
     if (game == "vars renamed") {
         QVERIFY(!QFileInfo::exists(pair.vars));
     } else if (overwrite) {
-        QCOMPARE(fixture::read(pair.vars), withCopies(varsNow, kEdited, false));
-        QCOMPARE(fixture::read(pair.tree), withCopies(treeNow, kEdited, true));
+        QCOMPARE(fixture::read(pair.vars), withCopies(varsNow, kEdited, VarsFile));
+        QCOMPARE(fixture::read(pair.tree), withCopies(treeNow, kEdited, TreeFile));
     } else {
         QCOMPARE(fixture::read(pair.vars), varsNow);
         QCOMPARE(fixture::read(pair.tree), treeNow);
@@ -359,43 +317,41 @@ void TestSavePair::gameWritingDuringTheSaveIsAnotherProgramsChange()
     QCOMPARE(QDir(pair.dir).entryList({QStringLiteral(".*.kv*")}, QDir::Files | QDir::Hidden | QDir::System), QStringList());
 }
 
-void TestSavePair::refusesVariablesFileThatIsNotAFile_data()
+void TestKarvathEditDocPair::refusesVariablesFileThatIsNotAFile_data()
 {
     QTest::addColumn<int>("kind");
     for (filekinds::Kind kind : filekinds::all())
         QTest::newRow(filekinds::name(kind)) << int(kind);
 }
 
-void TestSavePair::refusesVariablesFileThatIsNotAFile()
+void TestKarvathEditDocPair::refusesVariablesFileThatIsNotAFile()
 {
     QFETCH(int, kind);
     QTemporaryDir tmp;
-    Game loaded(tmp.path(), "loaded");
-    Game game(tmp.path(), "game", 2000, 600, 5);
+    const SavedGame loaded(tmp.filePath(QStringLiteral("loaded")), kPair);
+    const SavedGame game(tmp.filePath(QStringLiteral("game")), {.varsSize = 2000, .treeSize = 600, .seed = 5});
     QVERIFY(QFile::remove(game.vars));
     if (const QString why = filekinds::make(filekinds::Kind(kind), game.vars); !why.isEmpty())
         QSKIP(qPrintable(why));
 
-    Harness h;
+    CommittingDocument h(kEdited);
     QVERIFY(h.open(loaded.vars));
     QVERIFY(!h.open(game.vars));
     QCOMPARE(h.host.texts(), QStringList{accessDenied(game.vars)});
     QCOMPARE(h.doc.GetPathName(), loaded.vars);
     QCOMPARE(h.doc.GetTitle(), QStringLiteral("savevars.dat"));
-    QCOMPARE(h.shown(), kValues);
+    QCOMPARE(h.shown(), kAttributeValues);
     QVERIFY(h.doc.IsTreeOpen());
     QVERIFY(held(loaded.tree));
     QVERIFY(!held(game.tree));
 }
 
-void TestSavePair::treeFileHeldByAnotherProcessRefusesOpen()
+void TestKarvathEditDocPair::treeFileHeldByAnotherProcessRefusesOpen()
 {
     QTemporaryDir tmp;
-    Game game(tmp.path(), "game");
-    QProcess holder;
-    holder.start(QStringLiteral(KV_SAVETOOL), {QStringLiteral("--hold"), game.tree});
-    QVERIFY(holder.waitForReadyRead(30000));
-    QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+    const SavedGame game(tmp.filePath(QStringLiteral("game")), kPair);
+    Holder holder;
+    QVERIFY(holder.hold(game.tree));
 
     QProcess saver;
     saver.start(QStringLiteral(KV_SAVETOOL), {game.vars, QStringLiteral("42")});
@@ -405,17 +361,16 @@ void TestSavePair::treeFileHeldByAnotherProcessRefusesOpen()
     QCOMPARE(fixture::read(game.vars), game.varsBytes);
     QCOMPARE(fixture::read(game.tree), game.treeBytes);
 
-    holder.closeWriteChannel();
-    QVERIFY(holder.waitForFinished(30000));
+    QVERIFY(holder.release());
     saver.start(QStringLiteral(KV_SAVETOOL), {game.vars, QStringLiteral("42")});
     QVERIFY(saver.waitForFinished(30000));
     QCOMPARE(saver.exitCode(), 0);
     const QList<int> all(kAttributeCount, 42);
-    QCOMPARE(fixture::read(game.vars), withCopies(game.varsBytes, all, false));
-    QCOMPARE(fixture::read(game.tree), withCopies(game.treeBytes, all, true));
+    QCOMPARE(fixture::read(game.vars), withCopies(game.varsBytes, all, VarsFile));
+    QCOMPARE(fixture::read(game.tree), withCopies(game.treeBytes, all, TreeFile));
 }
 
-void TestSavePair::noticesTreeFileReplacedRemovedOrRenamed_data()
+void TestKarvathEditDocPair::noticesTreeFileReplacedRemovedOrRenamed_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("afterYes");  // "written", "variables alone" or "refused"
@@ -427,16 +382,16 @@ void TestSavePair::noticesTreeFileReplacedRemovedOrRenamed_data()
     QTest::newRow("turned into a link to another file") << "link" << "refused";
 }
 
-void TestSavePair::noticesTreeFileReplacedRemovedOrRenamed()
+void TestKarvathEditDocPair::noticesTreeFileReplacedRemovedOrRenamed()
 {
     QFETCH(QString, change);
     QFETCH(QString, afterYes);
     QTemporaryDir tmp;
-    Game game(tmp.path(), "game");
+    const SavedGame game(tmp.filePath(QStringLiteral("game")), kPair);
     const QString elsewhere = tmp.filePath(QStringLiteral("elsewhere.dat"));
     const QString renamed = QDir(game.dir).filePath(QStringLiteral("savetree.bak"));
-    const QByteArray theirTree = fixture::tree(700, kValues, 9);
-    Harness h;
+    const QByteArray theirTree = fixture::tree(700, kAttributeValues, 9);
+    CommittingDocument h(kEdited);
     QVERIFY(h.open(game.vars));
 
     const QByteArray treePath = QFile::encodeName(game.tree);
@@ -483,9 +438,9 @@ void TestSavePair::noticesTreeFileReplacedRemovedOrRenamed()
         return;
     }
     QCOMPARE(h.host.texts(), QStringList{changedQuestion(game.tree)});
-    QCOMPARE(fixture::read(game.vars), withCopies(game.varsBytes, kEdited, false));
+    QCOMPARE(fixture::read(game.vars), withCopies(game.varsBytes, kEdited, VarsFile));
     if (afterYes == "written") {
-        QCOMPARE(fixture::read(treeTarget), withCopies(theirTree, kEdited, true));
+        QCOMPARE(fixture::read(treeTarget), withCopies(theirTree, kEdited, TreeFile));
         QVERIFY(h.doc.IsTreeOpen());
         QVERIFY(held(treeTarget));
     } else {
@@ -502,12 +457,12 @@ void TestSavePair::noticesTreeFileReplacedRemovedOrRenamed()
     h.commitValues = {9, 9, 9, 9, 9, 9, 9, 9};
     QVERIFY(h.doc.DoFileSave());
     QVERIFY(h.host.boxes.isEmpty());
-    QCOMPARE(fixture::read(game.vars)[kAttributes[0].secondCopy], char(9));
+    QCOMPARE(fixture::copyIn(fixture::read(game.vars), 0, 1), 9);
     if (afterYes == "written")
-        QCOMPARE(fixture::read(treeTarget)[kAttributes[0].fourthCopy], char(9));
+        QCOMPARE(fixture::copyIn(fixture::read(treeTarget), 0, 3), 9);
 }
 
-void TestSavePair::overwriteKeepsWhatTheGameWrote_data()
+void TestKarvathEditDocPair::overwriteKeepsWhatTheGameWrote_data()
 {
     QTest::addColumn<QString>("change");
     QTest::newRow("both files written anew") << "both";
@@ -516,12 +471,12 @@ void TestSavePair::overwriteKeepsWhatTheGameWrote_data()
     QTest::newRow("variables file gone") << "variables gone";
 }
 
-void TestSavePair::overwriteKeepsWhatTheGameWrote()
+void TestKarvathEditDocPair::overwriteKeepsWhatTheGameWrote()
 {
     QFETCH(QString, change);
     QTemporaryDir tmp;
-    Game game(tmp.path(), "game", 2000, 600);
-    Harness h;
+    const SavedGame game(tmp.filePath(QStringLiteral("game")), kPair);
+    CommittingDocument h(kEdited);
     QVERIFY(h.open(game.vars));
 
     // What the game writes meanwhile: new bytes everywhere but the values.
@@ -553,8 +508,8 @@ void TestSavePair::overwriteKeepsWhatTheGameWrote()
     QVERIFY(h.doc.DoFileSave());
     QCOMPARE(h.host.boxes.size(), 1);
     QCOMPARE(h.host.boxes.first().buttons, AppHost::YesNo);
-    QCOMPARE(fixture::read(game.vars), withCopies(varsBase, kEdited, false));
-    QCOMPARE(fixture::read(game.tree), withCopies(treeBase, kEdited, true));
+    QCOMPARE(fixture::read(game.vars), withCopies(varsBase, kEdited, VarsFile));
+    QCOMPARE(fixture::read(game.tree), withCopies(treeBase, kEdited, TreeFile));
     // The form shows what the files now hold.
     QCOMPARE(h.doc.Record().name(), QString::fromLatin1(varsBase.left(varsBase.indexOf('\0'))));
     QCOMPARE(h.shown(), kEdited);
@@ -564,32 +519,32 @@ void TestSavePair::overwriteKeepsWhatTheGameWrote()
     QVERIFY(h.host.boxes.isEmpty());
 }
 
-void TestSavePair::everyFailingCallOfAnOverwriteKeepsFilesConsistent()
+void TestKarvathEditDocPair::everyFailingCallOfAnOverwriteKeepsFilesConsistent()
 {
     // The game rewrote both files; the user overwrites with Yes. Each call
     // of that save fails in turn: the files must hold either what the game
     // wrote or that with the new values, both the one or both the other.
     const QByteArray theirVars = fixture::variables(2500, "Aldric the Bold", {11, 12, 13, 14, 15, 16, 17, 18}, 7);
     const QByteArray theirTree = fixture::tree(900, {11, 12, 13, 14, 15, 16, 17, 18}, 8);
-    const QByteArray newVars = withCopies(theirVars, kEdited, false);
-    const QByteArray newTree = withCopies(theirTree, kEdited, true);
-    int calls = 0;
-    for (int n = -1; n < calls; ++n) {
+    const QByteArray newVars = withCopies(theirVars, kEdited, VarsFile);
+    const QByteArray newTree = withCopies(theirTree, kEdited, TreeFile);
+    qsizetype calls = 0;
+    for (qsizetype n = -1; n < calls; ++n) {
         QTemporaryDir tmp;
-        Game game(tmp.path(), "game");
-        Harness h;
+        const SavedGame game(tmp.filePath(QStringLiteral("game")), kPair);
+        CommittingDocument h(kEdited);
         QVERIFY(h.open(game.vars));
         QVERIFY(replaceFile(game.vars, theirVars));
         QVERIFY(overwriteInPlace(game.tree, theirTree));
         h.host.answers = {AppHost::IDYES};
-        int index = 0;
-        sysio::setInjector([&](sysio::Op, const char *) { return index++ == n ? EIO : 0; });
-        const bool saved = h.doc.DoFileSave();
-        sysio::setInjector({});
+        bool saved = false;
         if (n < 0) {
             // The clean run counts the calls.
+            calls = faults::callsOf([&] { saved = h.doc.DoFileSave(); }).size();
             QVERIFY(saved);
-            calls = index;
+        } else {
+            const faults::FailingCall failing(n, EIO);
+            saved = h.doc.DoFileSave();
         }
         const QByteArray where = "call " + QByteArray::number(n);
         const QByteArray vars = fixture::read(game.vars);
@@ -615,11 +570,11 @@ void TestSavePair::everyFailingCallOfAnOverwriteKeepsFilesConsistent()
     QVERIFY(calls > 10);
 }
 
-void TestSavePair::saveIntoMovedFolderWritesBothFiles()
+void TestKarvathEditDocPair::saveIntoMovedFolderWritesBothFiles()
 {
     QTemporaryDir tmp;
-    Game game(tmp.path(), "before");
-    Harness h;
+    const SavedGame game(tmp.filePath(QStringLiteral("before")), kPair);
+    CommittingDocument h(kEdited);
     QVERIFY(h.open(game.vars));
     const QString moved = tmp.filePath(QStringLiteral("after"));
     QVERIFY(QDir().rename(game.dir, moved));
@@ -631,8 +586,8 @@ void TestSavePair::saveIntoMovedFolderWritesBothFiles()
     QVERIFY(h.doc.DoFileSave());
     QCOMPARE(h.host.saveAsProposals, QStringList{game.vars});
     QVERIFY(h.host.boxes.isEmpty());
-    QCOMPARE(fixture::read(movedVars), withCopies(game.varsBytes, kEdited, false));
-    QCOMPARE(fixture::read(movedTree), withCopies(game.treeBytes, kEdited, true));
+    QCOMPARE(fixture::read(movedVars), withCopies(game.varsBytes, kEdited, VarsFile));
+    QCOMPARE(fixture::read(movedTree), withCopies(game.treeBytes, kEdited, TreeFile));
     QCOMPARE(h.doc.GetPathName(), movedVars);
     QCOMPARE(h.doc.TreePath(), movedTree);
     QVERIFY(held(movedTree));
@@ -642,11 +597,11 @@ void TestSavePair::saveIntoMovedFolderWritesBothFiles()
     QVERIFY(h.doc.DoFileSave());
     QCOMPARE(h.host.saveAsProposals.size(), 1);
     QVERIFY(h.host.boxes.isEmpty());
-    QCOMPARE(fixture::read(movedVars), withCopies(game.varsBytes, h.commitValues, false));
-    QCOMPARE(fixture::read(movedTree), withCopies(game.treeBytes, h.commitValues, true));
+    QCOMPARE(fixture::read(movedVars), withCopies(game.varsBytes, h.commitValues, VarsFile));
+    QCOMPARE(fixture::read(movedTree), withCopies(game.treeBytes, h.commitValues, TreeFile));
 }
 
-void TestSavePair::saveAsIntoAnotherGamesFolderAsksFirst_data()
+void TestKarvathEditDocPair::saveAsIntoAnotherGamesFolderAsksFirst_data()
 {
     QTest::addColumn<bool>("otherHasTree");
     QTest::addColumn<int>("answer");
@@ -655,16 +610,16 @@ void TestSavePair::saveAsIntoAnotherGamesFolderAsksFirst_data()
     QTest::newRow("a folder without a tree file asks nothing") << false << 0;
 }
 
-void TestSavePair::saveAsIntoAnotherGamesFolderAsksFirst()
+void TestKarvathEditDocPair::saveAsIntoAnotherGamesFolderAsksFirst()
 {
     QFETCH(bool, otherHasTree);
     QFETCH(int, answer);
     QTemporaryDir tmp;
-    Game game(tmp.path(), "game");
-    Game other(tmp.path(), "other", 3000, 800, 4);
+    const SavedGame game(tmp.filePath(QStringLiteral("game")), kPair);
+    const SavedGame other(tmp.filePath(QStringLiteral("other")), {.treeSize = 800, .seed = 4});
     if (!otherHasTree)
         QVERIFY(QFile::remove(other.tree));
-    Harness h;
+    CommittingDocument h(kEdited);
     QVERIFY(h.open(game.vars));
     if (answer)
         h.host.answers = {answer};
@@ -683,7 +638,7 @@ void TestSavePair::saveAsIntoAnotherGamesFolderAsksFirst()
     QCOMPARE(fixture::read(game.vars), game.varsBytes);
     QCOMPARE(fixture::read(game.tree), game.treeBytes);
     if (saved) {
-        QCOMPARE(fixture::read(other.vars), withCopies(game.varsBytes, kEdited, false));
+        QCOMPARE(fixture::read(other.vars), withCopies(game.varsBytes, kEdited, VarsFile));
         QCOMPARE(h.doc.GetPathName(), other.vars);
         QVERIFY(!h.doc.IsTreeOpen());
         QVERIFY(!held(game.tree));
@@ -694,15 +649,15 @@ void TestSavePair::saveAsIntoAnotherGamesFolderAsksFirst()
     }
 }
 
-void TestSavePair::twoSaversKeepTheFilesAgreeing()
+void TestKarvathEditDocPair::twoSaversKeepTheFilesAgreeing()
 {
     QTemporaryDir tmp;
-    Game game(tmp.path(), "game", 3000, 10000);
+    const SavedGame game(tmp.filePath(QStringLiteral("game")));
     const int values[2] = {11, 22};
     // What the files hold after a save of `value` by either process.
     auto savedAs = [&](int value, bool tree) {
         const QList<int> all(kAttributeCount, value);
-        return tree ? withCopies(game.treeBytes, all, true) : withCopies(game.varsBytes, all, false);
+        return tree ? withCopies(game.treeBytes, all, TreeFile) : withCopies(game.varsBytes, all, VarsFile);
     };
 
     int current = -1;  // the value all copies hold; -1 while they hold the fixture's
@@ -742,5 +697,5 @@ void TestSavePair::twoSaversKeepTheFilesAgreeing()
     QVERIFY(rounds[1] + rounds[2] > 0);
 }
 
-QTEST_GUILESS_MAIN(TestSavePair)
-#include "tst_savepair.moc"
+QTEST_GUILESS_MAIN(TestKarvathEditDocPair)
+#include "tst_karvatheditdoc_pair.moc"

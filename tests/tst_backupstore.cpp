@@ -14,6 +14,7 @@
 #include "framework/sysio.h"
 
 #include "testsupport.h"
+#include "testsupport/faults.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -35,48 +36,10 @@ using namespace savegame;
 
 namespace {
 
-const QList<int> kOld = {10, 20, 30, 40, 50, 60, 70, 80};
+using fixture::kAttributeValues;
+using fixture::SavedGame;
+
 const QList<int> kNew = {11, 21, 31, 41, 51, 61, 71, 81};
-
-struct Game {
-    QString dir, vars, tree;
-    QByteArray varsBytes, treeBytes;
-
-    Game(const QString &folder, qsizetype varsSize = 3000, qsizetype treeSize = 10000)
-        : varsBytes(fixture::variables(varsSize, "Aldric", kOld))
-        , treeBytes(treeSize >= 0 ? fixture::tree(treeSize, kOld) : QByteArray())
-    {
-        const fixture::SavedGame made = fixture::savedGame(folder, varsBytes, treeBytes);
-        dir = made.dir;
-        vars = made.vars;
-        tree = made.tree;
-    }
-    ino_t varsInode() const
-    {
-        struct stat st;
-        return ::stat(QFile::encodeName(vars).constData(), &st) == 0 ? st.st_ino : 0;
-    }
-};
-
-// The document as the program holds it, backups on, with a view whose commit
-// stores `values` the way the form does.
-struct Editor {
-    FakeHost host;
-    FakeView view;
-    CKarvathEditDoc doc{&host};
-    QList<int> values = kNew;
-
-    explicit Editor(int kept = backups::kDefaultKept)
-    {
-        doc.SetView(&view);
-        doc.SetBackupsKept(kept);
-        view.onCommit = [this] {
-            for (int row = 0; row < values.size(); ++row)
-                doc.Record().setValue(kAttributes[size_t(row)], uint8_t(values[row]));
-        };
-    }
-    bool openAndSave(const QString &path) { return doc.OpenDocumentFile(path) && doc.DoFileSave(); }
-};
 
 QStringList ids(const QList<backups::Info> &list)
 {
@@ -103,7 +66,7 @@ qint64 allocated(const QString &path)
 // `island` on hold data; the rest, its end included, is holes.
 QByteArray writeSparse(const QString &path, qint64 size, qint64 island)
 {
-    const QByteArray head = fixture::variables(70000, "Aldric", kOld);
+    const QByteArray head = fixture::variables(70000, "Aldric", kAttributeValues);
     const QByteArray middle = fixture::pattern(1 << 16, 7);
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0 || ::write(fd, head.constData(), size_t(head.size())) != head.size()
@@ -132,7 +95,7 @@ bool makePrivateFolders(const QString &path)
 
 } // namespace
 
-class TestBackups : public QObject
+class TestBackupStore : public QObject
 {
     Q_OBJECT
 
@@ -192,25 +155,25 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestBackups::initTestCase()
+void TestBackupStore::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void TestBackups::init()
+void TestBackupStore::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("state"))));
 }
 
-void TestBackups::cleanup()
+void TestBackupStore::cleanup()
 {
     sysio::setInjector({});
     qunsetenv("XDG_STATE_HOME");
 }
 
-void TestBackups::backupThenRestoreGivesBothFilesBack_data()
+void TestBackupStore::backupThenRestoreGivesBothFilesBack_data()
 {
     QTest::addColumn<int>("varsSize");
     QTest::addColumn<int>("treeSize");
@@ -220,13 +183,13 @@ void TestBackups::backupThenRestoreGivesBothFilesBack_data()
     QTest::newRow("no tree file") << 3000 << -1;
 }
 
-void TestBackups::backupThenRestoreGivesBothFilesBack()
+void TestBackupStore::backupThenRestoreGivesBothFilesBack()
 {
     QFETCH(int, varsSize);
     QFETCH(int, treeSize);
-    const Game game(gameFolder(QStringLiteral("hero")), varsSize, treeSize);
+    const SavedGame game(gameFolder(QStringLiteral("hero")), {.varsSize = varsSize, .treeSize = treeSize});
     {
-        Editor editor;
+        CommittingDocument editor(kNew, backups::kDefaultKept);
         QVERIFY(editor.openAndSave(game.vars));
         QVERIFY(editor.host.boxes.isEmpty());
     }
@@ -239,7 +202,7 @@ void TestBackups::backupThenRestoreGivesBothFilesBack()
     }
 
     // As the command-line tool will: a fresh load, then the restore.
-    Editor restorer;
+    CommittingDocument restorer(kNew, backups::kDefaultKept);
     QVERIFY(restorer.doc.OpenDocumentFile(game.vars));
     QVERIFY(restorer.doc.RestoreBackup());
     QVERIFY2(restorer.host.boxes.isEmpty(), qPrintable(restorer.host.texts().join('\n')));
@@ -250,7 +213,7 @@ void TestBackups::backupThenRestoreGivesBothFilesBack()
     }
     for (const FakeView::Message &m : restorer.view.messages)
         QVERIFY(m.id != WM_COMMIT_FIELDS);  // the form's fields do not overwrite the backup
-    QCOMPARE(restorer.doc.Record().value(kAttributes[0]), uint8_t(kOld[0]));
+    QCOMPARE(restorer.doc.Record().value(kAttributes[0]), uint8_t(kAttributeValues[0]));
     // Nothing of the backups lands in the game's own folder.
     QStringList expected{QStringLiteral("savevars.dat")};
     if (treeSize >= 0)
@@ -258,10 +221,10 @@ void TestBackups::backupThenRestoreGivesBothFilesBack()
     QCOMPARE(QDir(game.dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), expected);
 }
 
-void TestBackups::restoreTakesAnyBackupAndKeepsWhatWasThere()
+void TestBackupStore::restoreTakesAnyBackupAndKeepsWhatWasThere()
 {
-    const Game game(gameFolder(QStringLiteral("hero")));
-    Editor editor;
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
+    CommittingDocument editor(kNew, backups::kDefaultKept);
     QVERIFY(editor.openAndSave(game.vars));
     const QByteArray savedVars = fixture::read(game.vars), savedTree = fixture::read(game.tree);
 
@@ -285,11 +248,11 @@ void TestBackups::restoreTakesAnyBackupAndKeepsWhatWasThere()
     QCOMPARE(editor.doc.Record().value(kAttributes[0]), uint8_t(kNew[0]));
 }
 
-void TestBackups::recordsWhatAListShows()
+void TestBackupStore::recordsWhatAListShows()
 {
-    const Game game(gameFolder(QStringLiteral("hero")), 3000, 10000);
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
-    Editor editor;
+    CommittingDocument editor(kNew, backups::kDefaultKept);
     QVERIFY(editor.openAndSave(game.vars));
     const QList<backups::Info> list = listOf(game.vars);
     QCOMPARE(list.size(), 1);
@@ -302,24 +265,24 @@ void TestBackups::recordsWhatAListShows()
     QCOMPARE(info.treeLength, 10000);
     QCOMPARE(decodeName(info.name), QStringLiteral("Aldric"));
     for (int row = 0; row < kAttributeCount; ++row)
-        QCOMPARE(int(info.values[size_t(row)]), kOld[row]);
+        QCOMPARE(int(info.values[size_t(row)]), kAttributeValues[row]);
 }
 
-void TestBackups::onlyFirstSaveAfterEachLoadBacksUp()
+void TestBackupStore::onlyFirstSaveAfterEachLoadBacksUp()
 {
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     {
         // Closed before the next load: it holds the tree file while it lives.
-        Editor editor;
+        CommittingDocument editor(kNew, backups::kDefaultKept);
         QVERIFY(editor.openAndSave(game.vars));
-        editor.values = {1, 2, 3, 4, 5, 6, 7, 8};
+        editor.commitValues = {1, 2, 3, 4, 5, 6, 7, 8};
         QVERIFY(editor.doc.DoFileSave());
         QCOMPARE(ids(listOf(game.vars)), QStringList{"1"});
     }
 
     // Loading again starts over: what the last save wrote is kept now.
     const QByteArray lastSaved = fixture::read(game.vars);
-    Editor again;
+    CommittingDocument again(kNew, backups::kDefaultKept);
     QVERIFY(again.openAndSave(game.vars));
     QCOMPARE(ids(listOf(game.vars)), (QStringList{"2", "1"}));
     backups::Backup newest;
@@ -328,10 +291,10 @@ void TestBackups::onlyFirstSaveAfterEachLoadBacksUp()
     QCOMPARE(newest.vars, lastSaved);
 }
 
-void TestBackups::keepsWhatAnotherProgramWroteBeforeOverwritingIt()
+void TestBackupStore::keepsWhatAnotherProgramWroteBeforeOverwritingIt()
 {
-    const Game game(gameFolder(QStringLiteral("hero")));
-    Editor editor;
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
+    CommittingDocument editor(kNew, backups::kDefaultKept);
     QVERIFY(editor.openAndSave(game.vars));
     const QByteArray byGame = fixture::variables(3000, "Aldric", {90, 91, 92, 93, 94, 95, 96, 97});
     QTest::qWait(10);  // a new modification time
@@ -346,7 +309,7 @@ void TestBackups::keepsWhatAnotherProgramWroteBeforeOverwritingIt()
     QCOMPARE(newest.vars, byGame);
 }
 
-void TestBackups::saveAsBacksUpWhatItReplaces_data()
+void TestBackupStore::saveAsBacksUpWhatItReplaces_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QByteArray>("there");    // what the target holds before; null: nothing
@@ -366,7 +329,7 @@ void TestBackups::saveAsBacksUpWhatItReplaces_data()
         << "elsewhere/notes.txt" << QByteArray("notes") << false << false << false << false;
 }
 
-void TestBackups::saveAsBacksUpWhatItReplaces()
+void TestBackupStore::saveAsBacksUpWhatItReplaces()
 {
     QFETCH(QString, target);
     QFETCH(QByteArray, there);
@@ -374,7 +337,7 @@ void TestBackups::saveAsBacksUpWhatItReplaces()
     QFETCH(bool, untitled);
     QFETCH(bool, loadedBackedUp);
     QFETCH(bool, targetBackedUp);
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     QVERIFY(QDir().mkpath(gameFolder(QStringLiteral("elsewhere"))));
     const QString targetPath = gameFolder(target);
     const QByteArray otherTree = fixture::tree(700, {1, 2, 3, 4, 5, 6, 7, 8}, 9);
@@ -385,7 +348,7 @@ void TestBackups::saveAsBacksUpWhatItReplaces()
             QVERIFY(fixture::write(QFileInfo(targetPath).dir().filePath(QStringLiteral("savetree.dat")), otherTree));
     }
     {
-        Editor editor;
+        CommittingDocument editor(kNew, backups::kDefaultKept);
         QVERIFY(untitled || editor.doc.OpenDocumentFile(game.vars));
         editor.host.saveAsAnswers = {targetPath};
         editor.host.answers = {AppHost::IDYES};  // another saved game's: save anyway
@@ -408,14 +371,14 @@ void TestBackups::saveAsBacksUpWhatItReplaces()
         if (untitled)
             return;  // an empty variables file does not open, so nothing restores it from here
         // ... and it is put back whole.
-        Editor restorer;
+        CommittingDocument restorer(kNew, backups::kDefaultKept);
         QVERIFY(restorer.doc.OpenDocumentFile(targetPath));
         QVERIFY(restorer.doc.RestoreBackup());
         QCOMPARE(fixture::read(targetPath), there);
     }
 }
 
-void TestBackups::sameBytesMakeNoNewBackup_data()
+void TestBackupStore::sameBytesMakeNoNewBackup_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("newBackup");
@@ -427,11 +390,11 @@ void TestBackups::sameBytesMakeNoNewBackup_data()
     QTest::newRow("tree file gone") << "no tree" << true;
 }
 
-void TestBackups::sameBytesMakeNoNewBackup()
+void TestBackupStore::sameBytesMakeNoNewBackup()
 {
     QFETCH(QString, change);
     QFETCH(bool, newBackup);
-    const Game game(gameFolder(QStringLiteral("hero")), 70000, 10000);
+    const SavedGame game(gameFolder(QStringLiteral("hero")), {.varsSize = 70000});
     backups::Store store(root());
     bool made = false;
     QVERIFY(store.make(game.vars, game.tree, 20, &made));
@@ -457,9 +420,9 @@ void TestBackups::sameBytesMakeNoNewBackup()
     QCOMPARE(listOf(game.vars).size(), newBackup ? 2 : 1);
 }
 
-void TestBackups::twentyFirstBackupRemovesTheOldest()
+void TestBackupStore::twentyFirstBackupRemovesTheOldest()
 {
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     backups::Store store(root());
     for (int n = 1; n <= 21; ++n) {
         fixture::write(game.vars, fixture::variables(3000, "Aldric", {n}));
@@ -480,7 +443,7 @@ void TestBackups::twentyFirstBackupRemovesTheOldest()
     QCOMPARE(ids(listOf(game.vars)), (QStringList{"22", "21", "20"}));
 }
 
-void TestBackups::settingTurnsBackupsOffOrChangesCount_data()
+void TestBackupStore::settingTurnsBackupsOffOrChangesCount_data()
 {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<int>("kept");
@@ -492,7 +455,7 @@ void TestBackups::settingTurnsBackupsOffOrChangesCount_data()
     QTest::newRow("not a number") << QVariant(QStringLiteral("some")) << 20;
 }
 
-void TestBackups::settingTurnsBackupsOffOrChangesCount()
+void TestBackupStore::settingTurnsBackupsOffOrChangesCount()
 {
     QFETCH(QVariant, stored);
     QFETCH(int, kept);
@@ -507,11 +470,11 @@ void TestBackups::settingTurnsBackupsOffOrChangesCount()
     QCOMPARE(backups::keptFrom(store), kept);
 }
 
-void TestBackups::backupsOffWritesNone()
+void TestBackupStore::backupsOffWritesNone()
 {
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     {
-        Editor editor(0);
+        CommittingDocument editor(kNew);
         QVERIFY(editor.openAndSave(game.vars));
         QVERIFY(editor.doc.DoFileSave());
         QVERIFY(editor.host.boxes.isEmpty());
@@ -521,14 +484,14 @@ void TestBackups::backupsOffWritesNone()
     // A restore then keeps no copy of what it replaces either.
     QVERIFY(fixture::write(game.vars, game.varsBytes) && fixture::write(game.tree, game.treeBytes));
     QVERIFY(backups::Store(root()).make(game.vars, game.tree, 20));
-    Editor restorer(0);
+    CommittingDocument restorer(kNew);
     QVERIFY(restorer.openAndSave(game.vars));
     QVERIFY2(restorer.doc.RestoreBackup(), qPrintable(restorer.host.texts().join('\n')));
     QCOMPARE(fixture::read(game.vars), game.varsBytes);
     QCOMPARE(listOf(game.vars).size(), 1);
 }
 
-void TestBackups::failureAsksAndNoWritesNothing_data()
+void TestBackupStore::failureAsksAndNoWritesNothing_data()
 {
     QTest::addColumn<QString>("cause");
     QTest::addColumn<int>("answer");
@@ -538,11 +501,11 @@ void TestBackups::failureAsksAndNoWritesNothing_data()
     }
 }
 
-void TestBackups::failureAsksAndNoWritesNothing()
+void TestBackupStore::failureAsksAndNoWritesNothing()
 {
     QFETCH(QString, cause);
     QFETCH(int, answer);
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     QString error;
     if (cause == "folder blocked by a file") {
         const QString blocker = m_dir->filePath(QStringLiteral("state"));
@@ -557,9 +520,9 @@ void TestBackups::failureAsksAndNoWritesNothing()
         error = fileErrorText(FileCause::DiskFull, folder + QStringLiteral("/1.kvbackup"));
     }
 
-    Editor editor;
+    CommittingDocument editor(kNew, backups::kDefaultKept);
     QVERIFY(editor.doc.OpenDocumentFile(game.vars));
-    const ino_t inode = game.varsInode();
+    const ino_t inode = statOf(game.vars).st_ino;
     editor.host.answers = {answer};
     const bool saved = editor.doc.DoFileSave();
     sysio::setInjector({});
@@ -573,10 +536,10 @@ void TestBackups::failureAsksAndNoWritesNothing()
     if (answer == AppHost::IDNO) {
         QCOMPARE(fixture::read(game.vars), game.varsBytes);
         QCOMPARE(fixture::read(game.tree), game.treeBytes);
-        QCOMPARE(game.varsInode(), inode);
+        QCOMPARE(statOf(game.vars).st_ino, inode);
     } else {
         QCOMPARE(editor.doc.Record().value(kAttributes[0]), uint8_t(kNew[0]));
-        QCOMPARE(fixture::read(game.vars)[kAttributes[0].firstCopy], char(kNew[0]));
+        QCOMPARE(fixture::copyIn(fixture::read(game.vars), 0, 0), kNew[0]);
     }
     QCOMPARE(listOf(game.vars).size(), 0);
     QVERIFY(QDir(game.dir).entryList(QDir::Files | QDir::Hidden).size() == 2);
@@ -590,29 +553,29 @@ void TestBackups::failureAsksAndNoWritesNothing()
     }
 }
 
-void TestBackups::everyFailingCallLeavesWholeBackupsOrNone()
+void TestBackupStore::everyFailingCallLeavesWholeBackupsOrNone()
 {
     // A clean run first, to count the calls of a save with its backup. Then
     // each call in turn fails.
-    int calls = 0;
+    qsizetype calls = 0;
     {
-        const Game game(gameFolder(QStringLiteral("counted")));
-        Editor editor;
+        const SavedGame game(gameFolder(QStringLiteral("counted")));
+        CommittingDocument editor(kNew, backups::kDefaultKept);
         QVERIFY(editor.doc.OpenDocumentFile(game.vars));
-        sysio::setInjector([&](sysio::Op, const char *) { return ++calls, 0; });
-        QVERIFY(editor.doc.DoFileSave());
-        sysio::setInjector({});
+        bool saved = false;
+        calls = faults::callsOf([&] { saved = editor.doc.DoFileSave(); }).size();
+        QVERIFY(saved);
     }
     const QString question = QStringLiteral("A backup of ");
     int asked = 0;
-    for (int n = 0; n < calls; ++n) {
-        const Game game(gameFolder(QStringLiteral("game%1").arg(n)));
-        Editor editor;
+    for (qsizetype n = 0; n < calls; ++n) {
+        const SavedGame game(gameFolder(QStringLiteral("game%1").arg(n)));
+        CommittingDocument editor(kNew, backups::kDefaultKept);
         QVERIFY(editor.doc.OpenDocumentFile(game.vars));
-        int index = 0;
-        sysio::setInjector([&](sysio::Op, const char *) { return index++ == n ? EIO : 0; });
-        editor.doc.DoFileSave();  // every question answered No
-        sysio::setInjector({});
+        {
+            const faults::FailingCall failing(n, EIO);
+            editor.doc.DoFileSave();  // every question answered No
+        }
 
         const QByteArray where = "call " + QByteArray::number(n);
         const bool wasAsked = !editor.host.boxes.isEmpty() && editor.host.boxes[0].text.startsWith(question);
@@ -639,7 +602,7 @@ void TestBackups::everyFailingCallLeavesWholeBackupsOrNone()
     QVERIFY(asked > 0);
 }
 
-void TestBackups::folderNamesAreReadableAndDistinct_data()
+void TestBackupStore::folderNamesAreReadableAndDistinct_data()
 {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QByteArray>("readable");
@@ -659,7 +622,7 @@ void TestBackups::folderNamesAreReadableAndDistinct_data()
         << QByteArray(79, 'b');
 }
 
-void TestBackups::folderNamesAreReadableAndDistinct()
+void TestBackupStore::folderNamesAreReadableAndDistinct()
 {
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, readable);
@@ -676,7 +639,7 @@ void TestBackups::folderNamesAreReadableAndDistinct()
     QVERIFY(name != savegame::backupFolderName(path + "x"));
 }
 
-void TestBackups::oddFolderNamesGetWorkingBackupFolders_data()
+void TestBackupStore::oddFolderNamesGetWorkingBackupFolders_data()
 {
     QTest::addColumn<QByteArray>("folder");
     QTest::newRow("spaces") << QByteArray("Hero  with spaces ");
@@ -685,7 +648,7 @@ void TestBackups::oddFolderNamesGetWorkingBackupFolders_data()
     QTest::newRow("starts with a dash") << QByteArray("-rf");
 }
 
-void TestBackups::oddFolderNamesGetWorkingBackupFolders()
+void TestBackupStore::oddFolderNamesGetWorkingBackupFolders()
 {
     QFETCH(QByteArray, folder);
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("games"))));
@@ -699,7 +662,7 @@ void TestBackups::oddFolderNamesGetWorkingBackupFolders()
         opened = m_dir->filePath(QStringLiteral("link"));
         QCOMPARE(::symlink(real.constData(), QFile::encodeName(opened).constData()), 0);
     }
-    const Game game(opened);
+    const SavedGame game(opened);
     // QTemporaryDir cannot remove a name it cannot spell.
     const auto removeRaw = qScopeGuard([&] {
         for (const char *file : {"/savevars.dat", "/savetree.dat"})
@@ -707,7 +670,7 @@ void TestBackups::oddFolderNamesGetWorkingBackupFolders()
         ::rmdir(real.constData());
     });
 
-    Editor editor;
+    CommittingDocument editor(kNew, backups::kDefaultKept);
     QVERIFY(editor.openAndSave(game.vars));
     QVERIFY2(editor.host.boxes.isEmpty(), qPrintable(editor.host.texts().join('\n')));
     const QList<backups::Info> list = listOf(game.vars);
@@ -722,7 +685,7 @@ void TestBackups::oddFolderNamesGetWorkingBackupFolders()
     QCOMPARE(fixture::read(game.tree), game.treeBytes);
 }
 
-void TestBackups::rootFollowsXdgStateHome_data()
+void TestBackupStore::rootFollowsXdgStateHome_data()
 {
     QTest::addColumn<QByteArray>("state");
     QTest::addColumn<QByteArray>("home");
@@ -735,7 +698,7 @@ void TestBackups::rootFollowsXdgStateHome_data()
                                 << QByteArray("/srv/st\xff te\n/karvath-edit/backups");
 }
 
-void TestBackups::rootFollowsXdgStateHome()
+void TestBackupStore::rootFollowsXdgStateHome()
 {
     QFETCH(QByteArray, state);
     QFETCH(QByteArray, home);
@@ -751,9 +714,9 @@ void TestBackups::rootFollowsXdgStateHome()
     QCOMPARE(got, root);
 }
 
-void TestBackups::leftoverTemporaryFileIsRemoved()
+void TestBackupStore::leftoverTemporaryFileIsRemoved()
 {
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     backups::Store store(root());
     QVERIFY(store.make(game.vars, game.tree, 20));
     const QString folder = QFile::decodeName(store.folderFor(game.vars));
@@ -765,7 +728,7 @@ void TestBackups::leftoverTemporaryFileIsRemoved()
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"1.kvbackup", "2.kvbackup"}));
 }
 
-void TestBackups::damagedOrPlantedBackupIsListedAndNeverRestored_data()
+void TestBackupStore::damagedOrPlantedBackupIsListedAndNeverRestored_data()
 {
     QTest::addColumn<QString>("planted");
     QTest::addColumn<QString>("why");
@@ -779,13 +742,13 @@ void TestBackups::damagedOrPlantedBackupIsListedAndNeverRestored_data()
     QTest::newRow("FIFO") << "fifo" << "it is not a regular file";
 }
 
-void TestBackups::damagedOrPlantedBackupIsListedAndNeverRestored()
+void TestBackupStore::damagedOrPlantedBackupIsListedAndNeverRestored()
 {
     QFETCH(QString, planted);
     QFETCH(QString, why);
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     {
-        Editor editor;
+        CommittingDocument editor(kNew, backups::kDefaultKept);
         QVERIFY(editor.openAndSave(game.vars));  // backup 1 holds what the game held
     }
     const QByteArray saved = fixture::read(game.vars), savedTree = fixture::read(game.tree);
@@ -822,7 +785,7 @@ void TestBackups::damagedOrPlantedBackupIsListedAndNeverRestored()
     QVERIFY(list[0].name.isEmpty() && list[0].varsLength == 0);  // nothing it says is believed
     QVERIFY(!list[1].isDamaged());
 
-    Editor restorer;
+    CommittingDocument restorer(kNew, backups::kDefaultKept);
     QVERIFY(restorer.doc.OpenDocumentFile(game.vars));
     QVERIFY(!restorer.doc.RestoreBackup(QStringLiteral("2")));
     QCOMPARE(restorer.host.texts(), QStringList{QStringLiteral("%1 is damaged and cannot be restored: %2.").arg(second, why)});
@@ -842,7 +805,7 @@ void TestBackups::damagedOrPlantedBackupIsListedAndNeverRestored()
     QCOMPARE(ids(listOf(game.vars)), (QStringList{"3", "2", "1"}));  // what the restore replaced
 }
 
-void TestBackups::idsEndAtTheHighestWithoutOverwriting_data()
+void TestBackupStore::idsEndAtTheHighestWithoutOverwriting_data()
 {
     QTest::addColumn<qint64>("planted");
     QTest::addColumn<QList<qint64>>("made");  // the ids the next two backups get; 0: refused
@@ -851,11 +814,11 @@ void TestBackups::idsEndAtTheHighestWithoutOverwriting_data()
     QTest::newRow("a longer number is no backup") << backups::kMaxId + 1 << QList<qint64>{2, 3};
 }
 
-void TestBackups::idsEndAtTheHighestWithoutOverwriting()
+void TestBackupStore::idsEndAtTheHighestWithoutOverwriting()
 {
     QFETCH(qint64, planted);
     QFETCH(QList<qint64>, made);
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     backups::Store store(root());
     QVERIFY(store.make(game.vars, game.tree, 20));
     const QString plantedFile = backupFile(game.vars, planted);
@@ -884,7 +847,7 @@ void TestBackups::idsEndAtTheHighestWithoutOverwriting()
 
     // The window asks, with the reason, as for any backup that cannot be made.
     if (made.last() == 0) {
-        Editor editor;
+        CommittingDocument editor(kNew, backups::kDefaultKept);
         QVERIFY(editor.doc.OpenDocumentFile(game.vars));
         QVERIFY(!editor.doc.DoFileSave());
         QCOMPARE(editor.host.texts(),
@@ -892,9 +855,9 @@ void TestBackups::idsEndAtTheHighestWithoutOverwriting()
     }
 }
 
-void TestBackups::keepingTheNewestRemovesOnlyItsOwnBackups()
+void TestBackupStore::keepingTheNewestRemovesOnlyItsOwnBackups()
 {
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     backups::Store store(root());
     QVERIFY(store.make(game.vars, game.tree, 20));
     const QString folder = QFile::decodeName(store.folderFor(game.vars));
@@ -923,7 +886,7 @@ void TestBackups::keepingTheNewestRemovesOnlyItsOwnBackups()
     QVERIFY(QFileInfo::exists(outside));
 }
 
-void TestBackups::storeFolderOthersCanChangeIsRefused_data()
+void TestBackupStore::storeFolderOthersCanChangeIsRefused_data()
 {
     QTest::addColumn<QString>("which");    // "root" or "game": the store's root or the saved game's folder
     QTest::addColumn<QString>("planted");
@@ -941,12 +904,12 @@ void TestBackups::storeFolderOthersCanChangeIsRefused_data()
     }
 }
 
-void TestBackups::storeFolderOthersCanChangeIsRefused()
+void TestBackupStore::storeFolderOthersCanChangeIsRefused()
 {
     QFETCH(QString, which);
     QFETCH(QString, planted);
     QFETCH(QString, message);
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     backups::Store store(root());
     const QString folder = which == "root" ? QFile::decodeName(root()) : QFile::decodeName(store.folderFor(game.vars));
     QVERIFY(makePrivateFolders(QFileInfo(folder).path()));
@@ -974,7 +937,7 @@ void TestBackups::storeFolderOthersCanChangeIsRefused()
     QCOMPARE(fileErrorText(r), expected);
 
     // The window asks, the reason shown, and No writes nothing anywhere.
-    Editor editor;
+    CommittingDocument editor(kNew, backups::kDefaultKept);
     QVERIFY(editor.doc.OpenDocumentFile(game.vars));
     QVERIFY(!editor.doc.DoFileSave());
     QCOMPARE(editor.host.texts(),
@@ -984,10 +947,10 @@ void TestBackups::storeFolderOthersCanChangeIsRefused()
     QVERIFY(QDir(realFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
-void TestBackups::sparseFileKeepsItsHolesBothWays()
+void TestBackupStore::sparseFileKeepsItsHolesBothWays()
 {
     constexpr qint64 kSize = qint64(32) << 20;
-    const Game game(gameFolder(QStringLiteral("hero")));
+    const SavedGame game(gameFolder(QStringLiteral("hero")));
     const QByteArray sparse = writeSparse(game.vars, kSize, kSize / 2);
     QVERIFY(!sparse.isEmpty());
     const qint64 sourceAllocated = allocated(game.vars);
@@ -997,7 +960,7 @@ void TestBackups::sparseFileKeepsItsHolesBothWays()
     const qint64 slack = 64 * 1024;
 
     {
-        Editor editor;
+        CommittingDocument editor(kNew, backups::kDefaultKept);
         QVERIFY(editor.openAndSave(game.vars));
         QVERIFY(editor.host.boxes.isEmpty());
     }
@@ -1006,7 +969,7 @@ void TestBackups::sparseFileKeepsItsHolesBothWays()
              qPrintable(QStringLiteral("%1 bytes allocated for a backup of %2").arg(allocated(backup)).arg(sourceAllocated)));
     QVERIFY(fixture::read(game.vars) != sparse);
 
-    Editor restorer;
+    CommittingDocument restorer(kNew, backups::kDefaultKept);
     QVERIFY(restorer.doc.OpenDocumentFile(game.vars));
     QVERIFY2(restorer.doc.RestoreBackup(QStringLiteral("1")), qPrintable(restorer.host.texts().join('\n')));
     QVERIFY(fixture::read(game.vars) == sparse);
@@ -1016,11 +979,11 @@ void TestBackups::sparseFileKeepsItsHolesBothWays()
     QVERIFY(allocated(backupFile(game.vars, 2)) <= sourceAllocated + slack);
 }
 
-void TestBackups::backupsOfTheFirstFormatAreRestored()
+void TestBackupStore::backupsOfTheFirstFormatAreRestored()
 {
     // Written as the program wrote backups before it kept holes: one SHA-256
     // over the variables bytes, and one over every byte before it.
-    const Game game(gameFolder(QStringLiteral("hero")), 70000, 10000);
+    const SavedGame game(gameFolder(QStringLiteral("hero")), {.varsSize = 70000});
     QByteArray header;
     QDataStream s(&header, QIODevice::WriteOnly);
     s.setVersion(QDataStream::Qt_6_0);
@@ -1038,7 +1001,7 @@ void TestBackups::backupsOfTheFirstFormatAreRestored()
     QCOMPARE(ids(list), QStringList{"1"});
     QVERIFY(!list[0].isDamaged());
     QCOMPARE(int(list[0].values[7]), 80);
-    Editor editor;
+    CommittingDocument editor(kNew, backups::kDefaultKept);
     QVERIFY(editor.openAndSave(game.vars));
     QVERIFY(editor.doc.RestoreBackup(QStringLiteral("1")));
     QCOMPARE(fixture::read(game.vars), game.varsBytes);
@@ -1050,5 +1013,5 @@ void TestBackups::backupsOfTheFirstFormatAreRestored()
     QCOMPARE(listOf(game.vars).last().damage, QStringLiteral("its checksums do not match its bytes"));
 }
 
-QTEST_GUILESS_MAIN(TestBackups)
-#include "tst_backups.moc"
+QTEST_GUILESS_MAIN(TestBackupStore)
+#include "tst_backupstore.moc"

@@ -1,0 +1,55 @@
+# The real program, run whole as a person runs it: on a virtual X server,
+# driven by real X input (xdotool) wherever a behaviour depends on what a
+# person does with keys and pointer; the program reports what it shows
+# through its UI read-out.
+find_package(X11 REQUIRED)
+find_program(KV_XDOTOOL xdotool REQUIRED)
+find_program(KV_IMPORT import REQUIRED)
+add_executable(kvwmclose wmclose.cpp)
+target_link_libraries(kvwmclose PRIVATE X11::X11)
+add_executable(kvscreenshotcheck screenshotcheck.cpp)
+target_link_libraries(kvscreenshotcheck PRIVATE kvapp Qt6::Test)
+
+# kv_add_program_test(<name> <script> <arguments...>)
+# Runs tests/<script> with sh and the arguments given.
+function(kv_add_program_test name script)
+    add_test(NAME ${name} COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${ARGN})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 300)
+endfunction()
+set(kv_program $<TARGET_FILE:karvath-edit>)
+set(kv_example ${CMAKE_SOURCE_DIR}/examples/hero)
+
+# --version and --help need no display: the command line is read first.
+add_test(NAME version_without_display
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM ${kv_program} --version)
+string(REPLACE "." "\\." kv_version_pattern ${PROJECT_VERSION})
+set_tests_properties(version_without_display PROPERTIES PASS_REGULAR_EXPRESSION "^Karvath Editor ${kv_version_pattern}\n$")
+add_test(NAME help_without_display
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM ${kv_program} -h)
+set_tests_properties(help_without_display PROPERTIES PASS_REGULAR_EXPRESSION "^Usage: karvath-edit \\[FILE\\]")
+
+# Started on a copy of the example saved game: its main window must come up
+# titled with the file's name.
+kv_add_program_test(app_smoke app_smoke.sh ${kv_program} ${kv_example})
+
+# The menus' and the toolbar's prompts, the accelerators, the question on
+# closing with changes, and the window's width whatever prompt shows.
+foreach(case menu_prompts toolbar_prompts accelerators close_question window_width)
+    kv_add_program_test(real_input_${case} realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example} ${case})
+endforeach()
+
+# A value typed, the saved game's folder moved, Save going through Save As to
+# the moved file: both files must hold the value.
+kv_add_program_test(moved_folder_save moved_folder_save.sh ${kv_program} ${kv_example})
+
+# The backup before a save, driven by key presses, and the command-line tool
+# on the window's backups.
+kv_add_program_test(backup_prompt backup_prompt.sh ${kv_program} ${kv_example} $<TARGET_FILE:karvath-save>)
+
+# A save killed half-way, then the message of its recovery closed with Return.
+kv_add_program_test(interrupted_save interrupted_save.sh ${kv_program} ${kv_example})
+set_tests_properties(interrupted_save PROPERTIES SKIP_RETURN_CODE 77)
+
+# A photograph of the program under the dark palette, checked for readable
+# text at every control of the character form.
+kv_add_program_test(dark_palette_screenshot desktop_screenshot.sh ${kv_program} $<TARGET_FILE:kvscreenshotcheck> ${kv_example})

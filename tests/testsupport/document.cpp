@@ -1,0 +1,61 @@
+#include "document.h"
+
+#include "savegame/savegamerecord.h"
+#include "savegame/messages.h"
+
+int FakeHost::DoMessageBox(const QString &text, Buttons buttons, Answer defaultAnswer)
+{
+    boxes.append({text, buttons, defaultAnswer});
+    if (onMessageBox)
+        onMessageBox();
+    return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
+}
+
+QString FakeHost::DoSaveAsDialog(const QString &proposedName)
+{
+    saveAsProposals.append(proposedName);
+    return saveAsAnswers.isEmpty() ? QString() : saveAsAnswers.takeFirst();
+}
+
+QStringList FakeHost::texts() const
+{
+    QStringList out;
+    for (const Box &b : boxes)
+        out.append(b.text);
+    return out;
+}
+
+LRESULT FakeView::WindowProc(unsigned message, WPARAM wParam, LPARAM)
+{
+    messages.append({message, wParam});
+    if (message == WM_COMMIT_FIELDS) {
+        if (onCommit)
+            onCommit();
+        return commitResult;
+    }
+    return 0;
+}
+
+CommittingDocument::CommittingDocument(const QList<int> &values, int backupsKept)
+    : commitValues(values)
+{
+    doc.SetView(&view);
+    doc.SetBackupsKept(backupsKept);
+    view.onCommit = [this] {
+        for (qsizetype row = 0; row < commitValues.size() && row < savegame::kAttributeCount; ++row)
+            doc.Record().setValue(savegame::kAttributes[size_t(row)], uint8_t(commitValues[row]));
+    };
+}
+
+CommittingDocument::CommittingDocument(uint8_t value)
+    : CommittingDocument(QList<int>(savegame::kAttributeCount, value))
+{
+}
+
+QList<int> CommittingDocument::shown() const
+{
+    QList<int> out;
+    for (const savegame::Attribute &a : savegame::kAttributes)
+        out.append(doc.Record().value(a));
+    return out;
+}
