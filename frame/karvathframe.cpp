@@ -241,7 +241,9 @@ bool CKarvathFrame::createToolBar()
         m_wndToolBar->addAction(action);
         if (QWidget *button = m_wndToolBar->widgetForAction(action)) {
             const QString tooltip = m_route.text(item.id).tooltip;
-            button->setAccessibleName(tooltip.isEmpty() ? tr(item.name) : tooltip);
+            const QString name = tooltip.isEmpty() ? tr(item.name) : tooltip;
+            button->setAccessibleName(name);
+            button->setAccessibleDescription(name);
         }
     }
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);

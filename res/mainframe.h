@@ -73,8 +73,8 @@ inline constexpr Accelerator kMainAccelerators[] = {
 // The toolbar: icon size, then the items in order; ID_SEPARATOR is an
 // 8-pixel gap. Each button shows the icon of its freedesktop name from the
 // desktop's icon theme, or from the program's own theme where the desktop
-// has none. Screen readers name a button by its tooltip, or by `name` when
-// its command has none (Print).
+// has none. Screen readers name and describe a button by its tooltip, or by
+// `name` when its command has none (Print).
 struct ToolBarItem {
     unsigned id;
     const char *themeIcon;

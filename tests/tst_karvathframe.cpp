@@ -111,6 +111,7 @@ private slots:
     void toolBarIconsFromTheDesktopThemeFirst_data();
     void toolBarIconsFromTheDesktopThemeFirst();
     void toolBarButtonsHaveAccessibleNames();
+    void toolBarButtonsAreDescribedLikeTheirTooltips();
     void screenReadersReadMenuItemsWithoutTheirKeys();
     void windowAndAboutBoxShowTheApplicationIcon();
 
@@ -347,6 +348,21 @@ void TestKarvathFrame::toolBarButtonsHaveAccessibleNames()
     }
     // Print has no tooltip and no prompt, and is named all the same.
     QCOMPARE(names, (QStringList{"New", "Open", "Save", "Cut", "Copy", "Paste", "Print", "About Karvath Editor"}));
+}
+
+void TestKarvathFrame::toolBarButtonsAreDescribedLikeTheirTooltips()
+{
+    Window w;
+    QVERIFY(w.load());
+    QVERIFY(w.show());
+    QStringList descriptions;
+    for (QAction *a : w.frame->toolBar()->actions()) {
+        if (!a->isSeparator())
+            descriptions << QAccessible::queryAccessibleInterface(w.frame->toolBar()->widgetForAction(a))
+                                ->text(QAccessible::Description);
+    }
+    // Print shows no tooltip and is described all the same.
+    QCOMPARE(descriptions, (QStringList{"New", "Open", "Save", "Cut", "Copy", "Paste", "Print", "About Karvath Editor"}));
 }
 
 void TestKarvathFrame::screenReadersReadMenuItemsWithoutTheirKeys()
