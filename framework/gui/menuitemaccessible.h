@@ -11,8 +11,8 @@ class QMenu;
 // the text without the mnemonic and the key ("Open..."), and the key is the
 // key binding of its one action, pressing it ("Ctrl+O"). Qt's own menu item
 // would read the whole text as the name and know no key, because the key
-// is only shown in the text, never given to Qt as a shortcut: the frame's
-// key table alone acts on keys.
+// is only shown in the text, never given to Qt as a shortcut: a program
+// with a key table of its own keeps Qt's shortcuts off its keys.
 //
 // Everything else is as Qt tells it for a menu item: its place, its
 // enabled, checked and highlighted state, and pressing it triggers the
