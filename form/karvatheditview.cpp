@@ -66,8 +66,23 @@ CKarvathEditView::CKarvathEditView(CKarvathEditDoc *doc, QWidget *parent)
         connect(edit, &QLineEdit::textEdited, this, [this] { m_pDocument->SetModifiedFlag(true); });
     }
 
+    ReadFieldsInTabOrder();
     ShowNameReadably();
     doc->SetView(this);
+}
+
+void CKarvathEditView::ReadFieldsInTabOrder()
+{
+    // The template lists the edits in tab order; raising each label, then
+    // its edit, leaves them last among the form's children in that order.
+    for (QWidget *control : m_controls.controls()) {
+        for (const CharacterField &field : kCharacterFields) {
+            if (m_controls.item(field.edit) != control)
+                continue;
+            m_controls.item(field.label)->raise();
+            control->raise();
+        }
+    }
 }
 
 void CKarvathEditView::ShowNameReadably()

@@ -84,6 +84,12 @@ private:
     // the form's extent; with `shrinkOnly`, only in the dimensions where the
     // view is larger than the form.
     void ResizeParentToFit(bool shrinkOnly);
+    // Screen readers read the form's controls in their order among the
+    // form's children: each field's label, then the field, the fields in
+    // tab order (top to bottom). The template's order (all edits, then the
+    // labels, the first on top) would have them read the other way round.
+    // No two controls overlap, so the drawing is the same.
+    void ReadFieldsInTabOrder();
     // The name's field is disabled (it cannot be edited and Tab skips it),
     // but it shows data: its text is drawn in the palette's normal text
     // colour, not the faint one of disabled controls. Again whenever the

@@ -6,6 +6,7 @@
 
 #include "form/karvatheditview.h"
 #include "framework/gui/lazyiconengine.h"
+#include "framework/gui/menuitemaccessible.h"
 #include "res/mainframe.h"
 #include "res/resource.h"
 #include "res/strings.h"
@@ -165,6 +166,9 @@ bool CKarvathFrame::createMenu()
 {
     if (missing(Resource::Menu))
         return false;
+    // Screen readers read an item's text up to its tab as its name, and
+    // what follows as its key.
+    MenuItemAccessible::install();
     QMenuBar *bar = menuBar();
     // The bar repeats the hover of every item of its popups, right after the
     // popup has shown that item's prompt. Only the hover of one of its own
@@ -237,7 +241,9 @@ bool CKarvathFrame::createToolBar()
         m_wndToolBar->addAction(action);
         if (QWidget *button = m_wndToolBar->widgetForAction(action)) {
             const QString tooltip = m_route.text(item.id).tooltip;
-            button->setAccessibleName(tooltip.isEmpty() ? tr(item.name) : tooltip);
+            const QString name = tooltip.isEmpty() ? tr(item.name) : tooltip;
+            button->setAccessibleName(name);
+            button->setAccessibleDescription(name);
         }
     }
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);

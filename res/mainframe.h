@@ -14,10 +14,11 @@ namespace res {
 // One menu item. A popup title starts a popup that runs to the next popup
 // title; an item with id ID_SEPARATOR and no text is a separator. Texts are
 // as stored: "&" marks the underlined letter, "\t" starts the key shown at
-// the right; the frame translates them in its own context. Whether an item
-// is enabled is the command route's to say each time its menu opens; the
-// "Recent File" placeholder shows disabled while the recent-file list is
-// empty.
+// the right (screen readers are told the text before it as the item's name
+// and the key as its key binding); the frame translates them in its own
+// context. Whether an item is enabled is the command route's to say each
+// time its menu opens; the "Recent File" placeholder shows disabled while
+// the recent-file list is empty.
 struct MenuItem {
     enum Kind { Popup, Item, Separator };
     Kind kind;
@@ -72,8 +73,8 @@ inline constexpr Accelerator kMainAccelerators[] = {
 // The toolbar: icon size, then the items in order; ID_SEPARATOR is an
 // 8-pixel gap. Each button shows the icon of its freedesktop name from the
 // desktop's icon theme, or from the program's own theme where the desktop
-// has none. Screen readers name a button by its tooltip, or by `name` when
-// its command has none (Print).
+// has none. Screen readers name and describe a button by its tooltip, or by
+// `name` when its command has none (Print).
 struct ToolBarItem {
     unsigned id;
     const char *themeIcon;

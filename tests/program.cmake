@@ -53,3 +53,8 @@ set_tests_properties(interrupted_save PROPERTIES SKIP_RETURN_CODE 77)
 # A photograph of the program under the dark palette, checked for readable
 # text at every control of the character form.
 kv_add_program_test(dark_palette_screenshot desktop_screenshot.sh ${kv_program} $<TARGET_FILE:kvscreenshotcheck> ${kv_example})
+
+# Read over AT-SPI as a screen reader reads it: the form in tab order, the
+# menu items' names and keys, the toolbar buttons' descriptions.
+kv_add_program_test(accessibility_tree accessibility.sh ${kv_program} ${CMAKE_CURRENT_SOURCE_DIR}/atspitree.py ${kv_example})
+set_tests_properties(accessibility_tree PROPERTIES SKIP_RETURN_CODE 77)

@@ -129,6 +129,7 @@ private slots:
     void nameFieldTakesNoFocusOrInput();
     void passesItsFocusToAField();
     void fieldsPairControlsLabelsAndFileOffsets();
+    void screenReadersReadEachLabelThenItsFieldInTabOrder();
 
     void fitsWindowToFormAfterEveryLoad_data();
     void fitsWindowToFormAfterEveryLoad();
@@ -549,6 +550,40 @@ void TestKarvathEditView::fieldsPairControlsLabelsAndFileOffsets()
         QVERIFY2(description.contains(QLatin1String("0")) && description.contains(QLatin1String("99")),
                  qPrintable(description));
     }
+}
+
+void TestKarvathEditView::screenReadersReadEachLabelThenItsFieldInTabOrder()
+{
+    Harness h;
+    QWidget *form = h.edit(res::IDC_NAME)->parentWidget();
+    // The Tab order, from the first field round to it again: top to bottom.
+    QList<QWidget *> tabOrder;
+    for (QWidget *w = h.edit(res::IDC_NAME); tabOrder.size() < 20; w = w->nextInFocusChain()) {
+        if (!tabOrder.isEmpty() && w == tabOrder.first())
+            break;
+        if (w->parentWidget() != form || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        QVERIFY2(tabOrder.isEmpty() || w->y() > tabOrder.last()->y(), qPrintable(w->objectName()));
+        tabOrder << w;
+    }
+    QList<QObject *> expected;
+    for (QWidget *edit : std::as_const(tabOrder)) {
+        for (const CharacterField &field : kCharacterFields) {
+            if (h.edit(field.edit) == edit)
+                expected << h.view->GetDlgItem(field.label) << edit;
+        }
+    }
+    QCOMPARE(expected.size(), 18);
+
+    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(form);
+    QList<QObject *> read;
+    QStringList names;
+    for (int i = 0; i < tree->childCount(); ++i) {
+        read << tree->child(i)->object();
+        names << tree->child(i)->text(QAccessible::Name);
+    }
+    QCOMPARE(read, expected);
+    QCOMPARE(names.mid(0, 4), (QStringList{"Character Name:", "Character Name:", "Strength:", "Strength:"}));
 }
 
 void TestKarvathEditView::fitsWindowToFormAfterEveryLoad_data()

@@ -111,6 +111,8 @@ private slots:
     void toolBarIconsFromTheDesktopThemeFirst_data();
     void toolBarIconsFromTheDesktopThemeFirst();
     void toolBarButtonsHaveAccessibleNames();
+    void toolBarButtonsAreDescribedLikeTheirTooltips();
+    void screenReadersReadMenuItemsWithoutTheirKeys();
     void windowAndAboutBoxShowTheApplicationIcon();
 
     void menuPromptsFollowTheHighlight();
@@ -346,6 +348,51 @@ void TestKarvathFrame::toolBarButtonsHaveAccessibleNames()
     }
     // Print has no tooltip and no prompt, and is named all the same.
     QCOMPARE(names, (QStringList{"New", "Open", "Save", "Cut", "Copy", "Paste", "Print", "About Karvath Editor"}));
+}
+
+void TestKarvathFrame::toolBarButtonsAreDescribedLikeTheirTooltips()
+{
+    Window w;
+    QVERIFY(w.load());
+    QVERIFY(w.show());
+    QStringList descriptions;
+    for (QAction *a : w.frame->toolBar()->actions()) {
+        if (!a->isSeparator())
+            descriptions << QAccessible::queryAccessibleInterface(w.frame->toolBar()->widgetForAction(a))
+                                ->text(QAccessible::Description);
+    }
+    // Print shows no tooltip and is described all the same.
+    QCOMPARE(descriptions, (QStringList{"New", "Open", "Save", "Cut", "Copy", "Paste", "Print", "About Karvath Editor"}));
+}
+
+void TestKarvathFrame::screenReadersReadMenuItemsWithoutTheirKeys()
+{
+    Window w;
+    QVERIFY(w.load());
+    QVERIFY(w.show());
+    // Each item as "name [key binding]", read through the menu bar's tree.
+    const auto items = [&] {
+        QStringList read;
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(w.frame->menuBar());
+        for (int t = 0; t < bar->childCount(); ++t) {
+            QAccessibleInterface *popup = bar->child(t)->child(0);
+            for (int i = 0; i < popup->childCount(); ++i) {
+                QAccessibleInterface *item = popup->child(i);
+                if (item->role() == QAccessible::Separator)
+                    continue;
+                QAccessibleActionInterface *press = item->actionInterface();
+                const QStringList keys = press ? press->keyBindingsForAction(press->pressAction()) : QStringList{"none"};
+                read << QStringLiteral("%1 [%2]").arg(item->text(QAccessible::Name), keys.join(u';'));
+            }
+        }
+        return read;
+    };
+    QCOMPARE(items(), (QStringList{"Open... [Ctrl+O]", "Save [Ctrl+S]", "Recent File []", "Exit [Ctrl+Q]",
+                                   "Undo [Ctrl+Z]", "Cut [Ctrl+X]", "Copy [Ctrl+C]", "Paste [Ctrl+V]",
+                                   "Toolbar []", "Status Bar []", "About Karvath Editor... []"}));
+    // A recent file's item is read as it stands, "&&" as one "&".
+    w.menuItem(ID_FILE_MRU_FILE1)->setText(QStringLiteral("&1 /games/R&&D/savevars.dat"));
+    QCOMPARE(items().at(2), QStringLiteral("1 /games/R&D/savevars.dat []"));
 }
 
 void TestKarvathFrame::windowAndAboutBoxShowTheApplicationIcon()
