@@ -36,7 +36,7 @@ using fixture::withCopies;
 const QList<int> kEdited = {1, 2, 3, 4, 5, 6, 7, 8};
 // The saved games here are smaller than the usual one: what another program
 // writes over them in place is of these sizes.
-const fixture::GameSpec kPair = {.varsSize = 2000, .treeSize = 600};
+const fixture::GameLayout kPair = {.varsSize = 2000, .treeSize = 600};
 
 QString sharingViolation(const QString &path)
 {

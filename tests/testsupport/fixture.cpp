@@ -82,9 +82,9 @@ QByteArray readRaw(const QByteArray &path)
 
 namespace {
 
-QByteArray treeOf(const GameSpec &spec)
+QByteArray treeOf(const GameLayout &layout)
 {
-    return spec.treeSize < 0 ? QByteArray() : tree(spec.treeSize, spec.values, spec.seed + 1);
+    return layout.treeSize < 0 ? QByteArray() : tree(layout.treeSize, layout.values, layout.seed + 1);
 }
 
 bool writeRaw(const QByteArray &path, const QByteArray &bytes)
@@ -96,8 +96,8 @@ bool writeRaw(const QByteArray &path, const QByteArray &bytes)
 
 } // namespace
 
-SavedGame::SavedGame(const QString &folder, const GameSpec &spec)
-    : SavedGame(folder, variables(spec.varsSize, spec.name, spec.values, spec.seed), treeOf(spec))
+SavedGame::SavedGame(const QString &folder, const GameLayout &layout)
+    : SavedGame(folder, variables(layout.varsSize, layout.name, layout.values, layout.seed), treeOf(layout))
 {
 }
 
@@ -117,7 +117,7 @@ SavedGame SavedGame::inRawFolder(const QString &parent, const QByteArray &name)
     const QByteArray rawDir = QFile::encodeName(QDir(parent).absolutePath()) + '/' + name;
     const QByteArray rawVars = rawDir + "/savevars.dat";
     const QByteArray rawTree = rawDir + '/' + savegame::kTreeFileName;
-    const GameSpec usual;
+    const GameLayout usual;
     SavedGame game;
     game.dir = QFile::decodeName(rawDir);
     game.vars = QFile::decodeName(rawVars);

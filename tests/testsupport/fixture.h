@@ -48,7 +48,7 @@ QByteArray readRaw(const QByteArray &path);
 // "Aldric" with kAttributeValues in a 3,000-byte variables file and a
 // 10,000-byte tree file. Fields are named where they differ:
 // SavedGame game(folder, {.treeSize = 300});
-struct GameSpec {
+struct GameLayout {
     qsizetype varsSize = 3000;
     qsizetype treeSize = 10000;  // negative: no tree file
     QList<int> values = kAttributeValues;
@@ -66,8 +66,8 @@ struct SavedGame {
     QByteArray treeBytes;  // null when no tree file was made
     bool written = false;  // both files are on disk as asked
 
-    // Makes `folder` and its parents, and in it the files `spec` describes.
-    explicit SavedGame(const QString &folder, const GameSpec &spec = {});
+    // Makes `folder` and its parents, and in it the files `layout` describes.
+    explicit SavedGame(const QString &folder, const GameLayout &layout = {});
     // The same with `vars` as its variables file and, unless `tree` is
     // null, `tree` as its tree file, named `treeName`.
     SavedGame(const QString &folder, const QByteArray &vars, const QByteArray &tree,
