@@ -1,5 +1,7 @@
 #include "uiprobe.h"
 
+#include "framework/gui/menuitemaccessible.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -14,16 +16,6 @@
 #include <QToolButton>
 
 namespace {
-
-// "&Open...\tCtrl+O" as a person reads it: "Open...".
-QString plain(const QString &text)
-{
-    QString out = text.section(QLatin1Char('\t'), 0, 0);
-    out.replace(QLatin1String("&&"), QLatin1String("\x01"));
-    out.remove(QLatin1Char('&'));
-    out.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return out;
-}
 
 QString oneLine(QString text)
 {
@@ -132,11 +124,11 @@ bool UiProbe::eventFilter(QObject *watched, QEvent *event)
 void UiProbe::writePlaces(QWidget *window)
 {
     if (auto *menu = qobject_cast<QMenu *>(window)) {
-        const QString prefix = QStringLiteral("menu/") + plain(menu->title()) + QLatin1Char('/');
+        const QString prefix = QStringLiteral("menu/") + MenuItemAccessible::nameOf(menu->title()) + QLatin1Char('/');
         int separators = 0;
         for (QAction *action : menu->actions()) {
             const QString name = action->isSeparator() ? QStringLiteral("separator %1").arg(++separators)
-                                                       : plain(action->text());
+                                                       : MenuItemAccessible::nameOf(action->text());
             writePlace(prefix + name, menu, menu->actionGeometry(action));
         }
         return;
@@ -144,7 +136,7 @@ void UiProbe::writePlaces(QWidget *window)
     if (auto *main = qobject_cast<QMainWindow *>(window)) {
         if (QMenuBar *bar = main->menuBar()) {
             for (QAction *action : bar->actions())
-                writePlace(QStringLiteral("main/title ") + plain(action->text()), bar, bar->actionGeometry(action));
+                writePlace(QStringLiteral("main/title ") + MenuItemAccessible::nameOf(action->text()), bar, bar->actionGeometry(action));
         }
         for (auto *toolBar : main->findChildren<QToolBar *>()) {
             for (QAction *action : toolBar->actions()) {
@@ -161,7 +153,7 @@ void UiProbe::writePlaces(QWidget *window)
     if (qobject_cast<QDialog *>(window)) {
         for (auto *button : window->findChildren<QAbstractButton *>()) {
             if (button->isVisible() && !button->text().isEmpty())
-                writePlace(QStringLiteral("dialog/button ") + plain(button->text()), button, button->rect());
+                writePlace(QStringLiteral("dialog/button ") + MenuItemAccessible::nameOf(button->text()), button, button->rect());
         }
     }
 }

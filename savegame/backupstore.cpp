@@ -651,8 +651,9 @@ FileResult BackupFile::readVars(qint64 offset, void *buf, qint64 count) const
 
 bool isBackupId(const QString &text)
 {
+    // A character outside Latin-1 becomes '?', which no id holds.
     qint64 id = 0;
-    return parseId(text.toLatin1(), &id) && QString::fromLatin1(text.toLatin1()) == text;
+    return parseId(text.toLatin1(), &id);
 }
 
 int keptFrom(const QSettings &store)
