@@ -1,5 +1,6 @@
 #include "console.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -124,6 +125,16 @@ QString printableMessage(QStringView text, const QStringList &names)
             out += c;
     }
     return out;
+}
+
+QString padded(const QString &text, qsizetype width)
+{
+    return text + QString(std::max<qsizetype>(width - text.size(), 0), QLatin1Char(' '));
+}
+
+QString rightAligned(const QString &text, qsizetype width)
+{
+    return QString(std::max<qsizetype>(width - text.size(), 0), QLatin1Char(' ')) + text;
 }
 
 } // namespace cli

@@ -60,4 +60,9 @@ QString printable(QStringView text);
 // escaped by the same rule, backslashes kept as they are.
 QString printableMessage(QStringView text, const QStringList &names);
 
+// `text` filled out to `width` characters with spaces after it, or before it
+// (rightAligned), for the columns of text output; a longer text is kept whole.
+QString padded(const QString &text, qsizetype width);
+QString rightAligned(const QString &text, qsizetype width);
+
 } // namespace cli

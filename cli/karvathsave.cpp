@@ -28,23 +28,15 @@ namespace {
 // The name a saved game's variables file has, in any letter case.
 constexpr char kVarsName[] = "savevars.dat";
 
-// The words of the help texts are wrapped by hand at this width.
-QString padded(const QString &text, qsizetype width)
-{
-    return text + QString(std::max<qsizetype>(width - text.size(), 0), QLatin1Char(' '));
-}
-
-QString rightAligned(const QString &text, qsizetype width)
-{
-    return QString(std::max<qsizetype>(width - text.size(), 0), QLatin1Char(' ')) + text;
-}
-
 QString copyText(const std::optional<uint8_t> &copy)
 {
     return copy ? QString::number(*copy) : QStringLiteral("-");
 }
 
 } // namespace
+
+using cli::padded;
+using cli::rightAligned;
 
 // Every subcommand, in the order --help lists them. A subcommand is added by
 // adding its row here.
@@ -112,6 +104,22 @@ const KarvathSave::Command KarvathSave::kCommands[] = {
                        "\n"
                        "  --force  change FILE even though it is not named savevars.dat\n"),
      &KarvathSave::restoreBackup},
+    {"diff", QT_TRANSLATE_NOOP("KarvathSave", "diff FILE OTHER|--backup ID"),
+     QT_TRANSLATE_NOOP("KarvathSave", "compare two saved games, or one with a backup"),
+     QT_TRANSLATE_NOOP("KarvathSave",
+                       "Compares the saved game FILE with the saved game OTHER, or with its backup ID\n"
+                       "(the number 'backups' lists), and prints them side by side: the character's\n"
+                       "name and the eight values (each attribute's first copy, which the window\n"
+                       "shows). A row whose sides differ ends in \"differs\"; a value whose copies\n"
+                       "disagree in its saved game or backup is marked with a *. Both are only read.\n"
+                       "\n"
+                       "The exit status is 0 when the names and the eight values are the same, 1 when\n"
+                       "they differ, 2 when a file could not be read or the backup is not there or\n"
+                       "is damaged.\n"
+                       "\n"
+                       "  --backup ID  compare FILE with its backup ID instead of another saved game\n"
+                       "  --json       print one JSON object instead, for scripts (see karvath-save(1))\n"),
+     &KarvathSave::diff},
     {"help", QT_TRANSLATE_NOOP("KarvathSave", "help [COMMAND]"),
      QT_TRANSLATE_NOOP("KarvathSave", "print help on a command"),
      QT_TRANSLATE_NOOP("KarvathSave", "Prints what COMMAND does and takes; without COMMAND, the summary of all.\n"
@@ -217,14 +225,15 @@ QString KarvathSave::usageText()
                "  -h, --help [COMMAND]  print this summary, or the help on COMMAND, and exit\n"
                "  -v, --version         print the name and version and exit\n"
                "\n"
-               "Exit status: 0 success; 1 a check found problems, a value was refused or there\n"
-               "is no such backup; 2 a file could not be opened, read or written; 64 wrong\n"
-               "usage. See karvath-save(1) for more.\n"
+               "Exit status: 0 success; 1 a check found problems, a value was refused, there\n"
+               "is no such backup or the saved games diff compares differ; 2 a file could not\n"
+               "be opened, read or written; 64 wrong usage. See karvath-save(1) for more.\n"
                "\n"
                "Examples:\n"
                "  karvath-save show ~/Karvath/Saves/quick/savevars.dat\n"
                "  karvath-save set savevars.dat strength=60 \"will power\"=40\n"
-               "  karvath-save restore savevars.dat 3\n");
+               "  karvath-save restore savevars.dat 3\n"
+               "  karvath-save diff savevars.dat --backup 3\n");
     return text;
 }
 
@@ -332,35 +341,11 @@ int KarvathSave::show(const QStringList &args)
         return usageError(&self, tr("show: only one FILE is taken"));
     if (files.first().isEmpty())
         return usageError(&self, tr("show: FILE is empty"));
-    if (!openSaveGame(files.first(), false))
+    SaveGameFacts f;
+    if (!readFacts(files.first(), &f))
         return FileError;
-    // What is shown beside a save under way may change as it ends.
-    if (savegame::interruptedSavePending(paths::fullPath(files.first())))
-        m_host->report(cli::printable(files.first()) + QStringLiteral(": ") + tr("an interrupted save is pending"));
-
-    const SaveGameFacts f = gatherFacts(*m_doc);
     if (options.contains(QLatin1String("--json"))) {
-        QJsonObject tree{{QStringLiteral("path"), f.treePath},
-                         {QStringLiteral("found"), f.tree != SaveGameFacts::Tree::NotFound}};
-        tree.insert(QStringLiteral("length"), f.tree == SaveGameFacts::Tree::Read ? QJsonValue(f.treeLength) : QJsonValue());
-        if (f.tree == SaveGameFacts::Tree::Unreadable)
-            tree.insert(QStringLiteral("error"), fileErrorText(f.treeCause, f.treeErrorPath));
-        QJsonObject attributes;
-        for (int row = 0; row < savegame::kAttributeCount; ++row) {
-            QJsonArray copies;
-            for (const std::optional<uint8_t> &copy : f.copies[size_t(row)])
-                copies.append(copy ? QJsonValue(int(*copy)) : QJsonValue());
-            attributes.insert(QLatin1String(cli::kAttributeNames[size_t(row)].key),
-                              QJsonObject{{QStringLiteral("value"), int(f.value(row))},
-                                          {QStringLiteral("copies"), copies},
-                                          {QStringLiteral("agree"), f.agree(row)}});
-        }
-        const QJsonObject all{{QStringLiteral("file"), f.path},
-                              {QStringLiteral("length"), f.length},
-                              {QStringLiteral("name"), f.name},
-                              {QStringLiteral("treeFile"), tree},
-                              {QStringLiteral("attributes"), attributes}};
-        m_console.out(QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Indented)));
+        m_console.out(QString::fromUtf8(QJsonDocument(toJson(f)).toJson(QJsonDocument::Indented)));
         return Success;
     }
 

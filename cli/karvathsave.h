@@ -12,6 +12,7 @@
 class CKarvathEditDoc;
 class CommandLineHost;
 class CommandLineView;
+struct SaveGameFacts;
 
 // karvath-save: a saved game from the command line, with the window's own
 // guarantees.
@@ -30,7 +31,8 @@ class CommandLineView;
 // say (backupsKept()), in the window's backup folders.
 //
 // `backups` lists the backups of a saved game without opening it: looking at
-// them works while the window holds the saved game.
+// them works while the window holds the saved game. `diff` reads two saved
+// games, or one and a backup of it, the way `show` does.
 //
 // What was asked for goes to standard output; every message goes to standard
 // error. Text from a file or a path (a name, a folder) is printed escaped
@@ -47,6 +49,7 @@ public:
     enum Status {
         Success = 0,
         Problems = 1,   // a check found problems, or a value was refused
+        Different = 1,  // diff: the saved games hold different values
         FileError = 2,  // a file could not be opened, read or written
         Usage = 64,     // wrong usage (EX_USAGE)
     };
@@ -76,6 +79,7 @@ private:
     int check(const QStringList &args);
     int listBackups(const QStringList &args);
     int restoreBackup(const QStringList &args);
+    int diff(const QStringList &args);
     int help(const QStringList &args);
 
     // Opens the saved game whose variables file is `path` into m_doc, to
@@ -83,6 +87,10 @@ private:
     // without a lock, beside the window or a save under way. False when it
     // could not be opened; the reason has been printed.
     bool openSaveGame(const QString &path, bool toChange);
+    // Opens the saved game `path` only to read it, as openSaveGame() does,
+    // and gathers its facts into `out`; says so when an interrupted save is
+    // pending. False when it could not be opened; the reason has been printed.
+    bool readFacts(const QString &path, SaveGameFacts *out);
     // False, after saying so, when the path of a FILE holds a name that was
     // not valid UTF-8: Qt decodes such names lossily, so the file it names
     // cannot be reached.

@@ -24,19 +24,8 @@
 #include <algorithm>
 #include <cerrno>
 
-namespace {
-
-QString padded(const QString &text, qsizetype width)
-{
-    return text + QString(std::max<qsizetype>(width - text.size(), 0), QLatin1Char(' '));
-}
-
-QString rightAligned(const QString &text, qsizetype width)
-{
-    return QString(std::max<qsizetype>(width - text.size(), 0), QLatin1Char(' ')) + text;
-}
-
-} // namespace
+using cli::padded;
+using cli::rightAligned;
 
 int KarvathSave::backupsKept()
 {

@@ -1,8 +1,15 @@
 #include "savegamefacts.h"
 
+#include "attributenames.h"
+
 #include "framework/sharedfile.h"
+#include "savegame/backupstore.h"
 #include "savegame/karvatheditdoc.h"
 
+#include <QFile>
+#include <QJsonArray>
+
+#include <algorithm>
 
 using savegame::kAttributes;
 
@@ -58,4 +65,51 @@ SaveGameFacts gatherFacts(const CKarvathEditDoc &doc)
     for (int row = 0; row < savegame::kAttributeCount; ++row)
         f.copies[size_t(row)] = savegame::copiesIn(record.vars(), block, kAttributes[size_t(row)]);
     return f;
+}
+
+FileResult gatherFacts(const backups::BackupFile &backup, SaveGameFacts *out)
+{
+    const backups::Info &info = backup.info;
+    // A sound backup holds at least the first copies; the second ones may
+    // lie past a short file's end, as on disk.
+    QByteArray vars(std::min<qint64>(info.varsLength, savegame::kVarsCopiesEnd), Qt::Uninitialized);
+    if (const FileResult r = backup.readVars(0, vars.data(), vars.size()); !r)
+        return r;
+
+    SaveGameFacts f;
+    f.path = QFile::decodeName(info.varsPath);
+    f.length = info.varsLength;
+    f.name = savegame::decodeName(info.name);
+    f.treePath = QFile::decodeName(info.treePath);
+    f.tree = info.hasTree() ? SaveGameFacts::Tree::Read : SaveGameFacts::Tree::NotFound;
+    f.treeLength = info.hasTree() ? info.treeLength : 0;
+    const QByteArrayView block = info.hasTree() ? QByteArrayView(backup.treeHead) : QByteArrayView();
+    for (int row = 0; row < savegame::kAttributeCount; ++row)
+        f.copies[size_t(row)] = savegame::copiesIn(vars, block, kAttributes[size_t(row)]);
+    *out = f;
+    return FileResult::success();
+}
+
+QJsonObject toJson(const SaveGameFacts &f)
+{
+    QJsonObject tree{{QStringLiteral("path"), f.treePath},
+                     {QStringLiteral("found"), f.tree != SaveGameFacts::Tree::NotFound}};
+    tree.insert(QStringLiteral("length"), f.tree == SaveGameFacts::Tree::Read ? QJsonValue(f.treeLength) : QJsonValue());
+    if (f.tree == SaveGameFacts::Tree::Unreadable)
+        tree.insert(QStringLiteral("error"), fileErrorText(f.treeCause, f.treeErrorPath));
+    QJsonObject attributes;
+    for (int row = 0; row < savegame::kAttributeCount; ++row) {
+        QJsonArray copies;
+        for (const std::optional<uint8_t> &copy : f.copies[size_t(row)])
+            copies.append(copy ? QJsonValue(int(*copy)) : QJsonValue());
+        attributes.insert(QLatin1String(cli::kAttributeNames[size_t(row)].key),
+                          QJsonObject{{QStringLiteral("value"), int(f.value(row))},
+                                      {QStringLiteral("copies"), copies},
+                                      {QStringLiteral("agree"), f.agree(row)}});
+    }
+    return QJsonObject{{QStringLiteral("file"), f.path},
+                       {QStringLiteral("length"), f.length},
+                       {QStringLiteral("name"), f.name},
+                       {QStringLiteral("treeFile"), tree},
+                       {QStringLiteral("attributes"), attributes}};
 }

@@ -3,6 +3,7 @@
 #include "framework/fileresult.h"
 #include "savegame/savegamerecord.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <array>
@@ -10,8 +11,11 @@
 #include <optional>
 
 class CKarvathEditDoc;
+namespace backups {
+struct BackupFile;
+}
 
-// What `show` and `check` report of one loaded saved game, gathered once from
+// What `show`, `check` and `diff` report of one loaded saved game, gathered once from
 // the document: the name, the lengths of both files, and every copy of every
 // attribute. A copy that lies past the end of its file, or in a tree file
 // that was not read, is absent.
@@ -45,3 +49,14 @@ struct SaveGameFacts {
 // document could not take (another program holds it) is read here without
 // writing, so that looking at a saved game works while the window has it.
 SaveGameFacts gatherFacts(const CKarvathEditDoc &doc);
+
+// The same facts of a sound backup held open, as they were in the saved game
+// it was made of: its variables file's canonical path and length, the name,
+// the tree file's path and length (NotFound when the backup holds none) and
+// the copies in its bytes. Reads only the bytes that hold copies. A failure
+// to read them leaves `out` as it was.
+FileResult gatherFacts(const backups::BackupFile &backup, SaveGameFacts *out);
+
+// The facts as `show --json` prints them: file, length, name, treeFile and
+// attributes, each attribute's value, copies and agree.
+QJsonObject toJson(const SaveGameFacts &facts);

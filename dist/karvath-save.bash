@@ -1,6 +1,6 @@
 # bash completion for karvath-save(1): the commands, their options, files
 # where a saved game is named, the attribute names of `set`, and the ids of
-# `restore`, as `karvath-save backups` lists them.
+# `restore` and of `diff --backup`, as `karvath-save backups` lists them.
 
 # The word `$1` as the shell passes it on, for the quoting a path is typed
 # with: backslashes, one pair of single or double quotes, a leading ~/.
@@ -22,10 +22,16 @@ _karvath_save_unquote()
     printf '%s' "$out"
 }
 
+# The ids of the backups of the saved game typed as `$1`.
+_karvath_save_ids()
+{
+    karvath-save backups -- "$(_karvath_save_unquote "$1")" 2>/dev/null | awk 'NR > 1 { print $1 }'
+}
+
 _karvath_save()
 {
     local cur=${COMP_WORDS[COMP_CWORD]}
-    local commands="show set check backups restore help"
+    local commands="show set check backups restore diff help"
     local attributes="strength= integrity= willpower= agility= endurance= personality= speed= luck="
 
     if [ "$COMP_CWORD" -eq 1 ]; then
@@ -35,10 +41,21 @@ _karvath_save()
 
     local command=${COMP_WORDS[1]}
     # The words after the command that are not options: the first is FILE.
-    local i operands=0 options_end=0 file=
+    # diff's --backup takes the next word, its ID (bash splits --backup=ID
+    # at '=', which is then a word of its own).
+    local i operands=0 options_end=0 file= backup=0 value=0
     for ((i = 2; i < COMP_CWORD; i++)); do
+        if [ "$value" -eq 1 ]; then
+            [ "${COMP_WORDS[i]}" = = ] || value=0
+            continue
+        fi
         case ${COMP_WORDS[i]} in
             --) options_end=1 ;;
+            --backup)
+                if [ "$command" = diff ] && [ "$options_end" -eq 0 ]; then
+                    backup=1 value=1
+                fi
+                ;;
             -*) [ "$options_end" -eq 1 ] && operands=$((operands + 1)) ;;
             *) operands=$((operands + 1)) ;;
         esac
@@ -50,21 +67,28 @@ _karvath_save()
             [ "$COMP_CWORD" -eq 2 ] && COMPREPLY=($(compgen -W "$commands" -- "$cur"))
             return
             ;;
-        show | set | check | backups | restore)
+        show | set | check | backups | restore | diff)
+            if [ "$value" -eq 1 ]; then
+                # The ID of --backup: FILE comes first, or there is none to offer.
+                [ -n "$file" ] || return
+                local prefix=$cur
+                [ "$prefix" = = ] && prefix=
+                COMPREPLY=($(compgen -W "$(_karvath_save_ids "$file")" -- "$prefix"))
+                return
+            fi
             if [ "$options_end" -eq 0 ] && [[ $cur == -* ]]; then
                 local options="--help --"
                 case $command in
                     show | backups) options="--json $options" ;;
                     set | restore) options="--force $options" ;;
+                    diff) options="--json --backup $options" ;;
                 esac
                 COMPREPLY=($(compgen -W "$options" -- "$cur"))
                 return
             fi
             if [ "$command" = restore ] && [ "$operands" -ge 1 ]; then
                 [ "$operands" -eq 1 ] || return
-                local ids
-                ids=$(karvath-save backups -- "$(_karvath_save_unquote "$file")" 2>/dev/null | awk 'NR > 1 { print $1 }')
-                COMPREPLY=($(compgen -W "$ids" -- "$cur"))
+                COMPREPLY=($(compgen -W "$(_karvath_save_ids "$file")" -- "$cur"))
                 return
             fi
             if [ "$command" = set ] && [ "$operands" -ge 1 ]; then
@@ -75,6 +99,10 @@ _karvath_save()
                 return
             fi
             if { [ "$command" = show ] || [ "$command" = backups ]; } && [ "$operands" -ge 1 ]; then
+                return
+            fi
+            # diff: FILE, then OTHER unless --backup was given.
+            if [ "$command" = diff ] && [ "$((operands + backup))" -ge 2 ]; then
                 return
             fi
             compopt -o filenames 2>/dev/null

@@ -22,6 +22,8 @@ kv_add_cli_test(tst_karvathsave cli/tst_karvathsave.cpp)
 kv_add_cli_test(tst_karvathsave_set cli/tst_karvathsave_set.cpp)
 # backups and restore, and the backup set makes.
 kv_add_cli_test(tst_karvathsave_backups cli/tst_karvathsave_backups.cpp)
+# diff: two saved games, or one and its backup, and what differs.
+kv_add_cli_test(tst_karvathsave_diff cli/tst_karvathsave_diff.cpp)
 # An interrupted save recovered before any subcommand reads the files, and
 # check reporting a journal still there.
 kv_add_cli_test(tst_karvathsave_recovery cli/tst_karvathsave_recovery.cpp)

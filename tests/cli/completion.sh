@@ -97,6 +97,18 @@ expect "2" karvath-save restore "$work/my\ save/savevars.dat" 2
 expect "1" karvath-save restore "$work/hero/savevars.dat" ""
 expect "" karvath-save restore "$work/hero/savevars.dat" 1 ""
 expect "" karvath-save restore "$work/nowhere/savevars.dat" ""
+expect "$(words $(options_of diff))" karvath-save diff -
+expect "$(starting --b $(options_of diff))" karvath-save diff "$work/my save/savevars.dat" --b
+expect "$work/my save/savevars.dat" karvath-save diff "$work/my save/savev"
+expect "$work/hero/savevars.dat" karvath-save diff --json "$work/my save/savevars.dat" "$work/hero/savev"
+expect "" karvath-save diff "$work/my save/savevars.dat" "$work/hero/savevars.dat" ""
+expect "1 2" karvath-save diff "$work/my\ save/savevars.dat" --backup ""
+expect "1 2" karvath-save diff "$work/my\ save/savevars.dat" --backup =
+expect "2" karvath-save diff "$work/my\ save/savevars.dat" --backup = 2
+expect "1" karvath-save diff --json "$work/hero/savevars.dat" --backup ""
+expect "" karvath-save diff "$work/hero/savevars.dat" --backup 1 ""
+expect "" karvath-save diff "$work/hero/savevars.dat" --backup = 1 ""
+expect "" karvath-save diff --backup ""
 
 # The file is what bash-completion loads for the command.
 complete -p karvath-save | grep -q -- '-F _karvath_save karvath-save$' || { echo "not registered"; fail=1; }
@@ -134,4 +146,7 @@ typed "karvath-save set my\ save/savevars.dat WI" "karvath-save set my\ save/sav
 typed "karvath-save res" "karvath-save restore "
 typed "karvath-save restore hero/savevars.dat " "karvath-save restore hero/savevars.dat 1 "
 typed "karvath-save restore ~/my\ save/savevars.dat 2" "karvath-save restore ~/my\ save/savevars.dat 2 "
+typed "karvath-save dif" "karvath-save diff "
+typed "karvath-save diff hero/savevars.dat --backup " "karvath-save diff hero/savevars.dat --backup 1 "
+typed "karvath-save diff hero/savevars.dat --backup=" "karvath-save diff hero/savevars.dat --backup=1 "
 exit $fail

@@ -568,6 +568,29 @@ void TestKarvathSave::usageErrors_data()
                                         << "Usage: karvath-save backups [--json] FILE";
     QTest::newRow("restore empty FILE") << QStringList{"restore", "", "1"} << "restore: FILE is empty"
                                         << "Usage: karvath-save restore FILE [ID]";
+
+    const QString diffUsage = QStringLiteral("Usage: karvath-save diff FILE OTHER|--backup ID");
+    QTest::newRow("diff without FILE") << QStringList{"diff", "--json"} << "diff: FILE is missing" << diffUsage;
+    QTest::newRow("diff without OTHER") << QStringList{"diff", "FILE"} << "diff: OTHER or --backup ID is missing" << diffUsage;
+    QTest::newRow("diff with three") << QStringList{"diff", "FILE", "FILE", "FILE"} << "diff: only FILE and OTHER are taken"
+                                     << diffUsage;
+    QTest::newRow("diff OTHER and --backup") << QStringList{"diff", "FILE", "--backup", "1", "FILE"}
+                                             << "diff: give OTHER or --backup ID, not both" << diffUsage;
+    QTest::newRow("diff --backup without ID") << QStringList{"diff", "FILE", "--backup"} << "diff: --backup needs an ID"
+                                              << diffUsage;
+    QTest::newRow("diff --backup twice") << QStringList{"diff", "FILE", "--backup=1", "--backup", "2"}
+                                         << "diff: --backup is given more than once" << diffUsage;
+    QTest::newRow("diff --backup not an ID") << QStringList{"diff", "FILE", "--backup", "01"}
+                                             << "diff: '01' is not a backup's ID: give the number 'backups' lists" << diffUsage;
+    QTest::newRow("diff --backup= empty") << QStringList{"diff", "FILE", "--backup="}
+                                          << "diff: '' is not a backup's ID: give the number 'backups' lists" << diffUsage;
+    // After "--", --backup is a FILE like any word.
+    QTest::newRow("diff --backup after --") << QStringList{"diff", "FILE", "--", "--backup", "1"}
+                                            << "diff: only FILE and OTHER are taken" << diffUsage;
+    QTest::newRow("diff unknown option") << QStringList{"diff", "--brief", "FILE", "FILE"} << "diff: unknown option '--brief'"
+                                         << diffUsage;
+    QTest::newRow("diff empty FILE") << QStringList{"diff", "", "FILE"} << "diff: FILE is empty" << diffUsage;
+    QTest::newRow("diff empty OTHER") << QStringList{"diff", "FILE", ""} << "diff: OTHER is empty" << diffUsage;
 }
 
 void TestKarvathSave::usageErrors()
@@ -607,6 +630,9 @@ void TestKarvathSave::helpAndVersion_data()
     QTest::newRow("backups --help") << QStringList{"backups", "--help"} << "Usage: karvath-save backups [--json] FILE";
     QTest::newRow("help restore") << QStringList{"help", "restore"} << "Usage: karvath-save restore FILE [ID]";
     QTest::newRow("restore -h") << QStringList{"restore", "x", "-h"} << "Usage: karvath-save restore FILE [ID]";
+    QTest::newRow("help diff") << QStringList{"help", "diff"} << "Usage: karvath-save diff FILE OTHER|--backup ID";
+    QTest::newRow("diff --help") << QStringList{"diff", "x", "--backup", "1", "--help"}
+                                 << "Usage: karvath-save diff FILE OTHER|--backup ID";
 }
 
 void TestKarvathSave::helpAndVersion()
@@ -630,6 +656,7 @@ void TestKarvathSave::helpListsEveryCommand()
                           QStringLiteral("  check FILE...                check that saved games are sound"),
                           QStringLiteral("  backups [--json] FILE        list the backups of a saved game, newest first"),
                           QStringLiteral("  restore FILE [ID]            put a backup back, the newest unless ID is given"),
+                          QStringLiteral("  diff FILE OTHER|--backup ID  compare two saved games, or one with a backup"),
                           QStringLiteral("  help [COMMAND]               print help on a command")}));
     // Without a command the summary is wrong usage, on standard error.
     const Result bare = run({});
@@ -661,6 +688,10 @@ void TestKarvathSave::everyTextGoesThroughTheTranslator()
         {"restore", "x", "1", "2"}, {"show", ""}, {"--help", "x"}, {"--version", "x"},
         {"set", tmp.filePath("hero.dat"), "luck=1"}, {"set", game.vars, "luck=" + QString(40, QLatin1Char('1'))},
         {"show", QFile::decodeName(QFile::encodeName(tmp.path()) + "/caf\xe9/savevars.dat")},
+        {"help", "diff"}, {"diff", game.vars, noTree.vars}, {"diff", game.vars, "--backup", "1"},
+        {"diff", game.vars, "--backup", "7"}, {"diff", missing, noTree.vars}, {"diff", game.vars}, {"diff"},
+        {"diff", "x", "y", "z"}, {"diff", "x", "--backup"}, {"diff", "x", "--backup", "y"}, {"diff", "x", "y", "--backup", "1"},
+        {"diff", "x", "--backup", "1", "--backup", "2"}, {"diff", "", "x"}, {"diff", "x", ""},
     };
 
     MarkingTranslator marking;
