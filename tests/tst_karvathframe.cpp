@@ -151,7 +151,7 @@ void TestKarvathFrame::menuMatchesTheResourceTable()
             texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return texts;
     };
-    QCOMPARE(items("&File"), (QStringList{"&Open...\tCtrl+O", "&Save\tCtrl+S", "-", "Recent File", "-", "E&xit\tCtrl+Q"}));
+    QCOMPARE(items("&File"), (QStringList{"&Open...\tCtrl+O", "&Save\tCtrl+S", "&Backups...", "-", "Recent File", "-", "E&xit\tCtrl+Q"}));
     QCOMPARE(items("&Edit"), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
     QCOMPARE(items("&View"), (QStringList{"&Toolbar", "&Status Bar"}));
     QCOMPARE(items("&Help"), (QStringList{"&About Karvath Editor..."}));
