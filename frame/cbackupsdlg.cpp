@@ -2,6 +2,7 @@
 
 #include "framework/apphost.h"
 #include "framework/profile.h"
+#include "res/resource.h"
 #include "res/strings.h"
 #include "savegame/attributenames.h"
 #include "savegame/failuretexts.h"

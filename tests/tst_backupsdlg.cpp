@@ -174,6 +174,8 @@ void TestBackupsDlg::makeGame(const QList<State> &made, const State &now)
 void TestBackupsDlg::runDialog(const std::function<void(CBackupsDlg &)> &look)
 {
     QVERIFY(g_app->InitInstance(QStringList{"karvath-edit", m_game->vars}));
+    // The window as a person finds it: its start-up done, "Ready" shown.
+    QCoreApplication::processEvents();
     bool shown = false;
     const auto answer = g_app->onModal;
     g_app->onModal = [&](QDialog &dialog) {
