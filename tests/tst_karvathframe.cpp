@@ -387,12 +387,12 @@ void TestKarvathFrame::screenReadersReadMenuItemsWithoutTheirKeys()
         }
         return read;
     };
-    QCOMPARE(items(), (QStringList{"Open... [Ctrl+O]", "Save [Ctrl+S]", "Recent File []", "Exit [Ctrl+Q]",
+    QCOMPARE(items(), (QStringList{"Open... [Ctrl+O]", "Save [Ctrl+S]", "Backups... []", "Recent File []", "Exit [Ctrl+Q]",
                                    "Undo [Ctrl+Z]", "Cut [Ctrl+X]", "Copy [Ctrl+C]", "Paste [Ctrl+V]",
                                    "Toolbar []", "Status Bar []", "About Karvath Editor... []"}));
     // A recent file's item is read as it stands, "&&" as one "&".
     w.menuItem(ID_FILE_MRU_FILE1)->setText(QStringLiteral("&1 /games/R&&D/savevars.dat"));
-    QCOMPARE(items().at(2), QStringLiteral("1 /games/R&D/savevars.dat []"));
+    QCOMPARE(items().at(3), QStringLiteral("1 /games/R&D/savevars.dat []"));
 }
 
 void TestKarvathFrame::windowAndAboutBoxShowTheApplicationIcon()
