@@ -6,7 +6,9 @@
 // file, which must not differ by much: the list reads each backup's header,
 // never its variables bytes.
 //
-// Target: the list shown within 150 ms.
+// Targets: the list shown within 150 ms, and the peak memory with the large
+// backups within 8 MiB of that with the small ones (the large ones' variables
+// bytes alone come to 62 MiB). It exits non-zero when a target is missed.
 //
 //   bench_backupsdlg [folder] [rounds]     (folder: where the files go, default a temporary one)
 #include "app/karvatheditapp.h"
@@ -38,6 +40,8 @@ extern char **environ;
 namespace {
 
 constexpr int kBackups = 1000;
+constexpr double kTargetSeconds = 0.150;
+constexpr double kMemoryGrowthMiB = 8;
 using Clock = std::chrono::steady_clock;
 
 // The saved game in `dir` with `size` bytes of variables, and kBackups
@@ -135,6 +139,7 @@ int dialogRounds(int argc, char **argv, const QString &dir, int rounds, bool pri
         }
     }
     app.ExitInstance();
+    const bool inTime = bench::median(dialog) <= kTargetSeconds;
     if (print) {
         const double floor = bench::median(entries);
         std::printf("  command to list shown   %8.1f ms  (%.0fx the folder's entries)\n", bench::median(dialog) * 1e3,
@@ -143,13 +148,17 @@ int dialogRounds(int argc, char **argv, const QString &dir, int rounds, bool pri
         std::printf("  store, headers alone    %8.1f ms\n", bench::median(headers) * 1e3);
         std::printf("  store, checked whole    %8.1f ms  (what the list would take if it read every backup)\n",
                     bench::median(whole) * 1e3);
+        if (!inTime)
+            std::printf("  MISSED: the list should be shown within %.0f ms\n", kTargetSeconds * 1e3);
     }
-    return 0;
+    return print && !inTime ? 3 : 0;
 }
 
-// Runs dialogRounds in a process of its own; its peak resident memory in MiB, or -1.
-double peakOf(const char *self, const QString &dir, int rounds, bool print)
+// Runs dialogRounds in a process of its own; its peak resident memory in MiB,
+// or -1 when it failed; `*inTime` whether it kept to the time target.
+double peakOf(const char *self, const QString &dir, int rounds, bool print, bool *inTime)
 {
+    *inTime = false;
     const QByteArray folder = QFile::encodeName(dir), count = QByteArray::number(rounds);
     const char *mode = print ? "--dialog" : "--dialog-quiet";
     char *args[] = {const_cast<char *>(self), const_cast<char *>(mode), const_cast<char *>(folder.constData()),
@@ -159,8 +168,10 @@ double peakOf(const char *self, const QString &dir, int rounds, bool print)
         return -1;
     int status = 0;
     struct rusage usage = {};
-    if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)
+        || (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 3))
         return -1;
+    *inTime = WEXITSTATUS(status) == 0;
     return double(usage.ru_maxrss) / 1024;
 }
 
@@ -191,13 +202,17 @@ int main(int argc, char **argv)
     }
     std::printf("the Backups dialog with %d backups of a 65,535-byte variables file, median of %d rounds\n", kBackups,
                 rounds);
-    const double largePeak = peakOf(argv[0], large, rounds, true);
-    const double smallPeak = peakOf(argv[0], small, rounds, false);
+    bool inTime = false, unused = false;
+    const double largePeak = peakOf(argv[0], large, rounds, true, &inTime);
+    const double smallPeak = peakOf(argv[0], small, rounds, false, &unused);
     if (largePeak < 0 || smallPeak < 0) {
         std::fprintf(stderr, "a dialog round failed\n");
         return 1;
     }
     std::printf("  peak memory             %8.1f MiB  (%.1f MiB with backups of a 3,000-byte variables file)\n", largePeak,
                 smallPeak);
-    return 0;
+    const bool flat = largePeak - smallPeak <= kMemoryGrowthMiB;
+    if (!flat)
+        std::printf("  MISSED: the peak memory grew by more than %.0f MiB with the backups' size\n", kMemoryGrowthMiB);
+    return inTime && flat ? 0 : 1;
 }
