@@ -163,6 +163,7 @@ double peakOf(const char *self, const QString &dir, int rounds, bool print, bool
     const char *mode = print ? "--dialog" : "--dialog-quiet";
     char *args[] = {const_cast<char *>(self), const_cast<char *>(mode), const_cast<char *>(folder.constData()),
                     const_cast<char *>(count.constData()), nullptr};
+    std::fflush(stdout);  // the child's lines come after this process's own
     pid_t pid = 0;
     if (::posix_spawn(&pid, self, nullptr, nullptr, args, environ) != 0)
         return -1;
