@@ -4,6 +4,7 @@
 
 #include "form/karvatheditview.h"
 #include "frame/caboutdlg.h"
+#include "frame/cbackupsdlg.h"
 #include "frame/csaveopen.h"
 #include "frame/karvathframe.h"
 #include "framework/gui/commandroute.h"
@@ -200,6 +201,8 @@ void CKarvathEditApp::RegisterCommands(CommandRoute &route)
 {
     route.add(CommandRoute::Application, res::ID_FILE_OPEN, {[this] { OnFileOpen(); }, {}});
     route.add(CommandRoute::Application, res::ID_APP_ABOUT, {[this] { OnAppAbout(); }, {}});
+    route.add(CommandRoute::Application, res::ID_FILE_BACKUPS,
+              {[this] { OnFileBackups(); }, [this](CmdUI &ui) { OnUpdateFileBackups(ui); }});
     route.add(CommandRoute::Application, res::ID_APP_EXIT, {[this] { OnAppExit(); }, {}});
     route.add(CommandRoute::Application, res::ID_FILE_MRU_FILE1, {{}, [this](CmdUI &ui) { OnUpdateRecentFileMenu(ui); }});
     route.addRange(CommandRoute::Application, res::ID_FILE_MRU_FILE1, res::ID_FILE_MRU_FILE16,
@@ -253,6 +256,25 @@ void CKarvathEditApp::OnAppAbout()
     DoModal(dialog);
 }
 
+void CKarvathEditApp::OnFileBackups()
+{
+    if (!m_pDocument || m_pDocument->GetPathName().isEmpty())
+        return;
+    CBackupsDlg dialog(
+        m_pDocument.get(),
+        [this](const QString &text) {
+            if (m_pMainWnd)
+                m_pMainWnd->SetMessageText(text);
+        },
+        ModalParent());
+    DoModal(dialog);
+}
+
+void CKarvathEditApp::OnUpdateFileBackups(CmdUI &ui)
+{
+    ui.Enable(m_pDocument && !m_pDocument->GetPathName().isEmpty());
+}
+
 void CKarvathEditApp::OnAppExit()
 {
     if (m_pMainWnd)
@@ -290,6 +312,9 @@ int CKarvathEditApp::DoModal(QDialog &dialog)
 
 QWidget *CKarvathEditApp::ModalParent() const
 {
+    // A box raised from a dialog (the question before a restore) belongs over it.
+    if (QWidget *dialog = activeModalWidget())
+        return dialog;
     return m_pMainWnd && m_pMainWnd->isVisible() ? m_pMainWnd.data() : nullptr;
 }
 

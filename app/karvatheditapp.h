@@ -27,8 +27,8 @@ class QDialog;
 // opens reuse. Exit
 // (ExitInstance) writes the recent-file list back, except after unregistering.
 //
-// It answers the application's commands (Open, About, Exit, the recent-file
-// entries and their menu) on the main window's command route, and it is the
+// It answers the application's commands (Open, Backups, About, Exit, the
+// recent-file entries and their menu) on the main window's command route, and it is the
 // document's AppHost: every message box and file dialog of the program is
 // raised here, through DoModal, which tests override so nothing blocks.
 // Opening by path, saving and the question about unsaved changes are the
@@ -66,6 +66,9 @@ public:
     // Command handlers, on the main window's route at the application level.
     void OnFileOpen();
     void OnAppAbout();
+    // The saved game's backups, in a modal dialog that can put one back.
+    void OnFileBackups();
+    void OnUpdateFileBackups(CmdUI &ui);
     void OnAppExit();
     void OnOpenRecentFile(unsigned id);
     void OnUpdateRecentFileMenu(CmdUI &ui);

@@ -3,6 +3,7 @@
 #include "framework/gui/menuitemaccessible.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -88,6 +89,16 @@ bool UiProbe::eventFilter(QObject *watched, QEvent *event)
         } else if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && !edit->objectName().isEmpty()) {
             writeText(QStringLiteral("field ") + edit->objectName(), edit->text());
         }
+        if (qobject_cast<QDialog *>(widget->window()) && !qobject_cast<QMessageBox *>(widget->window())) {
+            if (auto *list = qobject_cast<QAbstractItemView *>(widget->parentWidget()); list && !list->objectName().isEmpty()
+                && widget == list->viewport())
+                writeList(list);
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget); button && !button->text().isEmpty())
+                writeText(QStringLiteral("button ") + MenuItemAccessible::nameOf(button->text()),
+                          button->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+            else if (auto *label = qobject_cast<QLabel *>(widget); label && !label->objectName().isEmpty())
+                writeText(QStringLiteral("label ") + label->objectName(), label->text());
+        }
         if (m_placesDue.contains(widget->window())) {
             m_placesDue.remove(widget->window());
             writePlaces(widget->window());
@@ -105,6 +116,9 @@ bool UiProbe::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::Hide:
+        if (auto *label = qobject_cast<QLabel *>(widget); label && !label->objectName().isEmpty()
+            && m_written.contains(QStringLiteral("label ") + label->objectName()))
+            writeText(QStringLiteral("label ") + label->objectName(), QString());
         if (widget->isWindow()) {
             m_placesDue.remove(widget);
             if (isTooltip(widget)) {
@@ -156,6 +170,22 @@ void UiProbe::writePlaces(QWidget *window)
                 writePlace(QStringLiteral("dialog/button ") + MenuItemAccessible::nameOf(button->text()), button, button->rect());
         }
     }
+}
+
+void UiProbe::writeList(const QAbstractItemView *list)
+{
+    const QAbstractItemModel *model = list->model();
+    if (!model)
+        return;
+    const QString name = list->objectName();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells.append(model->index(row, column).data().toString());
+        writeText(QStringLiteral("row %1 %2").arg(name).arg(row), cells.join(QLatin1String(" | ")));
+    }
+    writeText(QStringLiteral("rows ") + name, QString::number(model->rowCount()));
+    writeText(QStringLiteral("current ") + name, QString::number(list->currentIndex().row()));
 }
 
 void UiProbe::writePlace(const QString &place, const QWidget *widget, const QRect &rect)

@@ -30,6 +30,12 @@ class QWidget;
 //                                   main/button <name>, main/field <name>,
 //                                   menu/<menu>/<item> (separators are
 //                                   "separator <n>"), dialog/button <text>
+//   row <list> <n>: <cell> | <cell>...  row n (from 0) of a named list of a
+//                                   dialog, its cells as shown, when painted
+//   rows <list>: <count>            how many rows it has, after its rows
+//   current <list>: <n>             the list's current row (-1: none)
+//   button <name>: enabled|disabled a dialog's button, when painted
+//   label <name>: <text>            a named line of a dialog; empty once hidden
 //
 // Names drop the "&" that marks a key and anything after a tab.
 class UiProbe : public QObject
@@ -53,6 +59,7 @@ private:
     void writeText(const QString &key, const QString &text);
     void writePlaces(QWidget *window);
     void writePlace(const QString &place, const QWidget *widget, const QRect &rect);
+    void writeList(const class QAbstractItemView *list);
 
     QFile m_file;
     // The text last written under each key, so a repaint writes nothing.

@@ -30,6 +30,7 @@ inline constexpr MenuItem kMainMenu[] = {
     {MenuItem::Popup, QT_TRANSLATE_NOOP("CKarvathFrame", "&File"), 0},
     {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Open...\tCtrl+O"), ID_FILE_OPEN},
     {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Save\tCtrl+S"), ID_FILE_SAVE},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Backups..."), ID_FILE_BACKUPS},
     {MenuItem::Separator, nullptr, ID_SEPARATOR},
     {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "Recent File"), ID_FILE_MRU_FILE1},
     {MenuItem::Separator, nullptr, ID_SEPARATOR},

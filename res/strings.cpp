@@ -19,6 +19,7 @@ struct Entry {
 // marked for the translation tools and translated when loaded.
 constexpr Entry kStrings[] = {
     {IDS_DOCUMENT_STRING, QT_TRANSLATE_NOOP("StringTable", "Karvath Editor\n\nKarvathEdit\n\n\nKarvathEdit.Document\nKarvathEdit Document")},
+    {ID_FILE_BACKUPS, QT_TRANSLATE_NOOP("StringTable", "Show the backups of this saved game and put one back\nBackups")},
     {AFX_IDS_APP_TITLE, QT_TRANSLATE_NOOP("StringTable", "Karvath Editor")},
     {AFX_IDS_IDLEMESSAGE, QT_TRANSLATE_NOOP("StringTable", "Ready")},
     {ID_FILE_NEW, QT_TRANSLATE_NOOP("StringTable", "Create a new document\nNew")},

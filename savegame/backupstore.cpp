@@ -69,6 +69,7 @@ const char *const kTooShort =
     QT_TRANSLATE_NOOP("BackupStore", "the variables file it holds is too short to be a saved game");
 const char *const kBadChecksum = QT_TRANSLATE_NOOP("BackupStore", "its checksums do not match its bytes");
 const char *const kUnreadable = QT_TRANSLATE_NOOP("BackupStore", "it cannot be read");
+const char *const kGone = QT_TRANSLATE_NOOP("BackupStore", "it is no longer there");
 
 QString tr(const char *text)
 {
@@ -387,8 +388,11 @@ struct Opened {
 };
 
 // How far openBackup() checks: the form alone (the kind of file, the format
-// and the lengths), or the checksums too, reading the backup through.
-enum class Check { Form, Whole };
+// and the lengths); the header too, through the checksum the current format
+// keeps over it, which is read without the variables bytes (a version-1
+// backup has none such and is checked for form only); or every checksum,
+// reading the backup through.
+enum class Check { Form, Header, Whole };
 
 // Opens the backup `id` of `folder` and checks it. A backup that fails a
 // check comes back as a failure whose text names it and says why, with
@@ -465,6 +469,9 @@ FileResult openBackup(const Folder &folder, qint64 id, Check check, Opened *out)
     out->varsDigest = QByteArray(digests, 32);
     out->wholeDigest = QByteArray(digests + 32, 32);
 
+    if (check == Check::Header && out->version == kFormatVersion
+        && QCryptographicHash::hash(out->head + out->varsDigest, QCryptographicHash::Sha256) != out->wholeDigest)
+        return damaged(kBadChecksum);
     if (check == Check::Whole) {
         const qint64 varsEnd = file.varsOffset + info.varsLength;
         QByteArray varsSum, wholeSum;
@@ -778,6 +785,30 @@ FileResult Store::make(const QString &varsPath, const QString &treePath, int kee
     return FileResult::success();
 }
 
+namespace {
+
+// Lists the backups of `folder`, newest first, each checked as far as `check` says.
+FileResult listFolder(const Folder &folder, Check check, QList<Info> *out)
+{
+    Listing listing;
+    if (FileResult r = scan(folder, &listing); !r)
+        return r;
+    out->reserve(listing.ids.size());
+    for (auto id = listing.ids.crbegin(); id != listing.ids.crend(); ++id) {
+        Opened backup;
+        const FileResult r = openBackup(folder, *id, check, &backup);
+        if (!r && r.cause == FileCause::FileNotFound)
+            continue;  // removed since the folder was read
+        if (!r && !backup.file.info.isDamaged())
+            backup.file.info.damage = tr(kUnreadable);
+        backup.file.info.checkedWhole = check == Check::Whole || backup.file.info.isDamaged();
+        out->append(backup.file.info);
+    }
+    return FileResult::success();
+}
+
+} // namespace
+
 FileResult Store::list(const QString &varsPath, QList<Info> *out) const
 {
     out->clear();
@@ -786,17 +817,44 @@ FileResult Store::list(const QString &varsPath, QList<Info> *out) const
     if (FileResult r = openStoreFolder(m_root, savegame::backupFolderName(paths::resolvedBytes(varsPath)), false, &root, &folder, &missing);
         !r || missing)
         return r;
-    Listing listing;
-    if (FileResult r = scan(folder, &listing); !r)
+    return listFolder(folder, Check::Whole, out);
+}
+
+FileResult Store::listHeaders(const QString &varsPath, QList<Info> *out) const
+{
+    out->clear();
+    Folder root, folder;
+    bool missing = false;
+    if (FileResult r = openStoreFolder(m_root, savegame::backupFolderName(paths::resolvedBytes(varsPath)), false, &root, &folder, &missing);
+        !r || missing)
         return r;
-    for (auto id = listing.ids.crbegin(); id != listing.ids.crend(); ++id) {
+    return listFolder(folder, Check::Header, out);
+}
+
+FileResult Store::checkWhole(const QString &varsPath, const QStringList &ids, const std::function<bool()> &stop,
+                             const std::function<void(const QString &, const QString &)> &found) const
+{
+    Folder root, folder;
+    bool missing = false;
+    if (FileResult r = openStoreFolder(m_root, savegame::backupFolderName(paths::resolvedBytes(varsPath)), false, &root, &folder, &missing);
+        !r)
+        return r;
+    for (const QString &id : ids) {
+        if (stop && stop())
+            break;
+        qint64 number = 0;
+        if (missing || !parseId(QFile::encodeName(id), &number)) {
+            found(id, tr(kGone));
+            continue;
+        }
         Opened backup;
-        const FileResult r = openBackup(folder, *id, Check::Whole, &backup);
-        if (!r && r.cause == FileCause::FileNotFound)
-            continue;  // removed since the folder was read
-        if (!r && !backup.file.info.isDamaged())
-            backup.file.info.damage = tr(kUnreadable);
-        out->append(backup.file.info);
+        const FileResult r = openBackup(folder, number, Check::Whole, &backup);
+        if (r)
+            found(id, QString());
+        else if (r.cause == FileCause::FileNotFound)
+            found(id, tr(kGone));
+        else
+            found(id, backup.file.info.isDamaged() ? backup.file.info.damage : tr(kUnreadable));
     }
     return FileResult::success();
 }

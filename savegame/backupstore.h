@@ -6,8 +6,10 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 
 class QSettings;
 
@@ -98,6 +100,9 @@ struct Info {
     // sound backup. A damaged backup's other fields but its id stay empty:
     // nothing it says about itself is believed.
     QString damage;
+    // Whether the checksums over its variables bytes were checked too; a
+    // backup listed by its header alone is sound as far as that went.
+    bool checkedWhole = true;
 
     bool hasTree() const { return treeLength >= 0; }
     bool isDamaged() const { return !damage.isEmpty(); }
@@ -152,6 +157,23 @@ public:
     // checksums included); damaged ones are listed too, marked. No folder
     // yet: an empty list.
     FileResult list(const QString &varsPath, QList<Info> *out) const;
+    // The same, reading each backup's header and checksums alone, never its
+    // variables bytes, so that the time and memory it takes do not grow with
+    // the backups' size: each is checked for form and, in the current format,
+    // against the checksum over its header; a backup of the first format,
+    // which keeps none such, for form alone. A backup that passes is listed
+    // with checkedWhole false: its variables bytes may still be damaged,
+    // which checkWhole() finds.
+    FileResult listHeaders(const QString &varsPath, QList<Info> *out) const;
+    // Checks the backups `ids` of `varsPath` whole, one after the other, and
+    // calls `found` with each one's id and why it is damaged (empty when it
+    // is sound; a backup gone meanwhile is damaged, as it cannot be
+    // restored). Stops before the next backup once `stop` (optional) returns
+    // true. Fails, calling `found` for none, only when the store's folders
+    // are refused or cannot be opened. Safe to run on a thread of its own
+    // beside the store's other readers; it writes nothing.
+    FileResult checkWhole(const QString &varsPath, const QStringList &ids, const std::function<bool()> &stop,
+                          const std::function<void(const QString &id, const QString &damage)> &found) const;
     // Opens the backup `id` of `varsPath` (the newest sound one when `id` is
     // empty) and checks it whole, reading it through once. Not there:
     // FileNotFound naming the backup file (the folder when `id` is empty and

@@ -71,8 +71,15 @@ public:
 
     void OnCloseDocument() override;
 
+    // The loaded saved game as its files are on disk this moment, not as the
+    // form holds it: the variables file read again and the held tree file's
+    // block. Changes nothing; a failure (also without a loaded saved game)
+    // leaves `out` as it was.
+    FileResult ReadFilesOnDisk(savegame::SaveGameRecord *out);
+
     // How many backups of each saved game are kept; 0, the default, makes none.
     void SetBackupsKept(int count) { m_nBackupsKept = count; }
+    int GetBackupsKept() const { return m_nBackupsKept; }
     // Puts the backup `id` of the loaded saved game (the newest sound one
     // when `id` is empty) back into both files through the same save as the
     // Save command, after backing up what is there now: the variables file

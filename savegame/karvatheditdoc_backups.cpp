@@ -89,3 +89,10 @@ bool CKarvathEditDoc::RestoreBackup(const QString &id)
     UpdateAllViews();
     return saved;
 }
+
+FileResult CKarvathEditDoc::ReadFilesOnDisk(SaveGameRecord *out)
+{
+    if (GetPathName().isEmpty())
+        return FileResult::failure(FileCause::FileNotFound, QString());
+    return m_files.readOnDisk(GetPathName(), out);
+}

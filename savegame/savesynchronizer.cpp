@@ -81,6 +81,28 @@ QByteArray SaveSynchronizer::treeOnDisk() const
     return QByteArray(reinterpret_cast<const char *>(m_treeOnDisk), sizeof m_treeOnDisk);
 }
 
+FileResult SaveSynchronizer::readOnDisk(const QString &varsPath, SaveGameRecord *out)
+{
+    SharedFile vars;
+    QByteArray varsNow(kVarsBufferSize, Qt::Uninitialized);
+    qint64 got = 0;
+    FileResult r = vars.open(varsPath, SharedFile::ReadShared);
+    if (r)
+        r = vars.read(varsNow.data(), varsNow.size(), &got);
+    if (!r)
+        return r;
+    varsNow.truncate(got);
+    QByteArray treeNow(kTreeBlockSize, Qt::Uninitialized);
+    qint64 treeGot = 0;
+    if (m_bTreeOpen && !(r = m_treeFile.readAt(0, treeNow.data(), treeNow.size(), &treeGot)))
+        return r;
+    treeNow.truncate(treeGot);
+    out->clear();
+    out->setVars(varsNow);
+    out->setTree(treeNow);
+    return FileResult::success();
+}
+
 FileResult SaveSynchronizer::prepareLoad(const QString &varsPath, bool readingOnly)
 {
     m_pending.file.close();

@@ -115,6 +115,12 @@ public:
     // The tree block as it is on disk, as far as this object knows: all 512
     // bytes of the buffer, of which the tree file's length's worth are its.
     QByteArray treeOnDisk() const;
+    // The saved game whose variables file is `varsPath` as its files are on
+    // disk this moment, for a look at them: the variables file's first
+    // 65,535 bytes read again, without a lock (not the held ones), and the
+    // block of the tree file held. Notes nothing of what it read; a failure
+    // leaves `out` as it was.
+    FileResult readOnDisk(const QString &varsPath, SaveGameRecord *out);
 
     // ----- Saving the pair.
 

@@ -118,6 +118,7 @@ form: label Luck:
 form: text Luck:
 menu: File/Open... [Ctrl+O]
 menu: File/Save [Ctrl+S]
+menu: File/Backups... [Alt+B]
 menu: File/Recent File []
 menu: File/Exit [Ctrl+Q]
 menu: Edit/Undo [Ctrl+Z]

@@ -1,9 +1,10 @@
 # The application (app/), offscreen: the command line, recent files, the
 # dark palette, the application object CKarvathEditApp, and the same with
 # files that are not what they seem (FIFOs, devices, folders, names that read
-# like markup).
+# like markup); the Backups dialog, run by its command.
 kv_add_test(tst_commandlineinfo SOURCES tst_commandlineinfo.cpp LIBS kvapp)
 kv_add_test(tst_recentfilelist SOURCES tst_recentfilelist.cpp LIBS kvapp GUI)
 kv_add_test(tst_palette SOURCES tst_palette.cpp LIBS kvapp GUI)
 kv_add_test(tst_karvatheditapp SOURCES tst_karvatheditapp.cpp LIBS kvapp GUI)
 kv_add_test(tst_karvatheditapp_files SOURCES tst_karvatheditapp_files.cpp filekinds.cpp filekinds.h LIBS kvapp GUI)
+kv_add_test(tst_backupsdlg SOURCES tst_backupsdlg.cpp LIBS kvapp GUI)

@@ -38,6 +38,10 @@ foreach(case menu_prompts toolbar_prompts accelerators close_question window_wid
     kv_add_program_test(real_input_${case} realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example} ${case})
 endforeach()
 
+# The Backups dialog by keys and pointer, its rows checked against karvath-save's.
+kv_add_program_test(real_input_backups_dialog realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example}
+    backups_dialog $<TARGET_FILE:karvath-save>)
+
 # A value typed, the saved game's folder moved, Save going through Save As to
 # the moved file: both files must hold the value.
 kv_add_program_test(moved_folder_save moved_folder_save.sh ${kv_program} ${kv_example})

@@ -5,13 +5,15 @@
 # tooltips, the fields, the windows it opens, and where its menus, buttons
 # and fields are on the screen. Each case is one test.
 #
-# Usage: realinput.sh <karvath-edit> <kvwmclose> <saved-game folder> <case>
-# Cases: menu_prompts, toolbar_prompts, accelerators, close_question, window_width
+# Usage: realinput.sh <karvath-edit> <kvwmclose> <saved-game folder> <case> [<karvath-save>]
+# Cases: menu_prompts, toolbar_prompts, accelerators, close_question, window_width,
+# backups_dialog (which takes karvath-save too)
 . "$(dirname "$0")/testlib.sh"
 program=$1
 wmclose=$2
 example=$3
 case=$4
+tool=${5:-}
 title="savevars.dat - Karvath Editor"
 
 cp -r "$example" "$work/game"
@@ -153,6 +155,8 @@ case_menu_prompts() {
     expect pane "Open an existing document"
     key Down
     expect pane "Save the active document"
+    key Down
+    expect pane "Show the backups of this saved game and put one back"
     key Down
     expect pane "Open this document"
     key Down
@@ -383,8 +387,167 @@ case_close_question() {
     expect_no_line "window Karvath Editor"
 }
 
+# The rows the Backups dialog should show, as the read-out writes them: what
+# `karvath-save show --json` says is on disk, then each backup `karvath-save
+# backups --json` lists, its values that differ from the disk's marked with
+# the way they lie from it and its name with a star; a damaged one with why.
+expected_rows() {
+    "$tool" show --json "$game" >"$work/disk.json"
+    "$tool" backups --json "$game" >"$work/backups.json"
+    python3 - "$work/disk.json" "$work/backups.json" <<'PY'
+import json, sys
+from datetime import datetime
+keys = ["strength", "integrity", "willPower", "agility", "endurance", "personality", "speed", "luck"]
+disk = json.load(open(sys.argv[1]))
+listed = json.load(open(sys.argv[2]))["backups"]
+now = [disk["attributes"][k]["value"] for k in keys]
+rows = [["On disk now", "", disk["name"]] + [str(v) for v in now]]
+for b in listed:
+    if b["damaged"]:
+        rows.append([str(b["id"]), "Damaged", b["damage"]] + [""] * len(keys))
+        continue
+    made = datetime.fromisoformat(b["time"].replace("Z", "+00:00")).astimezone()
+    name = b["name"] if b["name"] == disk["name"] else b["name"] + " *"
+    cells = []
+    for k, was in zip(keys, now):
+        v = b["attributes"][k]
+        cells.append(str(v) if v == was else "%d %s" % (v, "\u25b2" if v > was else "\u25bc"))
+    rows.append([str(b["id"]), made.strftime("%Y-%m-%d %H:%M:%S"), name] + cells)
+for n, cells in enumerate(rows):
+    print("row backupsList %d: %s" % (n, " | ".join(cells)))
+print("rows backupsList: %d" % len(rows))
+PY
+}
+
+# Waits until the dialog shows the rows expected_rows() gives.
+expect_rows() {
+    expected_rows >"$work/rows"
+    while IFS= read -r line; do
+        expect "${line%%: *}" "${line#*: }"
+    done <"$work/rows"
+}
+
+# A byte of the variables file's copy in the backup $1, changed: only the
+# check of the whole backup finds it.
+damage_backup() {
+    at=$(($(stat -c %s "$1") - 100))
+    byte=$(od -An -tu1 -j "$at" -N1 "$1" | tr -d ' ')
+    printf "\\$(printf %o $(((byte + 1) % 256)))" | dd of="$1" bs=1 seek="$at" conv=notrunc 2>/dev/null
+}
+
+# The Backups dialog, opened from the menu by keys and by the pointer: its
+# rows and marks are those the tool reports; Alt+R puts the second-newest
+# backup back, both files byte for byte (the tree file's block; the rest of
+# it is left alone), the form shows it, and what was there becomes the
+# newest backup; unsaved changes are asked about first (No, the default,
+# changes nothing); a damaged backup cannot be restored; Return closes and
+# never restores.
+case_backups_dialog() {
+    [ -n "$tool" ] || fail "backups_dialog needs karvath-save"
+    window_title=$title
+    dialog="Backups of game"
+    tree="$work/game/savetree.dat"
+    # Four backups through the tool, each of what the files held before
+    # its change; the first of them damaged.
+    n=0
+    for change in luck=1 luck=2 strength=33 agility=44; do
+        n=$((n + 1))
+        cp "$game" "$work/vars.$n"
+        cp "$tree" "$work/tree.$n"
+        "$tool" set "$game" "$change" >/dev/null || fail "karvath-save set $change failed"
+    done
+    damage_backup "$(find "$XDG_STATE_HOME" -name 1.kvbackup)"
+    # The game writes past the tree file's block meanwhile.
+    printf GAME | dd of="$tree" bs=1 seek=900 conv=notrunc 2>/dev/null
+    cp "$game" "$work/vars.before"
+    cp "$tree" "$work/tree.before"
+
+    start_editor "$game"
+    click "main/field IDC_LUCK"
+    expect focus IDC_LUCK
+    mark
+    key alt+f b
+    expect_window "$dialog"
+    expect focus backupsList
+    expect_rows
+    expect "current backupsList" 1
+    expect "label backupsChecking" ""
+
+    # Backup 3, the second-newest, by Alt+R.
+    key Down
+    expect "current backupsList" 2
+    expect "button Restore" enabled
+    key alt+r
+    expect "field IDC_STRENGTH" 55
+    expect "field IDC_LUCK" 2
+    cmp -s "$game" "$work/vars.3" || fail "the variables file is not backup 3's"
+    cmp -s -n 512 "$tree" "$work/tree.3" || fail "the tree file's block is not backup 3's"
+    cmp -s -i 512 "$tree" "$work/tree.before" || fail "the tree file past its block changed"
+    expect_rows
+    "$tool" backups --json "$game" | python3 -c '
+import json, sys
+newest = json.load(sys.stdin)["backups"][0]
+assert newest["id"] == 5, newest
+assert [newest["attributes"][k] for k in ("strength", "agility", "luck")] == [33, 44, 2], newest
+' || fail "the newest backup does not hold what the restore replaced"
+    pane=$(last pane)
+    case "$pane" in
+    "Backup 3 from "*" is restored; what was on disk before is backup 5.") echo "ok: pane: $pane" ;;
+    *) fail "the status bar reads \"$pane\"" ;;
+    esac
+    key Escape
+    expect_line "window-closed $dialog"
+
+    # Unsaved changes: the question, by the pointer this time.
+    focus_window "$title"
+    retype IDC_STRENGTH 77
+    cp "$game" "$work/vars.asked"
+    mark
+    click "main/title File"
+    click "menu/File/Backups..."
+    expect_window "$dialog"
+    expect "current backupsList" 1
+    question="Your changes to $game are not saved. Restore the backup anyway?"
+    mark
+    key alt+r
+    expect_window "Karvath Editor" "$question"
+    key Return
+    expect_line "window-closed Karvath Editor"
+    sleep 0.5
+    cmp -s "$game" "$work/vars.asked" || fail "No restored the backup"
+    expect "field IDC_STRENGTH" 77
+    focus_window "$dialog"
+    mark
+    key alt+r
+    expect_window "Karvath Editor" "$question"
+    key alt+y
+    expect "field IDC_STRENGTH" 33
+    cmp -s "$game" "$work/vars.before" || fail "Yes did not restore backup 5"
+
+    # The damaged backup, last in the list, cannot be restored.
+    focus_window "$dialog"
+    cp "$game" "$work/vars.kept"
+    key ctrl+End
+    expect "current backupsList" "$(($(last "rows backupsList") - 1))"
+    expect "button Restore" disabled
+    mark
+    key alt+r
+    sleep 0.5
+    expect_no_line "window Karvath Editor"
+    cmp -s "$game" "$work/vars.kept" || fail "the damaged backup was restored"
+
+    # Return on a sound backup closes the dialog and restores nothing.
+    key ctrl+Home Down
+    expect "current backupsList" 1
+    expect "button Restore" enabled
+    key Return
+    expect_line "window-closed $dialog"
+    sleep 0.5
+    cmp -s "$game" "$work/vars.kept" || fail "Return restored a backup"
+}
+
 case "$case" in
-menu_prompts | toolbar_prompts | accelerators | close_question | window_width) "case_$case" ;;
+menu_prompts | toolbar_prompts | accelerators | close_question | window_width | backups_dialog) "case_$case" ;;
 *) echo "unknown case: $case" >&2; exit 2 ;;
 esac
 echo "passed: $case"

@@ -93,6 +93,23 @@ bool makePrivateFolders(const QString &path)
     }
 }
 
+// A backup of `game` as the program wrote backups before it kept holes: one
+// SHA-256 over the variables bytes, and one over every byte before it.
+QByteArray firstFormatBackup(const SavedGame &game)
+{
+    QByteArray header;
+    QDataStream s(&header, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_6_0);
+    s << quint32(1) << QDateTime::currentMSecsSinceEpoch() << QFile::encodeName(game.vars) << QFile::encodeName(game.tree)
+      << qint64(game.varsBytes.size()) << qint64(game.treeBytes.size()) << QByteArray("Aldric")
+      << QByteArray("\x0a\x14\x1e\x28\x32\x3c\x46\x50", 8) << game.treeBytes.left(512);
+    QByteArray file = QByteArray("KVBACKUP") + char(0) + char(header.size() >> 16) + char(header.size() >> 8)
+                      + char(header.size()) + header + game.varsBytes;
+    file += QCryptographicHash::hash(game.varsBytes, QCryptographicHash::Sha256);
+    file += QCryptographicHash::hash(file, QCryptographicHash::Sha256);
+    return file;
+}
+
 } // namespace
 
 class TestBackupStore : public QObject
@@ -137,6 +154,8 @@ private slots:
     void storeFolderOthersCanChangeIsRefused();
     void sparseFileKeepsItsHolesBothWays();
     void backupsOfTheFirstFormatAreRestored();
+    void headerListingLeavesTheVariablesBytesToTheWholeCheck_data();
+    void headerListingLeavesTheVariablesBytesToTheWholeCheck();
 
 private:
     QString gameFolder(const QString &name) const { return m_dir->filePath(QStringLiteral("games/") + name); }
@@ -981,19 +1000,8 @@ void TestBackupStore::sparseFileKeepsItsHolesBothWays()
 
 void TestBackupStore::backupsOfTheFirstFormatAreRestored()
 {
-    // Written as the program wrote backups before it kept holes: one SHA-256
-    // over the variables bytes, and one over every byte before it.
     const SavedGame game(gameFolder(QStringLiteral("hero")), {.varsSize = 70000});
-    QByteArray header;
-    QDataStream s(&header, QIODevice::WriteOnly);
-    s.setVersion(QDataStream::Qt_6_0);
-    s << quint32(1) << QDateTime::currentMSecsSinceEpoch() << QFile::encodeName(game.vars) << QFile::encodeName(game.tree)
-      << qint64(game.varsBytes.size()) << qint64(game.treeBytes.size()) << QByteArray("Aldric")
-      << QByteArray("\x0a\x14\x1e\x28\x32\x3c\x46\x50", 8) << game.treeBytes.left(512);
-    QByteArray file = QByteArray("KVBACKUP") + char(0) + char(header.size() >> 16) + char(header.size() >> 8)
-                      + char(header.size()) + header + game.varsBytes;
-    file += QCryptographicHash::hash(game.varsBytes, QCryptographicHash::Sha256);
-    file += QCryptographicHash::hash(file, QCryptographicHash::Sha256);
+    QByteArray file = firstFormatBackup(game);
     QVERIFY(makePrivateFolders(QFile::decodeName(backups::Store(root()).folderFor(game.vars))));
     QVERIFY(fixture::write(backupFile(game.vars, 1), file));
 
@@ -1011,6 +1019,74 @@ void TestBackupStore::backupsOfTheFirstFormatAreRestored()
     file[file.size() - 100] = char(file[file.size() - 100] ^ 1);
     QVERIFY(fixture::write(backupFile(game.vars, 1), file));
     QCOMPARE(listOf(game.vars).last().damage, QStringLiteral("its checksums do not match its bytes"));
+}
+
+void TestBackupStore::headerListingLeavesTheVariablesBytesToTheWholeCheck_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("headerDamage");
+    QTest::addColumn<QString>("wholeDamage");
+    const QString checksums = QStringLiteral("its checksums do not match its bytes");
+    const QString notWhole = QStringLiteral("it is not a whole backup");
+    QTest::newRow("sound") << "none" << "" << "";
+    QTest::newRow("a byte of the variables changed") << "vars byte" << "" << checksums;
+    QTest::newRow("a byte of the header changed") << "header byte" << checksums << checksums;
+    QTest::newRow("cut short") << "cut short" << notWhole << notWhole;
+    QTest::newRow("first format, sound") << "first format" << "" << "";
+    QTest::newRow("first format, a byte of the variables changed") << "first format vars byte" << "" << checksums;
+    QTest::newRow("removed after the listing") << "removed" << "" << "it is no longer there";
+}
+
+void TestBackupStore::headerListingLeavesTheVariablesBytesToTheWholeCheck()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, headerDamage);
+    QFETCH(QString, wholeDamage);
+    const SavedGame game(gameFolder(QStringLiteral("hero")), {.varsSize = 70000});
+    {
+        CommittingDocument editor(kNew, backups::kDefaultKept);
+        QVERIFY(editor.openAndSave(game.vars));  // backup 1 holds what the game held
+    }
+    QByteArray bytes = change.startsWith("first format") ? firstFormatBackup(game) : fixture::read(backupFile(game.vars, 1));
+    const qsizetype varsByte = bytes.size() - 100, headerByte = 20;  // inside its time
+    if (change.endsWith("vars byte"))
+        bytes[varsByte] = char(bytes[varsByte] ^ 0x40);
+    else if (change == "header byte")
+        bytes[headerByte] = char(bytes[headerByte] ^ 0x40);
+    else if (change == "cut short")
+        bytes.chop(1);
+    QVERIFY(fixture::write(backupFile(game.vars, 2), bytes));
+
+    const backups::Store store(root());
+    QList<backups::Info> list;
+    QVERIFY(store.listHeaders(game.vars, &list));
+    QCOMPARE(ids(list), (QStringList{"2", "1"}));
+    QCOMPARE(list[0].damage, headerDamage);
+    QCOMPARE(list[0].checkedWhole, !headerDamage.isEmpty());
+    if (headerDamage.isEmpty()) {
+        QCOMPARE(savegame::decodeName(list[0].name), QStringLiteral("Aldric"));
+        QCOMPARE(int(list[0].values[7]), kAttributeValues[7]);
+    }
+    QVERIFY(!list[1].isDamaged() && !list[1].checkedWhole);
+
+    if (change == "removed")
+        QVERIFY(QFile::remove(backupFile(game.vars, 2)));
+    QStringList checked, damages;
+    QVERIFY(store.checkWhole(game.vars, ids(list), {}, [&](const QString &id, const QString &damage) {
+        checked.append(id);
+        damages.append(damage);
+    }));
+    QCOMPARE(checked, (QStringList{"2", "1"}));
+    QCOMPARE(damages, (QStringList{wholeDamage, QString()}));
+    // The tool's listing, which checks whole, says the same.
+    if (change != "removed")
+        QCOMPARE(listOf(game.vars).first().damage, wholeDamage);
+
+    // A check asked to stop stops before the next backup.
+    checked.clear();
+    QVERIFY(store.checkWhole(game.vars, ids(list), [&] { return !checked.isEmpty(); },
+                             [&](const QString &id, const QString &) { checked.append(id); }));
+    QCOMPARE(checked, QStringList{"2"});
 }
 
 QTEST_GUILESS_MAIN(TestBackupStore)

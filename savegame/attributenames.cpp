@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace cli {
+namespace savegame {
 namespace {
 
 // The rows must stay in the save-game table's order: the offsets are taken
@@ -14,7 +14,7 @@ constexpr bool sameOrder()
             return false;
     return true;
 }
-static_assert(sameOrder(), "the tool's attribute names must follow the save-game table's order");
+static_assert(sameOrder(), "the attribute names must follow the attribute table's order");
 
 QString folded(QStringView text)
 {
@@ -52,4 +52,4 @@ int findAttribute(QStringView typed)
     return -1;
 }
 
-} // namespace cli
+} // namespace savegame
