@@ -1,6 +1,6 @@
 #include "commandlineview.h"
 
-#include "attributenames.h"
+#include "savegame/attributenames.h"
 #include "console.h"
 
 #include "framework/dataexchange.h"
@@ -58,9 +58,9 @@ LRESULT CommandLineView::OnCommitFields()
         if (given && given->size() <= dataexchange::kMaxFieldChars)
             message = QCoreApplication::translate("KarvathSave", "'%1' is not taken. %2").arg(cli::printable(*given), message);
         m_refused = true;
-        const QString who = given ? cli::attributeName(row)
+        const QString who = given ? savegame::attributeName(row)
                                   : QCoreApplication::translate("KarvathSave", "%1 (%2 in the saved game)")
-                                        .arg(cli::attributeName(row))
+                                        .arg(savegame::attributeName(row))
                                         .arg(int(m_doc.Record().value(a)));
         m_host.DoMessageBox(who + QStringLiteral(": ") + message, AppHost::Ok, AppHost::IDOK);
     }

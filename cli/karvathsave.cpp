@@ -1,6 +1,6 @@
 #include "karvathsave.h"
 
-#include "attributenames.h"
+#include "savegame/attributenames.h"
 #include "commandlinehost.h"
 #include "commandlineview.h"
 #include "savegamefacts.h"
@@ -368,7 +368,7 @@ int KarvathSave::show(const QStringList &args)
     for (const QString &h : heads)
         nameWidth = std::max(nameWidth, h.size());
     for (int row = 0; row < savegame::kAttributeCount; ++row)
-        nameWidth = std::max(nameWidth, cli::attributeName(row).size());
+        nameWidth = std::max(nameWidth, savegame::attributeName(row).size());
     nameWidth += 2;
 
     QString text = padded(heads[0], nameWidth) + bytes.arg(cli::printable(f.path), QString::number(f.length)) + QLatin1Char('\n');
@@ -385,7 +385,7 @@ int KarvathSave::show(const QStringList &args)
         QString copies;
         for (const std::optional<uint8_t> &copy : f.copies[size_t(row)])
             copies += (copies.isEmpty() ? QString() : QStringLiteral(" ")) + rightAligned(copyText(copy), 3);
-        text += padded(cli::attributeName(row), nameWidth) + rightAligned(QString::number(f.value(row)), valueWidth)
+        text += padded(savegame::attributeName(row), nameWidth) + rightAligned(QString::number(f.value(row)), valueWidth)
                 + QStringLiteral("  ") + padded(copies, copiesWidth) + QStringLiteral("  ")
                 + (f.agree(row) ? tr("yes") : tr("no")) + QLatin1Char('\n');
     }
@@ -413,16 +413,16 @@ int KarvathSave::set(const QStringList &args)
         const qsizetype eq = word.indexOf(QLatin1Char('='));
         if (eq < 0)
             return usageError(&self, tr("set: '%1' is not ATTRIBUTE=VALUE").arg(word));
-        const int row = cli::findAttribute(QStringView(word).left(eq));
+        const int row = savegame::findAttribute(QStringView(word).left(eq));
         if (row < 0) {
             QStringList names;
             for (int r = 0; r < savegame::kAttributeCount; ++r)
-                names << cli::attributeName(r);
+                names << savegame::attributeName(r);
             return usageError(&self, tr("set: '%1' is not an attribute; the attributes are %2")
                                          .arg(word.left(eq), names.join(QStringLiteral(", "))));
         }
         if (texts[size_t(row)])
-            return usageError(&self, tr("set: %1 is given more than once").arg(cli::attributeName(row)));
+            return usageError(&self, tr("set: %1 is given more than once").arg(savegame::attributeName(row)));
         texts[size_t(row)] = word.mid(eq + 1);
     }
 
@@ -491,10 +491,10 @@ int KarvathSave::check(const QStringList &args)
                 QStringList copies;
                 for (const std::optional<uint8_t> &copy : f.copies[size_t(row)])
                     copies << copyText(copy);
-                problems << tr("%1: the copies disagree (%2)").arg(cli::attributeName(row), copies.join(QLatin1Char(' ')));
+                problems << tr("%1: the copies disagree (%2)").arg(savegame::attributeName(row), copies.join(QLatin1Char(' ')));
             }
             if (f.value(row) > CommandLineView::kMaxValue)
-                problems << tr("%1: %2 is over %3").arg(cli::attributeName(row), QString::number(f.value(row)), QString::number(CommandLineView::kMaxValue));
+                problems << tr("%1: %2 is over %3").arg(savegame::attributeName(row), QString::number(f.value(row)), QString::number(CommandLineView::kMaxValue));
         }
         for (const QString &problem : problems)
             m_console.out(shownFile + QStringLiteral(": ") + problem + QLatin1Char('\n'));

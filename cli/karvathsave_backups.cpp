@@ -2,7 +2,7 @@
 // holds for a saved game, `restore` puts one back through the document.
 #include "karvathsave.h"
 
-#include "attributenames.h"
+#include "savegame/attributenames.h"
 #include "commandlinehost.h"
 #include "console.h"
 
@@ -82,7 +82,7 @@ int KarvathSave::listBackups(const QStringList &args)
             }
             QJsonObject values;
             for (int row = 0; row < savegame::kAttributeCount; ++row)
-                values.insert(QLatin1String(cli::kAttributeNames[size_t(row)].key), int(info.values[size_t(row)]));
+                values.insert(QLatin1String(savegame::kAttributeNames[size_t(row)].key), int(info.values[size_t(row)]));
             all.append(QJsonObject{{QStringLiteral("id"), info.id.toLongLong()},
                                    {QStringLiteral("time"), info.time.toString(Qt::ISODateWithMs)},
                                    {QStringLiteral("name"), savegame::decodeName(info.name)},
@@ -112,7 +112,7 @@ int KarvathSave::listBackups(const QStringList &args)
     std::array<qsizetype, savegame::kAttributeCount> valueWidths;
     QString text = rightAligned(idHead, idWidth) + QStringLiteral("  ") + padded(timeHead, timeWidth);
     for (int row = 0; row < savegame::kAttributeCount; ++row) {
-        const QString head = cli::attributeAbbreviation(row);
+        const QString head = savegame::attributeAbbreviation(row);
         valueWidths[size_t(row)] = std::max<qsizetype>(head.size(), 3);
         text += QLatin1Char(' ') + rightAligned(head, valueWidths[size_t(row)]);
     }

@@ -3,7 +3,7 @@
 // they hold the same character, as diff and cmp say it of files.
 #include "karvathsave.h"
 
-#include "attributenames.h"
+#include "savegame/attributenames.h"
 #include "commandlinehost.h"
 #include "console.h"
 #include "savegamefacts.h"
@@ -42,7 +42,7 @@ QStringList differences(const SaveGameFacts &a, const SaveGameFacts &b)
         keys << QStringLiteral("name");
     for (int row = 0; row < savegame::kAttributeCount; ++row)
         if (a.value(row) != b.value(row))
-            keys << QLatin1String(cli::kAttributeNames[size_t(row)].key);
+            keys << QLatin1String(savegame::kAttributeNames[size_t(row)].key);
     return keys;
 }
 
@@ -174,7 +174,7 @@ int KarvathSave::diff(const QStringList &args)
                  differ.contains(QLatin1String("name"))});
     bool anyDisagree = false;
     for (int row = 0; row < savegame::kAttributeCount; ++row) {
-        Row r{cli::attributeName(row), {}, differ.contains(QLatin1String(cli::kAttributeNames[size_t(row)].key))};
+        Row r{savegame::attributeName(row), {}, differ.contains(QLatin1String(savegame::kAttributeNames[size_t(row)].key))};
         for (size_t i = 0; i < sides.size(); ++i) {
             const SaveGameFacts &f = sides[i].facts;
             r.cells[i] = QString::number(f.value(row)) + (f.agree(row) ? QString() : disagreeMark);

@@ -1,6 +1,6 @@
 #include "savegamefacts.h"
 
-#include "attributenames.h"
+#include "savegame/attributenames.h"
 
 #include "framework/sharedfile.h"
 #include "savegame/backupstore.h"
@@ -102,7 +102,7 @@ QJsonObject toJson(const SaveGameFacts &f)
         QJsonArray copies;
         for (const std::optional<uint8_t> &copy : f.copies[size_t(row)])
             copies.append(copy ? QJsonValue(int(*copy)) : QJsonValue());
-        attributes.insert(QLatin1String(cli::kAttributeNames[size_t(row)].key),
+        attributes.insert(QLatin1String(savegame::kAttributeNames[size_t(row)].key),
                           QJsonObject{{QStringLiteral("value"), int(f.value(row))},
                                       {QStringLiteral("copies"), copies},
                                       {QStringLiteral("agree"), f.agree(row)}});

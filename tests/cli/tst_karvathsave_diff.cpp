@@ -4,7 +4,7 @@
 // differs and which values' copies disagree, and the JSON says the same.
 #include "clitest.h"
 
-#include "cli/attributenames.h"
+#include "savegame/attributenames.h"
 #include "cli/console.h"
 #include "savegame/backupstore.h"
 
@@ -202,7 +202,7 @@ void TestKarvathSaveDiff::comparesNamesAndValues()
             QCOMPARE(cells[1 + changedSide], cli::printable(QString::fromLatin1(name)));
             continue;
         }
-        QCOMPARE(cells[0], cli::attributeName(row - 1));
+        QCOMPARE(cells[0], savegame::attributeName(row - 1));
         const bool odd = !oddCopy.isEmpty() && oddCopy[0] == row - 1;
         QCOMPARE(cells[1 + changedSide], QString::number(changedValues[row - 1]) + (odd ? QStringLiteral("*") : QString()));
         QCOMPARE(cells[2 - changedSide], QString::number(kAttributeValues[row - 1]));

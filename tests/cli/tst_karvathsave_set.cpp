@@ -5,7 +5,7 @@
 #include "testsupport/savetool.h"
 #include "testsupport/strace.h"
 
-#include "cli/attributenames.h"
+#include "savegame/attributenames.h"
 #include "cli/console.h"
 #include "cli/karvathsave.h"
 #include "savegame/backupstore.h"
@@ -350,7 +350,7 @@ void TestKarvathSaveSet::failingSystemCallsLeaveFilesOldOrNew()
     QFETCH(QString, error);
     const QList<int> all(savegame::kAttributeCount, 42);
     QStringList assignments;
-    for (const cli::AttributeName &a : cli::kAttributeNames)
+    for (const savegame::AttributeName &a : savegame::kAttributeNames)
         assignments << QLatin1String(a.key) + QStringLiteral("=42");
     const auto args = [&](const SavedGame &game) { return QStringList{QStringLiteral("set"), game.vars} + assignments; };
 
