@@ -3,6 +3,9 @@
 #include "framework/gui/menuitemaccessible.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -85,9 +88,15 @@ bool UiProbe::eventFilter(QObject *watched, QEvent *event)
                 writeText(QStringLiteral("pane"), label->text());
             else if (isTooltip(label))
                 writeText(QStringLiteral("tooltip"), label->text());
+            else if (!label->objectName().isEmpty() && qobject_cast<QDialog *>(label->window())
+                     && !qobject_cast<QMessageBox *>(label->window()))
+                writeText(QStringLiteral("label ") + label->objectName(), label->text());
         } else if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && !edit->objectName().isEmpty()) {
             writeText(QStringLiteral("field ") + edit->objectName(), edit->text());
         }
+        if (auto *view = qobject_cast<QAbstractItemView *>(widget->parentWidget());
+            view && view->viewport() == widget && !view->objectName().isEmpty())
+            writeList(view);
         if (m_placesDue.contains(widget->window())) {
             m_placesDue.remove(widget->window());
             writePlaces(widget->window());
@@ -154,6 +163,40 @@ void UiProbe::writePlaces(QWidget *window)
         for (auto *button : window->findChildren<QAbstractButton *>()) {
             if (button->isVisible() && !button->text().isEmpty())
                 writePlace(QStringLiteral("dialog/button ") + MenuItemAccessible::nameOf(button->text()), button, button->rect());
+        }
+    }
+}
+
+void UiProbe::writeList(QAbstractItemView *view)
+{
+    const QString list = QStringLiteral("list ") + view->objectName();
+    const QString at = QStringLiteral("at list/") + view->objectName();
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    const int rows = model->rowCount();
+    writeText(list + QStringLiteral(" rows"), QString::number(rows));
+    for (int row = 0; row < rows; ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->index(row, column).data().toString();
+        const QString description = model->index(row, 0).data(Qt::AccessibleDescriptionRole).toString();
+        if (!description.isEmpty())
+            cells << QLatin1Char('(') + description + QLatin1Char(')');
+        writeText(list + QStringLiteral(" row %1").arg(row), cells.join(QStringLiteral(" | ")));
+        const QRect rect = view->visualRect(model->index(row, 0));
+        if (view->viewport()->rect().contains(rect.center())) {
+            const QPoint centre = view->viewport()->mapToGlobal(rect.center());
+            writeText(at + QStringLiteral(" row %1").arg(row), QStringLiteral("%1 %2").arg(centre.x()).arg(centre.y()));
+        }
+    }
+    if (auto *tree = qobject_cast<QTreeView *>(view)) {
+        const QHeaderView *header = tree->header();
+        for (int section = 0; section < header->count(); ++section) {
+            const QPoint centre = header->viewport()->mapToGlobal(
+                QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2));
+            writeText(at + QStringLiteral(" header ") + model->headerData(section, Qt::Horizontal).toString(),
+                      QStringLiteral("%1 %2").arg(centre.x()).arg(centre.y()));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSet>
 
+class QAbstractItemView;
 class QWidget;
 
 // A read-out of what the program shows, for the tests that drive the real
@@ -29,7 +30,16 @@ class QWidget;
 //                                   resized: main/title <menu>,
 //                                   main/button <name>, main/field <name>,
 //                                   menu/<menu>/<item> (separators are
-//                                   "separator <n>"), dialog/button <text>
+//                                   "separator <n>"), dialog/button <text>,
+//                                   list/<list> row <n> (the row's first
+//                                   cell), list/<list> header <title>
+//   label <name>: <text>            a named label of a dialog (not a box)
+//   list <name> rows: <n>           a named list or table: how many rows
+//   list <name> row <n>: <cells>    it shows, and each row as shown (sorted
+//                                   and filtered), its cells joined by
+//                                   " | ", then "(<description>)" when the
+//                                   row is described to screen readers
+//                                   (the open saved game's row)
 //
 // Names drop the "&" that marks a key and anything after a tab.
 class UiProbe : public QObject
@@ -52,6 +62,7 @@ private:
     void write(const QString &line);
     void writeText(const QString &key, const QString &text);
     void writePlaces(QWidget *window);
+    void writeList(QAbstractItemView *view);
     void writePlace(const QString &place, const QWidget *widget, const QRect &rect);
 
     QFile m_file;

@@ -30,7 +30,8 @@ class CommandLineView;
 // say (backupsKept()), in the window's backup folders.
 //
 // `backups` lists the backups of a saved game without opening it: looking at
-// them works while the window holds the saved game.
+// them works while the window holds the saved game. `list` finds the saved
+// games under a folder without opening any (savegame/savedgamescan.h).
 //
 // What was asked for goes to standard output; every message goes to standard
 // error. Text from a file or a path (a name, a folder) is printed escaped
@@ -76,6 +77,7 @@ private:
     int check(const QStringList &args);
     int listBackups(const QStringList &args);
     int restoreBackup(const QStringList &args);
+    int listSavedGames(const QStringList &args);
     int help(const QStringList &args);
 
     // Opens the saved game whose variables file is `path` into m_doc, to

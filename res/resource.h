@@ -56,6 +56,8 @@ enum CommandId : unsigned {
     ID_INDICATOR_SCRL = 59139,
     ID_VIEW_TOOLBAR = 59392,
     ID_VIEW_STATUS_BAR = 59393,
+    // The program's own commands, from the first id the framework leaves free.
+    ID_FILE_SAVED_GAMES = 32771,
 };
 
 // Strings that are not command prompts.

@@ -6,7 +6,8 @@
 # and fields are on the screen. Each case is one test.
 #
 # Usage: realinput.sh <karvath-edit> <kvwmclose> <saved-game folder> <case>
-# Cases: menu_prompts, toolbar_prompts, accelerators, close_question, window_width
+# Cases: menu_prompts, toolbar_prompts, accelerators, close_question, window_width,
+#        saved_games
 . "$(dirname "$0")/testlib.sh"
 program=$1
 wmclose=$2
@@ -383,8 +384,114 @@ case_close_question() {
     expect_no_line "window Karvath Editor"
 }
 
+# The last "list savedGamesList row $1" line matches the extended regular
+# expression $2 (waits for it).
+expect_row() {
+    tries=0
+    until last "list savedGamesList row $1" | grep -q -E -- "$2"; do
+        tries=$((tries + 1))
+        [ $tries -le $patience ] || fail "row $1 should match \"$2\", reads \"$(last "list savedGamesList row $1")\""
+        sleep 0.1
+    done
+    echo "ok: row $1: $2"
+}
+
+# File > Saved Games on a prepared folder: two sound saved games (one open),
+# one without a tree file, a damaged one, a link that loops back up, and a
+# folder nobody but root may read; sorting by a click on a column's head,
+# filtering by typing, opening by Return and by a double-click, the open
+# saved game's row marked, and the folder chosen still there after a restart.
+case_saved_games() {
+    saves="$work/saves"
+    mkdir -p "$saves" "$saves/locked"
+    for slot in slot1 slot2 notree damaged locked/slot; do cp -r "$example" "$saves/$slot"; done
+    rm "$saves/notree/savetree.dat"
+    head -c 20 "$example/savevars.dat" > "$saves/damaged/savevars.dat"
+    ln -s .. "$saves/slot2/loop"
+    chmod 000 "$saves/locked"
+    # Both programs are built into the same folder.
+    "$(dirname "$program")/karvath-save" set "$saves/slot2/savevars.dat" strength=33 2>/dev/null
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "run as root, which reads every folder: the unreadable folder is listed as readable"
+        locked="locked/slot \\|"
+    else
+        locked="locked \\|.*this folder cannot be read"
+    fi
+
+    window_title=$title
+    start_editor "$saves/slot1/savevars.dat"
+    click_window_centre "$window_title"
+    key alt+f g
+    expect_window "Saved Games"
+    expect "label savedGamesFolder" "Saved games in $saves"
+    expect "list savedGamesList rows" 5
+    expect_row 0 "^damaged \\| .*\\| damaged: the variables file is too short$"
+    expect_row 1 "^$locked"
+    expect_row 2 "^notree \\| .*\\| no tree file$"
+    expect_row 3 "^slot1 \\| .*\\| \\(the saved game that is open\\)$"
+    expect_row 4 "^slot2 \\| [^|]* \\| 33 \\|"
+
+    # A click on the Folder column's head sorts the other way.
+    click "list/savedGamesList header Folder"
+    expect_row 0 "^slot2 \\|"
+    expect_row 4 "^damaged \\|"
+
+    # Typing filters; Return opens the one row left.
+    xdotool type "slot"
+    expect "list savedGamesList rows" 2
+    xdotool type "2"
+    expect "list savedGamesList rows" 1
+    expect_row 0 "^slot2 \\|"
+    mark
+    key Return
+    expect_line "window-closed Saved Games"
+    expect "field IDC_STRENGTH" "33"
+
+    # The open saved game is now slot2; a double-click opens slot1.
+    click_window_centre "$window_title"
+    key alt+f g
+    expect_window "Saved Games"
+    expect "list savedGamesList rows" 5
+    expect_row 4 "^slot2 \\| .*\\(the saved game that is open\\)$"
+    expect_row 3 "^slot1 \\|"
+    point "list/savedGamesList row 3"
+    mark
+    xdotool click --repeat 2 --delay 80 1
+    expect_line "window-closed Saved Games"
+    strength1=$("$(dirname "$program")/karvath-save" show "$saves/slot1/savevars.dat" | awk '$1 == "Strength" { print $2 }')
+    expect "field IDC_STRENGTH" "$strength1"
+
+    # Another folder, chosen in the folder dialog, is listed and remembered.
+    click_window_centre "$window_title"
+    key alt+f g
+    expect_window "Saved Games"
+    click "dialog/button Choose Folder..."
+    expect_window "Choose Folder"
+    xdotool type "$saves/notree"
+    key Return
+    expect_line "window-closed Choose Folder"
+    expect "label savedGamesFolder" "Saved games in $saves/notree"
+    expect "list savedGamesList rows" 1
+    expect_row 0 "^\\. \\|.*no tree file$"
+    key Escape
+    expect_line "window-closed Saved Games"
+    key ctrl+q
+    expect_program_ended
+
+    window_title="Untitled - Karvath Editor"
+    start_editor
+    click_window_centre "$window_title"
+    key alt+f g
+    expect_window "Saved Games"
+    expect "label savedGamesFolder" "Saved games in $saves/notree"
+    expect "list savedGamesList rows" 1
+    key Escape
+    expect_line "window-closed Saved Games"
+    chmod 755 "$saves/locked"
+}
+
 case "$case" in
-menu_prompts | toolbar_prompts | accelerators | close_question | window_width) "case_$case" ;;
+menu_prompts | toolbar_prompts | accelerators | close_question | window_width | saved_games) "case_$case" ;;
 *) echo "unknown case: $case" >&2; exit 2 ;;
 esac
 echo "passed: $case"

@@ -97,6 +97,10 @@ expect "2" karvath-save restore "$work/my\ save/savevars.dat" 2
 expect "1" karvath-save restore "$work/hero/savevars.dat" ""
 expect "" karvath-save restore "$work/hero/savevars.dat" 1 ""
 expect "" karvath-save restore "$work/nowhere/savevars.dat" ""
+expect "$(words $(options_of list))" karvath-save list -
+expect "$work/my save" karvath-save list "$work/my"
+expect "$work/my save" karvath-save list --json -- "$work/my"
+expect "" karvath-save list "$work/my save" ""
 
 # The file is what bash-completion loads for the command.
 complete -p karvath-save | grep -q -- '-F _karvath_save karvath-save$' || { echo "not registered"; fail=1; }
