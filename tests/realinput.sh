@@ -153,6 +153,8 @@ case_menu_prompts() {
     key Down
     expect pane "Open an existing document"
     key Down
+    expect pane "List the saved games in a folder and open one"
+    key Down
     expect pane "Save the active document"
     key Down
     expect pane "Open this document"
