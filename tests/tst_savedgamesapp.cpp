@@ -23,7 +23,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QSortFilterProxyModel>
 #include <QTest>
+#include <QTreeView>
 
 #include <memory>
 
@@ -134,10 +136,11 @@ void TestSavedGamesApp::remembersTheFolderChosenAcrossRuns()
     QVERIFY(start({vars(QStringLiteral("saves/slot1"))}));
     const QString chosen = m_dir->filePath(QStringLiteral("saves/slot2"));
     QStringList folderDialogsIn;
+    bool forFolders = false;
     savedGames([&](QDialog &dialog) {
         if (auto *folders = qobject_cast<QFileDialog *>(&dialog)) {
             folderDialogsIn << folders->directory().absolutePath();
-            QCOMPARE(folders->fileMode(), QFileDialog::Directory);
+            forFolders = folders->fileMode() == QFileDialog::Directory;
             folders->selectFile(chosen);
             return int(QDialog::Accepted);
         }
@@ -147,6 +150,7 @@ void TestSavedGamesApp::remembersTheFolderChosenAcrossRuns()
         return int(QDialog::Rejected);
     });
     QCOMPARE(folderDialogsIn, QStringList{m_dir->filePath(QStringLiteral("saves"))});
+    QVERIFY(forFolders);
     QCOMPARE(QSettings(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(profile::kRegistryKey),
                        QStringLiteral("Karvath Editor"))
                  .value(QLatin1String(profile::kSavedGamesFolderKey))

@@ -23,7 +23,8 @@ using fixture::SavedGame;
 
 namespace {
 
-// Three saved games whose order differs by each column sorted.
+// Three saved games whose order differs by each column sorted: slot2's
+// value over 99 and Slot3's missing tree file give them notes.
 void makeGames(const QTemporaryDir &tmp)
 {
     QVERIFY(SavedGame(tmp.filePath(QStringLiteral("slot1")), {.values = {9, 1, 1, 1, 1, 1, 1, 1}, .name = "Cass"}).written);
@@ -106,7 +107,7 @@ void TestSavedGamesDlg::sortsByEachColumn_data()
     QTest::newRow("a value, as a number") << int(CSavedGamesDlg::FirstValueColumn) << Qt::AscendingOrder
                                           << QStringList{"slot1", "Slot3", "slot2"};
     QTest::newRow("note") << int(CSavedGamesDlg::NoteColumn) << Qt::DescendingOrder
-                          << QStringList{"Slot3", "slot1", "slot2"};
+                          << QStringList{"Slot3", "slot2", "slot1"};
 }
 
 void TestSavedGamesDlg::sortsByEachColumn()

@@ -64,10 +64,10 @@ void TestKarvathSaveList::listsSavedGamesForAPerson()
     const QString slot2Time = timeOf(tmp.filePath(QStringLiteral("slot2/quick/savevars.dat")));
     const QString slot3Time = timeOf(tmp.filePath(QStringLiteral("slot3/savevars.dat")));
     QCOMPARE(r.out, QStringLiteral(
-                        "Folder       Name     Str Int Wil Agi End Per Spd Lck  Written           Note\n"
-                        "slot1        Aldric    10  20  30  40  50  60  70  80  %1\n"
-                        "slot2/quick  Brianna   10  20  30  40  50  60  70  80  %2  no tree file\n"
-                        "slot3        Cass       -   -   -   -   -   -   -   -  %3  damaged: the variables file is too short\n")
+                        "Folder       Name    Str Int Wil Agi End Per Spd Lck  Written           Note\n"
+                        "slot1        Aldric   10  20  30  40  50  60  70  80  %1\n"
+                        "slot2/quick  Brianna  10  20  30  40  50  60  70  80  %2  no tree file\n"
+                        "slot3        Cass      -   -   -   -   -   -   -   -  %3  damaged: the variables file is too short\n")
                         .arg(slot1Time, slot2Time, slot3Time));
 }
 
