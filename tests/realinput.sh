@@ -416,8 +416,10 @@ case_saved_games() {
     if [ "$(id -u)" -eq 0 ]; then
         echo "run as root, which reads every folder: the unreadable folder is listed as readable"
         locked="locked/slot \\|"
+        slots=3
     else
         locked="locked \\|.*this folder cannot be read"
+        slots=2
     fi
 
     window_title=$title
@@ -440,7 +442,7 @@ case_saved_games() {
 
     # Typing filters; Return opens the one row left.
     xdotool type "slot"
-    expect "list savedGamesList rows" 2
+    expect "list savedGamesList rows" $slots
     xdotool type "2"
     expect "list savedGamesList rows" 1
     expect_row 0 "^slot2 \\|"
@@ -477,6 +479,7 @@ case_saved_games() {
     expect_row 0 "^\\. \\|.*no tree file$"
     key Escape
     expect_line "window-closed Saved Games"
+    click_window_centre "$window_title"
     key ctrl+q
     expect_program_ended
 
