@@ -107,7 +107,7 @@ CSavedGamesDlg::CSavedGamesDlg(const QString &folder, const QString &loadedPath,
     connect(m_filter, &QLineEdit::textChanged, this, [this, proxy](const QString &text) {
         proxy->setText(text);
         if (!m_view->currentIndex().isValid() && m_proxy->rowCount() > 0)
-            m_view->setCurrentIndex(m_proxy->index(0, 0));
+            setCurrentRow(m_proxy->index(0, 0));
         updateOpenButton();
     });
 
@@ -128,7 +128,11 @@ CSavedGamesDlg::CSavedGamesDlg(const QString &folder, const QString &loadedPath,
     m_view->installEventFilter(this);
     m_filter->installEventFilter(this);
     connect(m_view, &QTreeView::doubleClicked, this, &CSavedGamesDlg::openCurrent);
-    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, &CSavedGamesDlg::updateOpenButton);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!m_settingCurrent)
+            m_followTop = false;
+        updateOpenButton();
+    });
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("savedGamesStatus"));
@@ -168,6 +172,7 @@ void CSavedGamesDlg::startScan()
 {
     m_folderLabel->setText(tr("Saved games in %1").arg(QDir::toNativeSeparators(m_folder)));
     m_found = 0;
+    m_followTop = true;
     m_scanOpened = true;
     m_cancel = false;
     m_inbox = std::make_shared<Inbox>();
@@ -220,8 +225,10 @@ void CSavedGamesDlg::takeRows()
         addRow(row);
     if (finished && m_worker.joinable())
         m_worker.join();
-    if (!m_view->currentIndex().isValid() && m_proxy->rowCount() > 0)
-        m_view->setCurrentIndex(m_proxy->index(0, 0));
+    // Until the user moves, the top row is current, so that Return opens
+    // what is shown first even as rows found later sort above it.
+    if (m_followTop && m_proxy->rowCount() > 0)
+        setCurrentRow(m_proxy->index(0, 0));
     updateStatus();
     updateOpenButton();
 }
@@ -260,8 +267,17 @@ void CSavedGamesDlg::addRow(const savegame::SavedGameRow &row)
     m_model->appendRow(cells);
     if (row.isSavedGame())
         ++m_found;
-    if (loaded)
-        m_view->setCurrentIndex(m_proxy->mapFromSource(m_model->index(m_model->rowCount() - 1, 0)));
+    if (loaded) {
+        setCurrentRow(m_proxy->mapFromSource(m_model->index(m_model->rowCount() - 1, 0)));
+        m_followTop = false;
+    }
+}
+
+void CSavedGamesDlg::setCurrentRow(const QModelIndex &index)
+{
+    m_settingCurrent = true;
+    m_view->setCurrentIndex(index);
+    m_settingCurrent = false;
 }
 
 void CSavedGamesDlg::updateStatus()

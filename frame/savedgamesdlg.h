@@ -94,6 +94,7 @@ private:
     void takeRows();
     void addRow(const savegame::SavedGameRow &row);
     void updateOpenButton();
+    void setCurrentRow(const QModelIndex &index);
     void updateStatus();
 
     QString m_folder;
@@ -110,6 +111,10 @@ private:
     std::atomic_bool m_cancel = false;
     std::thread m_worker;
     int m_found = 0;
+    // Whether the top row is kept current: until the user moves to a row,
+    // or the open saved game's row is found.
+    bool m_followTop = true;
+    bool m_settingCurrent = false;
     // How the last scan ended, once it has.
     bool m_scanOpened = true;
     int m_scanError = 0;

@@ -630,6 +630,7 @@ void TestKarvathSave::helpListsEveryCommand()
                           QStringLiteral("  check FILE...                check that saved games are sound"),
                           QStringLiteral("  backups [--json] FILE        list the backups of a saved game, newest first"),
                           QStringLiteral("  restore FILE [ID]            put a backup back, the newest unless ID is given"),
+                          QStringLiteral("  list [--json] FOLDER         list the saved games under a folder"),
                           QStringLiteral("  help [COMMAND]               print help on a command")}));
     // Without a command the summary is wrong usage, on standard error.
     const Result bare = run({});
