@@ -117,7 +117,7 @@ form: text Speed
 form: label Luck:
 form: text Luck:
 menu: File/Open... [Ctrl+O]
-menu: File/Saved Games... []
+menu: File/Saved Games... [Alt+G]
 menu: File/Save [Ctrl+S]
 menu: File/Recent File []
 menu: File/Exit [Ctrl+Q]
