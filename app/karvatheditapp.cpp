@@ -7,6 +7,7 @@
 #include "frame/cbackupsdlg.h"
 #include "frame/csaveopen.h"
 #include "frame/karvathframe.h"
+#include "frame/savedgamesdlg.h"
 #include "framework/gui/commandroute.h"
 #include "framework/paths.h"
 #include "framework/profile.h"
@@ -17,6 +18,7 @@
 #include "savegame/karvatheditdoc.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScopeGuard>
@@ -112,6 +114,7 @@ void CKarvathEditApp::LoadStdProfileSettings()
     m_recentFileList.ReadList(*store);
     m_nPreviewPages = store->value(QLatin1String(profile::kPreviewPagesKey), 0).toInt();
     m_nBackupsKept = backups::keptFrom(*store);
+    m_strSavedGamesFolder = store->value(QLatin1String(profile::kSavedGamesFolderKey)).toString();
 }
 
 void CKarvathEditApp::SaveStdProfileSettings()
@@ -205,6 +208,7 @@ void CKarvathEditApp::RegisterCommands(CommandRoute &route)
               {[this] { OnFileBackups(); }, [this](CmdUI &ui) { OnUpdateFileBackups(ui); }});
     route.add(CommandRoute::Application, res::ID_APP_EXIT, {[this] { OnAppExit(); }, {}});
     route.add(CommandRoute::Application, res::ID_FILE_MRU_FILE1, {{}, [this](CmdUI &ui) { OnUpdateRecentFileMenu(ui); }});
+    route.add(CommandRoute::Application, res::ID_FILE_SAVED_GAMES, {[this] { OnFileSavedGames(); }, {}});
     route.addRange(CommandRoute::Application, res::ID_FILE_MRU_FILE1, res::ID_FILE_MRU_FILE16,
                    [this](unsigned id) { OnOpenRecentFile(id); });
 }
@@ -303,6 +307,46 @@ void CKarvathEditApp::OnUpdateRecentFileMenu(CmdUI &ui)
         return;
     }
     ui.Enable(!m_recentFileList[1].isEmpty());
+}
+
+QString CKarvathEditApp::SavedGamesFolder() const
+{
+    if (!m_strSavedGamesFolder.isEmpty())
+        return m_strSavedGamesFolder;
+    // A player keeps each saved game in a folder of its own, side by side:
+    // the folder above one holds the others.
+    const QString file = m_pDocument && !m_pDocument->GetPathName().isEmpty() ? m_pDocument->GetPathName()
+                                                                               : m_recentFileList[1];
+    if (file.isEmpty())
+        return QDir::homePath();
+    return QFileInfo(QFileInfo(paths::fullPath(file)).absolutePath()).absolutePath();
+}
+
+void CKarvathEditApp::OnFileSavedGames()
+{
+    CSavedGamesDlg dialog(SavedGamesFolder(), m_pDocument ? m_pDocument->GetPathName() : QString(), ModalParent());
+    dialog.chooseFolder = [this, &dialog](const QString &start) {
+        // Over the Saved Games dialog, not the main window.
+        return DoFolderDialog(start, &dialog);
+    };
+    dialog.folderChosen = [this](const QString &folder) {
+        m_strSavedGamesFolder = folder;
+        profile::open(QLatin1String(profile::kRegistryKey), m_strAppTitle)
+            ->setValue(QLatin1String(profile::kSavedGamesFolderKey), folder);
+    };
+    if (DoModal(dialog) == QDialog::Accepted)
+        OpenDocumentFile(dialog.chosenPath());
+}
+
+QString CKarvathEditApp::DoFolderDialog(const QString &startFolder, QWidget *parent)
+{
+    QFileDialog dialog(parent ? parent : ModalParent(), tr("Choose Folder"), startFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    // The program's own dialog everywhere, as CSaveOpen is.
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (DoModal(dialog) != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 int CKarvathEditApp::DoModal(QDialog &dialog)

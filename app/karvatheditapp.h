@@ -72,10 +72,19 @@ public:
     void OnAppExit();
     void OnOpenRecentFile(unsigned id);
     void OnUpdateRecentFileMenu(CmdUI &ui);
+    // The Saved Games dialog; a saved game chosen there is opened as File >
+    // Open opens one, the question about unsaved changes first.
+    void OnFileSavedGames();
+    // The folder the Saved Games dialog starts in: the one last chosen in
+    // it, else the parent of the loaded saved game's folder, else of the
+    // most recent file's folder, else the home folder.
+    QString SavedGamesFolder() const;
 
     // AppHost
     int DoMessageBox(const QString &text, Buttons buttons, Answer defaultAnswer) override;
     QString DoSaveAsDialog(const QString &proposedName) override;
+    // The folder dialog, started in `startFolder`; empty when cancelled.
+    QString DoFolderDialog(const QString &startFolder, QWidget *parent = nullptr);
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
     void AddToRecentFileList(const QString &path) override;
@@ -108,6 +117,7 @@ private:
     CRecentFileList m_recentFileList;
     int m_nPreviewPages = 0;
     int m_nBackupsKept = 0;
+    QString m_strSavedGamesFolder;
     bool m_bUnregisterRun = false;
     // The first activation of the main window shows it, unless the program
     // was asked to print, which keeps it hidden.

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -86,19 +88,19 @@ bool UiProbe::eventFilter(QObject *watched, QEvent *event)
                 writeText(QStringLiteral("pane"), label->text());
             else if (isTooltip(label))
                 writeText(QStringLiteral("tooltip"), label->text());
+            else if (!label->objectName().isEmpty() && qobject_cast<QDialog *>(label->window())
+                     && !qobject_cast<QMessageBox *>(label->window()))
+                writeText(QStringLiteral("label ") + label->objectName(), label->text());
         } else if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && !edit->objectName().isEmpty()) {
             writeText(QStringLiteral("field ") + edit->objectName(), edit->text());
         }
-        if (qobject_cast<QDialog *>(widget->window()) && !qobject_cast<QMessageBox *>(widget->window())) {
-            if (auto *list = qobject_cast<QAbstractItemView *>(widget->parentWidget()); list && !list->objectName().isEmpty()
-                && widget == list->viewport())
-                writeList(list);
-            else if (auto *button = qobject_cast<QAbstractButton *>(widget); button && !button->text().isEmpty())
-                writeText(QStringLiteral("button ") + MenuItemAccessible::nameOf(button->text()),
-                          button->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
-            else if (auto *label = qobject_cast<QLabel *>(widget); label && !label->objectName().isEmpty())
-                writeText(QStringLiteral("label ") + label->objectName(), label->text());
-        }
+        if (auto *view = qobject_cast<QAbstractItemView *>(widget->parentWidget());
+            view && view->viewport() == widget && !view->objectName().isEmpty())
+            writeList(view);
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget); button && !button->text().isEmpty()
+                 && qobject_cast<QDialog *>(widget->window()) && !qobject_cast<QMessageBox *>(widget->window()))
+            writeText(QStringLiteral("button ") + MenuItemAccessible::nameOf(button->text()),
+                      button->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
         if (m_placesDue.contains(widget->window())) {
             m_placesDue.remove(widget->window());
             writePlaces(widget->window());
@@ -172,20 +174,39 @@ void UiProbe::writePlaces(QWidget *window)
     }
 }
 
-void UiProbe::writeList(const QAbstractItemView *list)
+void UiProbe::writeList(QAbstractItemView *view)
 {
-    const QAbstractItemModel *model = list->model();
+    const QString list = QStringLiteral("list ") + view->objectName();
+    const QString at = QStringLiteral("at list/") + view->objectName();
+    const QAbstractItemModel *model = view->model();
     if (!model)
         return;
-    const QString name = list->objectName();
-    for (int row = 0; row < model->rowCount(); ++row) {
+    const int rows = model->rowCount();
+    writeText(list + QStringLiteral(" rows"), QString::number(rows));
+    for (int row = 0; row < rows; ++row) {
         QStringList cells;
         for (int column = 0; column < model->columnCount(); ++column)
-            cells.append(model->index(row, column).data().toString());
-        writeText(QStringLiteral("row %1 %2").arg(name).arg(row), cells.join(QLatin1String(" | ")));
+            cells << model->index(row, column).data().toString();
+        const QString description = model->index(row, 0).data(Qt::AccessibleDescriptionRole).toString();
+        if (!description.isEmpty())
+            cells << QLatin1Char('(') + description + QLatin1Char(')');
+        writeText(list + QStringLiteral(" row %1").arg(row), cells.join(QStringLiteral(" | ")));
+        const QRect rect = view->visualRect(model->index(row, 0));
+        if (view->viewport()->rect().contains(rect.center())) {
+            const QPoint centre = view->viewport()->mapToGlobal(rect.center());
+            writeText(at + QStringLiteral(" row %1").arg(row), QStringLiteral("%1 %2").arg(centre.x()).arg(centre.y()));
+        }
     }
-    writeText(QStringLiteral("rows ") + name, QString::number(model->rowCount()));
-    writeText(QStringLiteral("current ") + name, QString::number(list->currentIndex().row()));
+    writeText(list + QStringLiteral(" current"), QString::number(view->currentIndex().row()));
+    if (auto *tree = qobject_cast<QTreeView *>(view)) {
+        const QHeaderView *header = tree->header();
+        for (int section = 0; section < header->count(); ++section) {
+            const QPoint centre = header->viewport()->mapToGlobal(
+                QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2));
+            writeText(at + QStringLiteral(" header ") + model->headerData(section, Qt::Horizontal).toString(),
+                      QStringLiteral("%1 %2").arg(centre.x()).arg(centre.y()));
+        }
+    }
 }
 
 void UiProbe::writePlace(const QString &place, const QWidget *widget, const QRect &rect)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSet>
 
+class QAbstractItemView;
 class QWidget;
 
 // A read-out of what the program shows, for the tests that drive the real
@@ -29,13 +30,19 @@ class QWidget;
 //                                   resized: main/title <menu>,
 //                                   main/button <name>, main/field <name>,
 //                                   menu/<menu>/<item> (separators are
-//                                   "separator <n>"), dialog/button <text>
-//   row <list> <n>: <cell> | <cell>...  row n (from 0) of a named list of a
-//                                   dialog, its cells as shown, when painted
-//   rows <list>: <count>            how many rows it has, after its rows
-//   current <list>: <n>             the list's current row (-1: none)
+//                                   "separator <n>"), dialog/button <text>,
+//                                   list/<list> row <n> (the row's first
+//                                   cell), list/<list> header <title>
+//   label <name>: <text>            a named label of a dialog (not a box);
+//                                   empty once hidden
 //   button <name>: enabled|disabled a dialog's button, when painted
-//   label <name>: <text>            a named line of a dialog; empty once hidden
+//   list <name> rows: <n>           a named list or table: how many rows
+//   list <name> row <n>: <cells>    it shows, and each row as shown (sorted
+//                                   and filtered), its cells joined by
+//                                   " | ", then "(<description>)" when the
+//                                   row's first cell is described to screen
+//                                   readers (the open saved game's row)
+//   list <name> current: <n>        the list's current row (-1: none)
 //
 // Names drop the "&" that marks a key and anything after a tab.
 class UiProbe : public QObject
@@ -58,8 +65,8 @@ private:
     void write(const QString &line);
     void writeText(const QString &key, const QString &text);
     void writePlaces(QWidget *window);
+    void writeList(QAbstractItemView *view);
     void writePlace(const QString &place, const QWidget *widget, const QRect &rect);
-    void writeList(const class QAbstractItemView *list);
 
     QFile m_file;
     // The text last written under each key, so a repaint writes nothing.

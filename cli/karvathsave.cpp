@@ -120,6 +120,22 @@ const KarvathSave::Command KarvathSave::kCommands[] = {
                        "  --backup ID  compare FILE with its backup ID instead of another saved game\n"
                        "  --json       print one JSON object instead, for scripts (see karvath-save(1))\n"),
      &KarvathSave::diff},
+    {"list", QT_TRANSLATE_NOOP("KarvathSave", "list [--json] FOLDER"),
+     QT_TRANSLATE_NOOP("KarvathSave", "list the saved games under a folder"),
+     QT_TRANSLATE_NOOP("KarvathSave",
+                       "Lists every saved game under FOLDER: each folder, FOLDER itself and down to\n"
+                       "three levels below it, that holds a file named savevars.dat in any letter\n"
+                       "case. One line each, in the order of their folders: the folder (relative to\n"
+                       "FOLDER), the character's name, the eight values, when the variables file was\n"
+                       "last written, and a note when something is wrong: no tree file, copies that\n"
+                       "disagree, a value over 99, an interrupted save pending, a file or folder that\n"
+                       "cannot be read. Only the name and the copies are read from each saved game;\n"
+                       "no symbolic link out of FOLDER or into a loop is followed. The exit status\n"
+                       "is 0, 1 when a saved game has a problem (as for check), 2 when FOLDER cannot\n"
+                       "be read.\n"
+                       "\n"
+                       "  --json   print one JSON object instead, for scripts (see karvath-save(1))\n"),
+     &KarvathSave::listSavedGames},
     {"help", QT_TRANSLATE_NOOP("KarvathSave", "help [COMMAND]"),
      QT_TRANSLATE_NOOP("KarvathSave", "print help on a command"),
      QT_TRANSLATE_NOOP("KarvathSave", "Prints what COMMAND does and takes; without COMMAND, the summary of all.\n"

@@ -32,7 +32,8 @@ struct SaveGameFacts;
 //
 // `backups` lists the backups of a saved game without opening it: looking at
 // them works while the window holds the saved game. `diff` reads two saved
-// games, or one and a backup of it, the way `show` does.
+// games, or one and a backup of it, the way `show` does. `list` finds the
+// saved games under a folder without opening any (savegame/savedgamescan.h).
 //
 // What was asked for goes to standard output; every message goes to standard
 // error. Text from a file or a path (a name, a folder) is printed escaped
@@ -80,6 +81,7 @@ private:
     int listBackups(const QStringList &args);
     int restoreBackup(const QStringList &args);
     int diff(const QStringList &args);
+    int listSavedGames(const QStringList &args);
     int help(const QStringList &args);
 
     // Opens the saved game whose variables file is `path` into m_doc, to

@@ -15,12 +15,7 @@ using savegame::kAttributes;
 
 bool SaveGameFacts::agree(int row) const
 {
-    const auto &c = copies[size_t(row)];
-    const int expected = tree == Tree::Read ? 4 : 2;
-    for (int i = 0; i < expected; ++i)
-        if (!c[size_t(i)] || *c[size_t(i)] != *c[0])
-            return false;
-    return true;
+    return savegame::copiesAgree(copies[size_t(row)], tree == Tree::Read);
 }
 
 SaveGameFacts gatherFacts(const CKarvathEditDoc &doc)

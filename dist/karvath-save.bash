@@ -1,6 +1,7 @@
 # bash completion for karvath-save(1): the commands, their options, files
-# where a saved game is named, the attribute names of `set`, and the ids of
-# `restore` and of `diff --backup`, as `karvath-save backups` lists them.
+# where a saved game is named, folders where `list` takes one, the attribute
+# names of `set`, and the ids of `restore` and of `diff --backup`, as
+# `karvath-save backups` lists them.
 
 # The word `$1` as the shell passes it on, for the quoting a path is typed
 # with: backslashes, one pair of single or double quotes, a leading ~/.
@@ -31,7 +32,7 @@ _karvath_save_ids()
 _karvath_save()
 {
     local cur=${COMP_WORDS[COMP_CWORD]}
-    local commands="show set check backups restore diff help"
+    local commands="show set check backups restore diff list help"
     local attributes="strength= integrity= willpower= agility= endurance= personality= speed= luck="
 
     if [ "$COMP_CWORD" -eq 1 ]; then
@@ -66,6 +67,16 @@ _karvath_save()
         help)
             [ "$COMP_CWORD" -eq 2 ] && COMPREPLY=($(compgen -W "$commands" -- "$cur"))
             return
+            ;;
+        list)
+            # One FOLDER, after --json.
+            if [ "$options_end" -eq 0 ] && [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--json --help --" -- "$cur"))
+                return
+            fi
+            [ "$operands" -eq 0 ] || return
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -d -- "$cur")
             ;;
         show | set | check | backups | restore | diff)
             if [ "$value" -eq 1 ]; then

@@ -20,6 +20,8 @@ inline constexpr char kPreviewPagesKey[] = "Settings/PreviewPages";
 // How many backups of each saved game are kept; 0 turns backups off
 // (backups::keptFrom reads it).
 inline constexpr char kKeepBackupsKey[] = "Settings/KeepBackups";
+// The folder the Saved Games dialog lists, once the user has chosen one.
+inline constexpr char kSavedGamesFolderKey[] = "Settings/SavedGamesFolder";
 // The recent-file list's section: "File1", "File2"... in it, newest first.
 inline constexpr char kRecentFileListSection[] = "Recent File List";
 

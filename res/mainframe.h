@@ -29,6 +29,7 @@ struct MenuItem {
 inline constexpr MenuItem kMainMenu[] = {
     {MenuItem::Popup, QT_TRANSLATE_NOOP("CKarvathFrame", "&File"), 0},
     {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Open...\tCtrl+O"), ID_FILE_OPEN},
+    {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "Saved &Games..."), ID_FILE_SAVED_GAMES},
     {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Save\tCtrl+S"), ID_FILE_SAVE},
     {MenuItem::Item, QT_TRANSLATE_NOOP("CKarvathFrame", "&Backups..."), ID_FILE_BACKUPS},
     {MenuItem::Separator, nullptr, ID_SEPARATOR},

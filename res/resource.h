@@ -58,6 +58,7 @@ enum CommandId : unsigned {
     ID_VIEW_STATUS_BAR = 59393,
     // The program's own commands, from the first id the framework leaves free.
     ID_FILE_BACKUPS = 32771,
+    ID_FILE_SAVED_GAMES = 32772,
 };
 
 // Strings that are not command prompts.

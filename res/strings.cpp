@@ -20,6 +20,7 @@ struct Entry {
 constexpr Entry kStrings[] = {
     {IDS_DOCUMENT_STRING, QT_TRANSLATE_NOOP("StringTable", "Karvath Editor\n\nKarvathEdit\n\n\nKarvathEdit.Document\nKarvathEdit Document")},
     {ID_FILE_BACKUPS, QT_TRANSLATE_NOOP("StringTable", "Show the backups of this saved game and put one back\nBackups")},
+    {ID_FILE_SAVED_GAMES, QT_TRANSLATE_NOOP("StringTable", "List the saved games in a folder and open one\nSaved Games")},
     {AFX_IDS_APP_TITLE, QT_TRANSLATE_NOOP("StringTable", "Karvath Editor")},
     {AFX_IDS_IDLEMESSAGE, QT_TRANSLATE_NOOP("StringTable", "Ready")},
     {ID_FILE_NEW, QT_TRANSLATE_NOOP("StringTable", "Create a new document\nNew")},

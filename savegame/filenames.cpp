@@ -104,7 +104,12 @@ QString journalPathFor(const QString &varsPath)
 {
     // Beside the file itself, wherever a link to it points from.
     const QFileInfo file(paths::resolvedEvenIfMissing(varsPath));
-    return file.absolutePath() + QStringLiteral("/.") + file.fileName() + QLatin1String(kJournalSuffix);
+    return file.absolutePath() + QLatin1Char('/') + QFile::decodeName(journalFileName(QFile::encodeName(file.fileName())));
+}
+
+QByteArray journalFileName(const QByteArray &varsFileName)
+{
+    return '.' + varsFileName + kJournalSuffix;
 }
 
 QList<QByteArray> pairFileNames(const QString &varsPath)

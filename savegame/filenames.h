@@ -28,6 +28,9 @@ QString treeFilePathFor(const QString &varsPath);
 // name>" + kJournalSuffix, in the variables file's real folder.
 constexpr const char *kJournalSuffix = ".kvjournal";
 QString journalPathFor(const QString &varsPath);
+// The journal's name alone, for the variables file named `varsFileName` (the
+// system's bytes), for a caller that looks in a folder it has open.
+QByteArray journalFileName(const QByteArray &varsFileName);
 
 // A save's temporary file and the old file's second name, kept until the
 // save ends so that it can be put back: ".<file's name>" + kSaveTempMarker +

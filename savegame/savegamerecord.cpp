@@ -133,6 +133,15 @@ AttributeCopies copiesIn(QByteArrayView vars, QByteArrayView tree, const Attribu
     return out;
 }
 
+bool copiesAgree(const AttributeCopies &copies, bool withTree)
+{
+    const size_t expected = withTree ? 4 : 2;
+    for (size_t i = 0; i < expected; ++i)
+        if (!copies[i] || *copies[i] != *copies[0])
+            return false;
+    return true;
+}
+
 void setCopyIn(QByteArray *bytes, const Attribute &attribute, int copy, uint8_t value)
 {
     const int offset = copiesOf(attribute, copy < 2)[size_t(copy % 2)];

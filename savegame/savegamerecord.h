@@ -111,6 +111,10 @@ public:
 uint8_t valueIn(QByteArrayView vars, const Attribute &attribute);
 void setValueIn(QByteArray *vars, QByteArray *tree, const Attribute &attribute, uint8_t value);
 AttributeCopies copiesIn(QByteArrayView vars, QByteArrayView tree, const Attribute &attribute);
+// Whether every copy the files should hold is there and equal to the first:
+// the two of the variables file, and the two of the tree block when a tree
+// file was read (`withTree`).
+bool copiesAgree(const AttributeCopies &copies, bool withTree);
 // One copy alone, numbered as in AttributeCopies (0 and 1 lie in variables
 // bytes, 2 and 3 in a tree block), stored into `bytes` when it lies within
 // them: for making copies that disagree.

@@ -117,6 +117,7 @@ form: text Speed
 form: label Luck:
 form: text Luck:
 menu: File/Open... [Ctrl+O]
+menu: File/Saved Games... [Alt+G]
 menu: File/Save [Ctrl+S]
 menu: File/Backups... [Alt+B]
 menu: File/Recent File []

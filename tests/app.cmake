@@ -8,3 +8,6 @@ kv_add_test(tst_palette SOURCES tst_palette.cpp LIBS kvapp GUI)
 kv_add_test(tst_karvatheditapp SOURCES tst_karvatheditapp.cpp LIBS kvapp GUI)
 kv_add_test(tst_karvatheditapp_files SOURCES tst_karvatheditapp_files.cpp filekinds.cpp filekinds.h LIBS kvapp GUI)
 kv_add_test(tst_backupsdlg SOURCES tst_backupsdlg.cpp LIBS kvapp GUI)
+# File > Saved Games: the folder it starts in and remembers, and the open
+# through it.
+kv_add_test(tst_savedgamesapp SOURCES tst_savedgamesapp.cpp LIBS kvapp GUI)

@@ -35,3 +35,5 @@ add_test(NAME karvath_save_bash_completion
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/cli/completion.sh ${CMAKE_SOURCE_DIR}/dist/karvath-save.bash
             $<TARGET_FILE:karvath-save> ${CMAKE_SOURCE_DIR}/examples/hero)
 set_tests_properties(karvath_save_bash_completion PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+# list: the saved games under a folder, for a person and as JSON.
+kv_add_cli_test(tst_karvathsave_list cli/tst_karvathsave_list.cpp)

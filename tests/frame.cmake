@@ -5,3 +5,6 @@ kv_add_test(tst_karvathframe SOURCES tst_karvathframe.cpp LIBS kvframe GUI)
 kv_add_test(tst_saveopen SOURCES tst_saveopen.cpp LIBS kvframe GUI)
 kv_add_test(tst_aboutdlg SOURCES tst_aboutdlg.cpp LIBS kvframe GUI)
 kv_add_test(tst_translatable SOURCES tst_translatable.cpp LIBS kvframe GUI)
+# The Saved Games dialog: rows as found, sorting, filtering, the open saved
+# game's row, opening by Return and double-click, closing mid-scan.
+kv_add_test(tst_savedgamesdlg SOURCES tst_savedgamesdlg.cpp LIBS kvframe GUI)

@@ -62,3 +62,8 @@ kv_add_program_test(dark_palette_screenshot desktop_screenshot.sh ${kv_program} 
 # menu items' names and keys, the toolbar buttons' descriptions.
 kv_add_program_test(accessibility_tree accessibility.sh ${kv_program} ${CMAKE_CURRENT_SOURCE_DIR}/atspitree.py ${kv_example})
 set_tests_properties(accessibility_tree PROPERTIES SKIP_RETURN_CODE 77)
+
+# File > Saved Games on a prepared folder, driven by keys and pointer: its
+# rows, sorting, filtering, opening by Return and by double-click, and the
+# folder chosen remembered across runs.
+kv_add_program_test(real_input_saved_games realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example} saved_games)

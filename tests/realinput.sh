@@ -7,7 +7,7 @@
 #
 # Usage: realinput.sh <karvath-edit> <kvwmclose> <saved-game folder> <case> [<karvath-save>]
 # Cases: menu_prompts, toolbar_prompts, accelerators, close_question, window_width,
-# backups_dialog (which takes karvath-save too)
+#        saved_games, backups_dialog (which takes karvath-save too)
 . "$(dirname "$0")/testlib.sh"
 program=$1
 wmclose=$2
@@ -153,6 +153,8 @@ case_menu_prompts() {
     expect pane ""
     key Down
     expect pane "Open an existing document"
+    key Down
+    expect pane "List the saved games in a folder and open one"
     key Down
     expect pane "Save the active document"
     key Down
@@ -404,7 +406,8 @@ now = [disk["attributes"][k]["value"] for k in keys]
 rows = [["On disk now", "", disk["name"]] + [str(v) for v in now]]
 for b in listed:
     if b["damaged"]:
-        rows.append([str(b["id"]), "Damaged", b["damage"]] + [""] * len(keys))
+        why = "(Backup %d is damaged and cannot be restored: %s.)" % (b["id"], b["damage"])
+        rows.append([str(b["id"]), "Damaged", b["damage"]] + [""] * len(keys) + [why])
         continue
     made = datetime.fromisoformat(b["time"].replace("Z", "+00:00")).astimezone()
     name = b["name"] if b["name"] == disk["name"] else b["name"] + " *"
@@ -414,8 +417,8 @@ for b in listed:
         cells.append(str(v) if v == was else "%d %s" % (v, "\u25b2" if v > was else "\u25bc"))
     rows.append([str(b["id"]), made.strftime("%Y-%m-%d %H:%M:%S"), name] + cells)
 for n, cells in enumerate(rows):
-    print("row backupsList %d: %s" % (n, " | ".join(cells)))
-print("rows backupsList: %d" % len(rows))
+    print("list backupsList row %d: %s" % (n, " | ".join(cells)))
+print("list backupsList rows: %d" % len(rows))
 PY
 }
 
@@ -470,12 +473,12 @@ case_backups_dialog() {
     expect_window "$dialog"
     expect focus backupsList
     expect_rows
-    expect "current backupsList" 1
+    expect "list backupsList current" 1
     expect "label backupsChecking" ""
 
     # Backup 3, the second-newest, by Alt+R.
     key Down
-    expect "current backupsList" 2
+    expect "list backupsList current" 2
     expect "button Restore" enabled
     key alt+r
     expect "field IDC_STRENGTH" 55
@@ -506,7 +509,7 @@ assert [newest["attributes"][k] for k in ("strength", "agility", "luck")] == [33
     click "main/title File"
     click "menu/File/Backups..."
     expect_window "$dialog"
-    expect "current backupsList" 1
+    expect "list backupsList current" 1
     question="Your changes to $game are not saved. Restore the backup anyway?"
     mark
     key alt+r
@@ -528,7 +531,7 @@ assert [newest["attributes"][k] for k in ("strength", "agility", "luck")] == [33
     focus_window "$dialog"
     cp "$game" "$work/vars.kept"
     key ctrl+End
-    expect "current backupsList" "$(($(last "rows backupsList") - 1))"
+    expect "list backupsList current" "$(($(last "list backupsList rows") - 1))"
     expect "button Restore" disabled
     mark
     key alt+r
@@ -538,7 +541,7 @@ assert [newest["attributes"][k] for k in ("strength", "agility", "luck")] == [33
 
     # Return on a sound backup closes the dialog and restores nothing.
     key ctrl+Home Down
-    expect "current backupsList" 1
+    expect "list backupsList current" 1
     expect "button Restore" enabled
     key Return
     expect_line "window-closed $dialog"
@@ -546,8 +549,117 @@ assert [newest["attributes"][k] for k in ("strength", "agility", "luck")] == [33
     cmp -s "$game" "$work/vars.kept" || fail "Return restored a backup"
 }
 
+# The last "list savedGamesList row $1" line matches the extended regular
+# expression $2 (waits for it).
+expect_row() {
+    tries=0
+    until last "list savedGamesList row $1" | grep -q -E -- "$2"; do
+        tries=$((tries + 1))
+        [ $tries -le $patience ] || fail "row $1 should match \"$2\", reads \"$(last "list savedGamesList row $1")\""
+        sleep 0.1
+    done
+    echo "ok: row $1: $2"
+}
+
+# File > Saved Games on a prepared folder: two sound saved games (one open),
+# one without a tree file, a damaged one, a link that loops back up, and a
+# folder nobody but root may read; sorting by a click on a column's head,
+# filtering by typing, opening by Return and by a double-click, the open
+# saved game's row marked, and the folder chosen still there after a restart.
+case_saved_games() {
+    saves="$work/saves"
+    mkdir -p "$saves" "$saves/locked"
+    for slot in slot1 slot2 notree damaged locked/slot; do cp -r "$example" "$saves/$slot"; done
+    rm "$saves/notree/savetree.dat"
+    head -c 20 "$example/savevars.dat" > "$saves/damaged/savevars.dat"
+    ln -s .. "$saves/slot2/loop"
+    chmod 000 "$saves/locked"
+    # Both programs are built into the same folder.
+    "$(dirname "$program")/karvath-save" set "$saves/slot2/savevars.dat" strength=33 2>/dev/null
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "run as root, which reads every folder: the unreadable folder is listed as readable"
+        locked="locked/slot \\|"
+        slots=3
+    else
+        locked="locked \\|.*this folder cannot be read"
+        slots=2
+    fi
+
+    window_title=$title
+    start_editor "$saves/slot1/savevars.dat"
+    click_window_centre "$window_title"
+    key alt+f g
+    expect_window "Saved Games"
+    expect "label savedGamesFolder" "Saved games in $saves"
+    expect "list savedGamesList rows" 5
+    expect_row 0 "^damaged \\| .*\\| damaged: the variables file is too short$"
+    expect_row 1 "^$locked"
+    expect_row 2 "^notree \\| .*\\| no tree file$"
+    expect_row 3 "^slot1 \\| .*\\| \\(the saved game that is open\\)$"
+    expect_row 4 "^slot2 \\| [^|]* \\| 33 \\|"
+
+    # A click on the Folder column's head sorts the other way.
+    click "list/savedGamesList header Folder"
+    expect_row 0 "^slot2 \\|"
+    expect_row 4 "^damaged \\|"
+
+    # Typing filters; Return opens the one row left.
+    xdotool type "slot"
+    expect "list savedGamesList rows" $slots
+    xdotool type "2"
+    expect "list savedGamesList rows" 1
+    expect_row 0 "^slot2 \\|"
+    mark
+    key Return
+    expect_line "window-closed Saved Games"
+    expect "field IDC_STRENGTH" "33"
+
+    # The open saved game is now slot2; a double-click opens slot1.
+    click_window_centre "$window_title"
+    key alt+f g
+    expect_window "Saved Games"
+    expect "list savedGamesList rows" 5
+    expect_row 4 "^slot2 \\| .*\\(the saved game that is open\\)$"
+    expect_row 3 "^slot1 \\|"
+    point "list/savedGamesList row 3"
+    mark
+    xdotool click --repeat 2 --delay 80 1
+    expect_line "window-closed Saved Games"
+    strength1=$("$(dirname "$program")/karvath-save" show "$saves/slot1/savevars.dat" | awk '$1 == "Strength" { print $2 }')
+    expect "field IDC_STRENGTH" "$strength1"
+
+    # Another folder, chosen in the folder dialog, is listed and remembered.
+    click_window_centre "$window_title"
+    key alt+f g
+    expect_window "Saved Games"
+    click "dialog/button Choose Folder..."
+    expect_window "Choose Folder"
+    xdotool type "$saves/notree"
+    key Return
+    expect_line "window-closed Choose Folder"
+    expect "label savedGamesFolder" "Saved games in $saves/notree"
+    expect "list savedGamesList rows" 1
+    expect_row 0 "^\\. \\|.*no tree file$"
+    key Escape
+    expect_line "window-closed Saved Games"
+    click_window_centre "$window_title"
+    key ctrl+q
+    expect_program_ended
+
+    window_title="Untitled - Karvath Editor"
+    start_editor
+    click_window_centre "$window_title"
+    key alt+f g
+    expect_window "Saved Games"
+    expect "label savedGamesFolder" "Saved games in $saves/notree"
+    expect "list savedGamesList rows" 1
+    key Escape
+    expect_line "window-closed Saved Games"
+    chmod 755 "$saves/locked"
+}
+
 case "$case" in
-menu_prompts | toolbar_prompts | accelerators | close_question | window_width | backups_dialog) "case_$case" ;;
+menu_prompts | toolbar_prompts | accelerators | close_question | window_width | saved_games | backups_dialog) "case_$case" ;;
 *) echo "unknown case: $case" >&2; exit 2 ;;
 esac
 echo "passed: $case"

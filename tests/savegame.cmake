@@ -39,3 +39,8 @@ kv_add_savegame_test(tst_savejournal tst_savejournal.cpp)
 
 # The backup store, and the document's backup before a save and its restore.
 kv_add_savegame_test(tst_backupstore tst_backupstore.cpp)
+
+# The scan behind the list of saved games: what it finds three levels down,
+# each row's note, the links it follows and not, a folder it may not read, a
+# FIFO in a saved game's place, and the bytes it reads.
+kv_add_test(tst_savedgamescan SOURCES tst_savedgamescan.cpp filekinds.cpp filekinds.h LIBS kvsavegame)

@@ -151,7 +151,7 @@ void TestKarvathFrame::menuMatchesTheResourceTable()
             texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return texts;
     };
-    QCOMPARE(items("&File"), (QStringList{"&Open...\tCtrl+O", "&Save\tCtrl+S", "&Backups...", "-", "Recent File", "-", "E&xit\tCtrl+Q"}));
+    QCOMPARE(items("&File"), (QStringList{"&Open...\tCtrl+O", "Saved &Games...", "&Save\tCtrl+S", "&Backups...", "-", "Recent File", "-", "E&xit\tCtrl+Q"}));
     QCOMPARE(items("&Edit"), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
     QCOMPARE(items("&View"), (QStringList{"&Toolbar", "&Status Bar"}));
     QCOMPARE(items("&Help"), (QStringList{"&About Karvath Editor..."}));
@@ -387,12 +387,12 @@ void TestKarvathFrame::screenReadersReadMenuItemsWithoutTheirKeys()
         }
         return read;
     };
-    QCOMPARE(items(), (QStringList{"Open... [Ctrl+O]", "Save [Ctrl+S]", "Backups... []", "Recent File []", "Exit [Ctrl+Q]",
+    QCOMPARE(items(), (QStringList{"Open... [Ctrl+O]", "Saved Games... []", "Save [Ctrl+S]", "Backups... []", "Recent File []", "Exit [Ctrl+Q]",
                                    "Undo [Ctrl+Z]", "Cut [Ctrl+X]", "Copy [Ctrl+C]", "Paste [Ctrl+V]",
                                    "Toolbar []", "Status Bar []", "About Karvath Editor... []"}));
     // A recent file's item is read as it stands, "&&" as one "&".
     w.menuItem(ID_FILE_MRU_FILE1)->setText(QStringLiteral("&1 /games/R&&D/savevars.dat"));
-    QCOMPARE(items().at(3), QStringLiteral("1 /games/R&D/savevars.dat []"));
+    QCOMPARE(items().at(4), QStringLiteral("1 /games/R&D/savevars.dat []"));
 }
 
 void TestKarvathFrame::windowAndAboutBoxShowTheApplicationIcon()

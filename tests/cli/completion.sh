@@ -109,6 +109,10 @@ expect "1" karvath-save diff --json "$work/hero/savevars.dat" --backup ""
 expect "" karvath-save diff "$work/hero/savevars.dat" --backup 1 ""
 expect "" karvath-save diff "$work/hero/savevars.dat" --backup = 1 ""
 expect "" karvath-save diff --backup ""
+expect "$(words $(options_of list))" karvath-save list -
+expect "$work/my save" karvath-save list "$work/my"
+expect "$work/my save" karvath-save list --json -- "$work/my"
+expect "" karvath-save list "$work/my save" ""
 
 # The file is what bash-completion loads for the command.
 complete -p karvath-save | grep -q -- '-F _karvath_save karvath-save$' || { echo "not registered"; fail=1; }

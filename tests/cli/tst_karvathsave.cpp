@@ -657,6 +657,7 @@ void TestKarvathSave::helpListsEveryCommand()
                           QStringLiteral("  backups [--json] FILE        list the backups of a saved game, newest first"),
                           QStringLiteral("  restore FILE [ID]            put a backup back, the newest unless ID is given"),
                           QStringLiteral("  diff FILE OTHER|--backup ID  compare two saved games, or one with a backup"),
+                          QStringLiteral("  list [--json] FOLDER         list the saved games under a folder"),
                           QStringLiteral("  help [COMMAND]               print help on a command")}));
     // Without a command the summary is wrong usage, on standard error.
     const Result bare = run({});

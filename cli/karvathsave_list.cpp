@@ -1,0 +1,130 @@
+// The list command of karvath-save: the saved games under a folder, as the
+// window's Saved Games dialog lists them, found by the same scan.
+#include "karvathsave.h"
+
+#include "attributenames.h"
+#include "commandlinehost.h"
+#include "console.h"
+
+#include "framework/fileresult.h"
+#include "framework/paths.h"
+#include "savegame/savedgamescan.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace {
+
+QString padded(const QString &text, qsizetype width)
+{
+    return text + QString(std::max<qsizetype>(width - text.size(), 0), QLatin1Char(' '));
+}
+
+QString rightAligned(const QString &text, qsizetype width)
+{
+    return QString(std::max<qsizetype>(width - text.size(), 0), QLatin1Char(' ')) + text;
+}
+
+QJsonValue orNull(const QString &text)
+{
+    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+}
+
+} // namespace
+
+int KarvathSave::listSavedGames(const QStringList &args)
+{
+    const Command &self = *findCommand(QStringLiteral("list"));
+    QStringList options, folders;
+    int status = Success;
+    if (!splitOptions(self, args, {QStringLiteral("--json")}, &options, &folders, &status))
+        return status;
+    if (folders.isEmpty())
+        return usageError(&self, tr("list: FOLDER is missing"));
+    if (folders.size() > 1)
+        return usageError(&self, tr("list: only one FOLDER is taken"));
+    if (folders.first().isEmpty())
+        return usageError(&self, tr("list: FOLDER is empty"));
+    const QString folder = paths::fullPath(folders.first());
+    if (!nameDecodes(folder))
+        return FileError;
+
+    savegame::SavedGameScan scan(folder);
+    QList<savegame::SavedGameRow> rows;
+    if (!scan.run([&rows](const savegame::SavedGameRow &row) { rows.append(row); })) {
+        m_host->report(fileErrorText(causeFromErrno(scan.error()), folder));
+        return FileError;
+    }
+    // A link followed at the end of the walk is listed among the folders.
+    std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.folder < b.folder; });
+    const bool problems = std::any_of(rows.cbegin(), rows.cend(), [](const auto &row) { return row.hasProblem(); });
+    const int found = problems ? Problems : Success;
+
+    if (options.contains(QLatin1String("--json"))) {
+        QJsonArray all;
+        for (const savegame::SavedGameRow &row : std::as_const(rows)) {
+            QJsonValue values;
+            if (row.hasValues) {
+                QJsonObject attributes;
+                for (int i = 0; i < savegame::kAttributeCount; ++i)
+                    attributes.insert(QLatin1String(cli::kAttributeNames[size_t(i)].key), int(row.values[size_t(i)]));
+                values = attributes;
+            }
+            all.append(QJsonObject{
+                {QStringLiteral("folder"), row.folder},
+                {QStringLiteral("file"), orNull(row.varsPath)},
+                {QStringLiteral("name"), row.isSavedGame() ? QJsonValue(row.name) : QJsonValue()},
+                {QStringLiteral("attributes"), values},
+                {QStringLiteral("written"), row.lastWritten.isValid() ? QJsonValue(row.lastWritten.toString(Qt::ISODateWithMs))
+                                                                      : QJsonValue()},
+                {QStringLiteral("problems"), QJsonArray::fromStringList(row.problemKeys())},
+                {QStringLiteral("note"), orNull(row.note())},
+            });
+        }
+        const QJsonObject top{{QStringLiteral("folder"), folder}, {QStringLiteral("savedGames"), all}};
+        m_console.out(QString::fromUtf8(QJsonDocument(top).toJson(QJsonDocument::Indented)));
+        return found;
+    }
+
+    if (rows.isEmpty()) {
+        // Said on standard error, so that a script reads an empty list.
+        m_host->report(tr("There are no saved games in %1.").arg(folder));
+        return Success;
+    }
+    const QString folderHead = tr("Folder"), nameHead = tr("Name"), writtenHead = tr("Written"), noteHead = tr("Note");
+    const QString timeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+    qsizetype folderWidth = folderHead.size(), nameWidth = nameHead.size();
+    for (const savegame::SavedGameRow &row : std::as_const(rows)) {
+        folderWidth = std::max(folderWidth, cli::printable(row.folder).size());
+        nameWidth = std::max(nameWidth, cli::printable(row.name).size());
+    }
+    const qsizetype writtenWidth = std::max<qsizetype>(writtenHead.size(), timeFormat.size());
+    std::array<qsizetype, savegame::kAttributeCount> valueWidths;
+    QString text = padded(folderHead, folderWidth) + QStringLiteral("  ") + padded(nameHead, nameWidth);
+    for (int i = 0; i < savegame::kAttributeCount; ++i) {
+        const QString head = cli::attributeAbbreviation(i);
+        valueWidths[size_t(i)] = std::max<qsizetype>(head.size(), 3);
+        text += QLatin1Char(' ') + rightAligned(head, valueWidths[size_t(i)]);
+    }
+    text += QStringLiteral("  ") + padded(writtenHead, writtenWidth) + QStringLiteral("  ") + noteHead + QLatin1Char('\n');
+    for (const savegame::SavedGameRow &row : std::as_const(rows)) {
+        QString line = padded(cli::printable(row.folder), folderWidth) + QStringLiteral("  ")
+                       + padded(cli::printable(row.name), nameWidth);
+        for (int i = 0; i < savegame::kAttributeCount; ++i)
+            line += QLatin1Char(' ')
+                    + rightAligned(row.hasValues ? QString::number(row.values[size_t(i)]) : QStringLiteral("-"),
+                                   valueWidths[size_t(i)]);
+        const QString written = row.lastWritten.isValid() ? row.lastWritten.toLocalTime().toString(timeFormat)
+                                                          : QStringLiteral("-");
+        line += QStringLiteral("  ") + padded(written, writtenWidth) + QStringLiteral("  ") + cli::printable(row.note());
+        // No blanks at the end of a line without a note.
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        text += line + QLatin1Char('\n');
+    }
+    m_console.out(text);
+    return found;
+}

@@ -1,0 +1,354 @@
+#include "savedgamesdlg.h"
+
+#include "framework/fileresult.h"
+#include "framework/paths.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLocale>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+// The attributes' short names, in file order, for the columns' heads; their
+// whole names as the heads' tooltips.
+constexpr const char *kValueHeads[savegame::kAttributeCount][2] = {
+    {QT_TRANSLATE_NOOP("CSavedGamesDlg", "Str"), QT_TRANSLATE_NOOP("CSavedGamesDlg", "Strength")},
+    {QT_TRANSLATE_NOOP("CSavedGamesDlg", "Int"), QT_TRANSLATE_NOOP("CSavedGamesDlg", "Integrity")},
+    {QT_TRANSLATE_NOOP("CSavedGamesDlg", "Wil"), QT_TRANSLATE_NOOP("CSavedGamesDlg", "Will Power")},
+    {QT_TRANSLATE_NOOP("CSavedGamesDlg", "Agi"), QT_TRANSLATE_NOOP("CSavedGamesDlg", "Agility")},
+    {QT_TRANSLATE_NOOP("CSavedGamesDlg", "End"), QT_TRANSLATE_NOOP("CSavedGamesDlg", "Endurance")},
+    {QT_TRANSLATE_NOOP("CSavedGamesDlg", "Per"), QT_TRANSLATE_NOOP("CSavedGamesDlg", "Personality")},
+    {QT_TRANSLATE_NOOP("CSavedGamesDlg", "Spd"), QT_TRANSLATE_NOOP("CSavedGamesDlg", "Speed")},
+    {QT_TRANSLATE_NOOP("CSavedGamesDlg", "Lck"), QT_TRANSLATE_NOOP("CSavedGamesDlg", "Luck")},
+};
+
+// Sorts every column by the value under Qt::UserRole (numbers as numbers,
+// times as times) and keeps the rows whose folder or name holds the filter.
+class SavedGamesFilter : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void setText(const QString &text)
+    {
+        m_text = text;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &parent) const override
+    {
+        if (m_text.isEmpty())
+            return true;
+        for (int column : {CSavedGamesDlg::FolderColumn, CSavedGamesDlg::NameColumn})
+            if (sourceModel()->index(sourceRow, column, parent).data().toString().contains(m_text, Qt::CaseInsensitive))
+                return true;
+        return false;
+    }
+
+private:
+    QString m_text;
+};
+
+} // namespace
+
+CSavedGamesDlg::CSavedGamesDlg(const QString &folder, const QString &loadedPath, QWidget *parent)
+    : QDialog(parent)
+    , m_folder(folder)
+    , m_loadedPath(loadedPath)
+{
+    setWindowTitle(tr("Saved Games"));
+    setSizeGripEnabled(true);
+
+    m_folderLabel = new QLabel(this);
+    m_folderLabel->setObjectName(QStringLiteral("savedGamesFolder"));
+    m_folderLabel->setTextFormat(Qt::PlainText);
+    auto *choose = new QPushButton(tr("&Choose Folder..."), this);
+    choose->setAutoDefault(false);
+    connect(choose, &QPushButton::clicked, this, &CSavedGamesDlg::onChooseFolder);
+    auto *folderRow = new QHBoxLayout;
+    folderRow->addWidget(m_folderLabel, 1);
+    folderRow->addWidget(choose);
+
+    m_filter = new QLineEdit(this);
+    m_filter->setObjectName(QStringLiteral("savedGamesFilter"));
+    m_filter->setPlaceholderText(tr("Type to filter by folder or name"));
+    m_filter->setClearButtonEnabled(true);
+    auto *filterLabel = new QLabel(tr("&Filter:"), this);
+    filterLabel->setBuddy(m_filter);
+    auto *filterRow = new QHBoxLayout;
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(m_filter, 1);
+
+    m_model = new QStandardItemModel(0, ColumnCount, this);
+    QStringList heads = {tr("Folder"), tr("Name")};
+    for (const auto &head : kValueHeads)
+        heads << tr(head[0]);
+    heads << tr("Written") << tr("Note");
+    m_model->setHorizontalHeaderLabels(heads);
+    for (int i = 0; i < savegame::kAttributeCount; ++i)
+        m_model->horizontalHeaderItem(FirstValueColumn + i)->setToolTip(tr(kValueHeads[i][1]));
+
+    auto *proxy = new SavedGamesFilter(this);
+    m_proxy = proxy;
+    m_proxy->setSourceModel(m_model);
+    m_proxy->setSortRole(Qt::UserRole);
+    m_proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
+    connect(m_filter, &QLineEdit::textChanged, this, [this, proxy](const QString &text) {
+        proxy->setText(text);
+        if (!m_view->currentIndex().isValid() && m_proxy->rowCount() > 0)
+            setCurrentRow(m_proxy->index(0, 0));
+        updateOpenButton();
+    });
+
+    m_view = new QTreeView(this);
+    m_view->setObjectName(QStringLiteral("savedGamesList"));
+    m_view->setRootIsDecorated(false);
+    m_view->setUniformRowHeights(true);
+    m_view->setAllColumnsShowFocus(true);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setModel(m_proxy);
+    m_view->setSortingEnabled(true);
+    m_view->sortByColumn(FolderColumn, Qt::AscendingOrder);
+    m_view->header()->setStretchLastSection(true);
+    for (int i = 0; i < savegame::kAttributeCount; ++i)
+        m_view->header()->setSectionResizeMode(FirstValueColumn + i, QHeaderView::ResizeToContents);
+    m_view->installEventFilter(this);
+    m_filter->installEventFilter(this);
+    connect(m_view, &QTreeView::doubleClicked, this, &CSavedGamesDlg::openCurrent);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!m_settingCurrent)
+            m_followTop = false;
+        updateOpenButton();
+    });
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("savedGamesStatus"));
+    m_status->setTextFormat(Qt::PlainText);
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_open = buttons->addButton(tr("&Open"), QDialogButtonBox::AcceptRole);
+    m_open->setDefault(true);
+    buttons->addButton(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CSavedGamesDlg::openCurrent);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(folderRow);
+    layout->addLayout(filterRow);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_status);
+    layout->addWidget(buttons);
+    resize(760, 420);
+    m_filter->setFocus();
+
+    startScan();
+}
+
+CSavedGamesDlg::~CSavedGamesDlg()
+{
+    stopScan();
+}
+
+void CSavedGamesDlg::done(int result)
+{
+    stopScan();
+    QDialog::done(result);
+}
+
+void CSavedGamesDlg::startScan()
+{
+    m_folderLabel->setText(tr("Saved games in %1").arg(QDir::toNativeSeparators(m_folder)));
+    m_found = 0;
+    m_followTop = true;
+    m_scanOpened = true;
+    m_cancel = false;
+    m_inbox = std::make_shared<Inbox>();
+    updateStatus();
+    // The worker holds the inbox and the flag; it touches the dialog only
+    // through queued calls, which are dropped once the dialog is gone.
+    m_worker = std::thread([this, inbox = m_inbox, folder = m_folder] {
+        const auto post = [this, &inbox] {
+            if (!inbox->posted) {
+                inbox->posted = true;
+                QMetaObject::invokeMethod(this, &CSavedGamesDlg::takeRows, Qt::QueuedConnection);
+            }
+        };
+        savegame::SavedGameScan scan(folder);
+        const bool opened = scan.run(
+            [&](const savegame::SavedGameRow &row) {
+                const QMutexLocker lock(&inbox->mutex);
+                inbox->rows.append(row);
+                post();
+            },
+            &m_cancel);
+        const QMutexLocker lock(&inbox->mutex);
+        inbox->finished = true;
+        inbox->opened = opened;
+        inbox->error = scan.error();
+        post();
+    });
+}
+
+void CSavedGamesDlg::stopScan()
+{
+    m_cancel = true;
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void CSavedGamesDlg::takeRows()
+{
+    QList<savegame::SavedGameRow> rows;
+    bool finished = false;
+    {
+        const QMutexLocker lock(&m_inbox->mutex);
+        rows.swap(m_inbox->rows);
+        m_inbox->posted = false;
+        finished = m_inbox->finished;
+        m_scanOpened = m_inbox->opened;
+        m_scanError = m_inbox->error;
+    }
+    for (const savegame::SavedGameRow &row : std::as_const(rows))
+        addRow(row);
+    if (finished && m_worker.joinable())
+        m_worker.join();
+    // Until the user moves, the top row is current, so that Return opens
+    // what is shown first even as rows found later sort above it.
+    if (m_followTop && m_proxy->rowCount() > 0)
+        setCurrentRow(m_proxy->index(0, 0));
+    updateStatus();
+    updateOpenButton();
+}
+
+void CSavedGamesDlg::addRow(const savegame::SavedGameRow &row)
+{
+    const bool loaded = row.isSavedGame() && !m_loadedPath.isEmpty() && paths::sameFile(row.varsPath, m_loadedPath);
+    QList<QStandardItem *> cells;
+    const auto cell = [&cells](const QString &text, const QVariant &sortKey) {
+        auto *item = new QStandardItem(text);
+        item->setData(sortKey, Qt::UserRole);
+        cells << item;
+        return item;
+    };
+    cell(row.folder, row.folder)->setData(row.varsPath, kPathRole);
+    cell(row.name, row.name);
+    for (int i = 0; i < savegame::kAttributeCount; ++i) {
+        const int value = row.hasValues ? int(row.values[size_t(i)]) : -1;
+        QStandardItem *item = cell(value < 0 ? QString() : QString::number(value), value);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const QString written = row.lastWritten.isValid()
+                                ? QLocale().toString(row.lastWritten.toLocalTime(), QLocale::ShortFormat)
+                                : QString();
+    cell(written, row.lastWritten);
+    cell(row.note(), row.note())->setToolTip(row.note());
+    for (QStandardItem *item : std::as_const(cells)) {
+        item->setData(loaded, kLoadedRole);
+        if (loaded) {
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+            item->setData(tr("the saved game that is open"), Qt::AccessibleDescriptionRole);
+        }
+    }
+    m_model->appendRow(cells);
+    if (row.isSavedGame())
+        ++m_found;
+    if (loaded) {
+        setCurrentRow(m_proxy->mapFromSource(m_model->index(m_model->rowCount() - 1, 0)));
+        m_followTop = false;
+    }
+}
+
+void CSavedGamesDlg::setCurrentRow(const QModelIndex &index)
+{
+    m_settingCurrent = true;
+    m_view->setCurrentIndex(index);
+    m_settingCurrent = false;
+}
+
+void CSavedGamesDlg::updateStatus()
+{
+    QString text;
+    if (isScanning()) {
+        text = tr("Looking for saved games... %1 found so far").arg(m_found);
+    } else if (!m_scanOpened) {
+        text = fileErrorText(causeFromErrno(m_scanError), QDir::toNativeSeparators(m_folder));
+    } else {
+        text = m_found == 1 ? tr("1 saved game found") : tr("%1 saved games found").arg(m_found);
+    }
+    m_status->setText(text);
+}
+
+void CSavedGamesDlg::updateOpenButton()
+{
+    const QModelIndex current = m_view->currentIndex();
+    m_open->setEnabled(current.isValid() && !current.siblingAtColumn(FolderColumn).data(kPathRole).toString().isEmpty());
+}
+
+void CSavedGamesDlg::openCurrent()
+{
+    const QModelIndex current = m_view->currentIndex();
+    const QString path = current.isValid() ? current.siblingAtColumn(FolderColumn).data(kPathRole).toString() : QString();
+    if (path.isEmpty())
+        return;
+    m_chosen = path;
+    accept();
+}
+
+void CSavedGamesDlg::onChooseFolder()
+{
+    const QString chosen = chooseFolder ? chooseFolder(m_folder) : QString();
+    if (chosen.isEmpty())
+        return;
+    stopScan();
+    m_folder = paths::fullPath(chosen);
+    if (folderChosen)
+        folderChosen(m_folder);
+    m_model->removeRows(0, m_model->rowCount());
+    startScan();
+}
+
+bool CSavedGamesDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == m_filter) {
+        // The filter keeps the keyboard while the arrows move through the rows.
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::sendEvent(m_view, event);
+            return true;
+        default:
+            break;
+        }
+    } else if (watched == m_view) {
+        // Typing in the list types into the filter.
+        const QString text = key->text();
+        const bool typed = !text.isEmpty() && text.at(0).isPrint()
+                           && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (typed) {
+            m_filter->setFocus();
+            m_filter->insert(text);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

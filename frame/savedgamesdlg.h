@@ -1,0 +1,121 @@
+#pragma once
+
+#include "savegame/savedgamescan.h"
+
+#include <QDialog>
+#include <QList>
+#include <QMutex>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+class QTreeView;
+
+// The Saved Games dialog: every saved game under a folder at a glance, to
+// pick one to open.
+//
+// The folder is scanned (savegame::SavedGameScan) on a worker thread; rows
+// arrive through queued calls and show as they are found, so a folder with
+// tens of thousands of entries never holds up the window. Closing the dialog
+// at any moment stops the scan and waits for the worker, which stops at the
+// next entry it looks at.
+//
+// Columns sort; typing anywhere in the dialog filters the rows by folder or
+// name. The row of the saved game the editor has open is marked (bold, and
+// described as such to screen readers). Return, the Open button or a
+// double-click on a saved game's row accepts the dialog: the caller then
+// opens chosenPath() the way File > Open opens a file. The dialog itself
+// opens, writes and remembers nothing: "Choose Folder..." asks the caller
+// for a folder (chooseFolder) and tells it of the one chosen (folderChosen).
+class CSavedGamesDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The columns, in order.
+    enum Column { FolderColumn, NameColumn, FirstValueColumn, WrittenColumn = FirstValueColumn + savegame::kAttributeCount, NoteColumn, ColumnCount };
+
+    // Starts scanning `folder` at once; `loadedPath` is the open saved
+    // game's variables file (empty when none).
+    CSavedGamesDlg(const QString &folder, const QString &loadedPath, QWidget *parent = nullptr);
+    ~CSavedGamesDlg() override;
+
+    // The folder dialog for "Choose Folder...", started in the given folder;
+    // an empty answer means it was cancelled.
+    std::function<QString(const QString &startFolder)> chooseFolder;
+    // Told of each folder chosen, before it is scanned.
+    std::function<void(const QString &folder)> folderChosen;
+
+    QString folder() const { return m_folder; }
+    // The variables file of the saved game the dialog was accepted with.
+    QString chosenPath() const { return m_chosen; }
+    bool isScanning() const { return m_worker.joinable(); }
+
+    // The rows as shown (sorted and filtered), for tests.
+    QSortFilterProxyModel *shownRows() const { return m_proxy; }
+    QTreeView *view() const { return m_view; }
+    QLineEdit *filterEdit() const { return m_filter; }
+    // The role that tells the loaded saved game's row: true on each of its cells.
+    static constexpr int kLoadedRole = Qt::UserRole + 1;
+    // The role of the folder cell that holds the row's variables file.
+    static constexpr int kPathRole = Qt::UserRole + 2;
+
+public slots:
+    void done(int result) override;
+    // Accepts the dialog with the current row, when it is a saved game.
+    void openCurrent();
+    // Asks for a folder and scans it.
+    void onChooseFolder();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // What the worker hands over; shared, so that it outlives neither side's use.
+    struct Inbox {
+        QMutex mutex;
+        QList<savegame::SavedGameRow> rows;
+        bool posted = false;
+        bool finished = false;
+        bool opened = true;
+        int error = 0;
+    };
+
+    void startScan();
+    void stopScan();
+    void takeRows();
+    void addRow(const savegame::SavedGameRow &row);
+    void updateOpenButton();
+    void setCurrentRow(const QModelIndex &index);
+    void updateStatus();
+
+    QString m_folder;
+    QString m_loadedPath;
+    QString m_chosen;
+    QLabel *m_folderLabel = nullptr;
+    QLabel *m_status = nullptr;
+    QLineEdit *m_filter = nullptr;
+    QTreeView *m_view = nullptr;
+    QStandardItemModel *m_model = nullptr;
+    QSortFilterProxyModel *m_proxy = nullptr;
+    QPushButton *m_open = nullptr;
+    std::shared_ptr<Inbox> m_inbox;
+    std::atomic_bool m_cancel = false;
+    std::thread m_worker;
+    int m_found = 0;
+    // Whether the top row is kept current: until the user moves to a row,
+    // or the open saved game's row is found.
+    bool m_followTop = true;
+    bool m_settingCurrent = false;
+    // How the last scan ended, once it has.
+    bool m_scanOpened = true;
+    int m_scanError = 0;
+};

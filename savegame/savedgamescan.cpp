@@ -1,0 +1,434 @@
+#include "savedgamescan.h"
+
+#include "filenames.h"
+
+#include "framework/paths.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace savegame {
+namespace {
+
+constexpr char kVarsFileName[] = "savevars.dat";
+// A folder or file found in a folder is opened as itself: a link at its end
+// is not followed, and a FIFO or a device in its place does not block.
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+constexpr int kFileFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// The tree file's copies lie in this stretch of its first block: only these
+// bytes of it are read.
+constexpr qint64 kTreeCopiesStart = kAttributes.front().thirdCopy;
+static_assert(kVarsCopiesEnd + (kTreeCopiesEnd - kTreeCopiesStart) <= kMaxBytesPerSavedGame);
+
+using FolderKey = QPair<quint64, quint64>;
+
+FolderKey keyOf(const struct stat &st)
+{
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+// The entries of one folder the scan cares about.
+struct Listing {
+    QList<QByteArray> vars;     // savevars.dat in any letter case
+    QList<QByteArray> trees;    // savetree.dat in any letter case
+    QSet<QByteArray> journals;  // names that end as a journal's do
+    QList<QByteArray> folders;  // folders, not links
+    QList<QByteArray> links;    // links, to whatever they lead
+};
+
+bool sameInAnyCase(const char *name, const char *wanted)
+{
+    return qstricmp(name, wanted) == 0;
+}
+
+// Of the names that differ only in letter case, the one spelt as the program
+// spells it, else the first in byte order.
+QByteArray preferred(QList<QByteArray> names, const char *exact)
+{
+    if (names.contains(QByteArray(exact)))
+        return exact;
+    std::sort(names.begin(), names.end());
+    return names.value(0);
+}
+
+// Reads up to `size` bytes at `offset`, retrying short reads; what was read
+// (less at the end of the file). Adds the bytes read to `counted`.
+QByteArray readAt(int fd, qint64 offset, qint64 size, qint64 *counted, int *error)
+{
+    QByteArray bytes(size, '\0');
+    qint64 got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, size_t(size - got), off_t(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            *error = errno;
+            break;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    *counted += got;
+    bytes.truncate(got);
+    return bytes;
+}
+
+// Opens the regular file `name` in the folder `dir` for reading; -1 with
+// `error` set (0 for an entry that is not a regular file, a link among them).
+int openRegularFile(int dir, const QByteArray &name, struct stat *st, int *error)
+{
+    *error = 0;
+    // Looked at before the open: opening a device may do something.
+    if (::fstatat(dir, name.constData(), st, AT_SYMLINK_NOFOLLOW) != 0) {
+        *error = errno;
+        return -1;
+    }
+    if (!S_ISREG(st->st_mode))
+        return -1;
+    const int fd = ::openat(dir, name.constData(), kFileFlags);
+    if (fd < 0) {
+        *error = errno == ELOOP ? 0 : errno;
+        return -1;
+    }
+    // Replaced between the look and the open: not what was looked at.
+    if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+QDateTime modificationTime(const struct stat &st)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
+}
+
+class Walker
+{
+public:
+    Walker(const QByteArray &root, const SavedGameScan::RowHandler &onRow, const std::atomic_bool *cancel)
+        : m_root(root), m_onRow(onRow), m_cancel(cancel)
+    {
+    }
+
+    bool run(int *error);
+    qint64 bytesRead() const { return m_bytesRead; }
+
+private:
+    // A link to a folder, followed once every real folder has been walked,
+    // so that a folder is listed under its own name rather than a link's.
+    struct PendingLink {
+        QByteArray path;  // relative to the root
+        int depth;
+    };
+
+    bool cancelled() const { return m_cancel && m_cancel->load(std::memory_order_relaxed); }
+    QByteArray absolute(const QByteArray &relative) const
+    {
+        if (relative.isEmpty())
+            return m_root;
+        return m_root.endsWith('/') ? m_root + relative : m_root + '/' + relative;
+    }
+    static QByteArray child(const QByteArray &relative, const QByteArray &name)
+    {
+        return relative.isEmpty() ? name : relative + '/' + name;
+    }
+
+    void walk(int fd, const QByteArray &relative, int depth);
+    void followLink(const PendingLink &link);
+    void readSavedGame(int dir, const QByteArray &relative, const Listing &listing);
+    void unreadableFolder(const QByteArray &relative, int error);
+    SavedGameRow rowFor(const QByteArray &relative) const;
+
+    QByteArray m_root;
+    QByteArray m_realRoot;
+    const SavedGameScan::RowHandler &m_onRow;
+    const std::atomic_bool *m_cancel;
+    QSet<FolderKey> m_walked;
+    QList<PendingLink> m_links;
+    qint64 m_bytesRead = 0;
+};
+
+bool Walker::run(int *error)
+{
+    // The chosen folder itself is opened as the user named it, links and all.
+    const int fd = ::open(m_root.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        *error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    char real[PATH_MAX];
+    m_realRoot = ::realpath(m_root.constData(), real) ? QByteArray(real) : m_root;
+    m_walked.insert(keyOf(st));
+    walk(fd, QByteArray(), 0);
+    // Links found while following links join the end of the queue.
+    for (qsizetype i = 0; i < m_links.size() && !cancelled(); ++i)
+        followLink(m_links.at(i));
+    return true;
+}
+
+void Walker::walk(int fd, const QByteArray &relative, int depth)
+{
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        unreadableFolder(relative, errno);
+        ::close(fd);
+        return;
+    }
+    const int dirFd = ::dirfd(dir);
+    const QByteArray journalSuffix(kJournalSuffix);
+    Listing listing;
+    errno = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (cancelled())
+            break;
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat st;
+            if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
+        }
+        if (type == DT_DIR)
+            listing.folders.append(name);
+        else if (type == DT_LNK)
+            listing.links.append(name);
+        // A link or a FIFO named as a saved game's file is still that file,
+        // one that cannot be read.
+        if (type != DT_DIR && sameInAnyCase(name, kVarsFileName))
+            listing.vars.append(name);
+        else if (type != DT_DIR && sameInAnyCase(name, kTreeFileName))
+            listing.trees.append(name);
+        else if (name[0] == '.' && QByteArrayView(name).endsWith(journalSuffix))
+            listing.journals.insert(name);
+    }
+    if (!cancelled() && !listing.vars.isEmpty())
+        readSavedGame(dirFd, relative, listing);
+
+    if (depth < kMaxDepth) {
+        std::sort(listing.folders.begin(), listing.folders.end());
+        for (const QByteArray &name : std::as_const(listing.folders)) {
+            if (cancelled())
+                break;
+            const int sub = ::openat(dirFd, name.constData(), kFolderFlags);
+            struct stat st;
+            if (sub < 0) {
+                // Gone meanwhile, or replaced by a link: nothing to list.
+                if (errno != ENOENT && errno != ELOOP && errno != ENOTDIR)
+                    unreadableFolder(child(relative, name), errno);
+                continue;
+            }
+            if (::fstat(sub, &st) != 0 || m_walked.contains(keyOf(st))) {
+                ::close(sub);
+                continue;
+            }
+            m_walked.insert(keyOf(st));
+            walk(sub, child(relative, name), depth + 1);
+        }
+        std::sort(listing.links.begin(), listing.links.end());
+        for (const QByteArray &name : std::as_const(listing.links))
+            m_links.append({child(relative, name), depth + 1});
+    }
+    ::closedir(dir);
+}
+
+void Walker::followLink(const PendingLink &link)
+{
+    const QByteArray path = absolute(link.path);
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || m_walked.contains(keyOf(st)))
+        return;
+    char real[PATH_MAX];
+    if (!::realpath(path.constData(), real))
+        return;
+    // Only into the chosen folder: its own real path, then a separator.
+    const QByteArray target(real);
+    const bool inside = target.size() > m_realRoot.size() && target.startsWith(m_realRoot)
+                        && (m_realRoot.endsWith('/') || target.at(m_realRoot.size()) == '/');
+    if (!inside)
+        return;
+    const int fd = ::open(real, kFolderFlags);
+    struct stat opened;
+    if (fd < 0)
+        return;
+    // Changed between the look and the open: not the folder that was checked.
+    if (::fstat(fd, &opened) != 0 || keyOf(opened) != keyOf(st)) {
+        ::close(fd);
+        return;
+    }
+    m_walked.insert(keyOf(st));
+    walk(fd, link.path, link.depth);
+}
+
+SavedGameRow Walker::rowFor(const QByteArray &relative) const
+{
+    SavedGameRow row;
+    row.folder = relative.isEmpty() ? QStringLiteral(".") : QFile::decodeName(relative);
+    return row;
+}
+
+void Walker::unreadableFolder(const QByteArray &relative, int error)
+{
+    SavedGameRow row = rowFor(relative);
+    row.problems = SavedGameRow::FolderUnreadable;
+    row.sysError = error;
+    m_onRow(row);
+}
+
+void Walker::readSavedGame(int dir, const QByteArray &relative, const Listing &listing)
+{
+    SavedGameRow row = rowFor(relative);
+    const QByteArray varsName = preferred(listing.vars, kVarsFileName);
+    row.varsPath = QFile::decodeName(absolute(child(relative, varsName)));
+    if (listing.journals.contains(journalFileName(varsName)))
+        row.problems |= SavedGameRow::SavePending;
+
+    struct stat st;
+    int error = 0;
+    QByteArray vars;
+    const int varsFd = openRegularFile(dir, varsName, &st, &error);
+    if (varsFd < 0) {
+        row.problems |= SavedGameRow::VarsUnreadable;
+        row.sysError = error;
+    } else {
+        row.lastWritten = modificationTime(st);
+        vars = readAt(varsFd, 0, kVarsCopiesEnd, &row.bytesRead, &error);
+        ::close(varsFd);
+        if (error) {
+            row.problems |= SavedGameRow::VarsUnreadable;
+            row.sysError = error;
+        }
+    }
+    const qsizetype nameEnd = vars.indexOf('\0');
+    row.name = decodeName(nameEnd < 0 ? vars : vars.first(nameEnd));
+
+    QByteArray tree;
+    bool treeRead = false;
+    if (listing.trees.isEmpty()) {
+        row.problems |= SavedGameRow::NoTreeFile;
+    } else {
+        int treeError = 0;
+        const int treeFd = openRegularFile(dir, preferred(listing.trees, kTreeFileName), &st, &treeError);
+        if (treeFd >= 0) {
+            // The copies only, at their own offsets; the bytes before them stay zero.
+            tree = QByteArray(kTreeCopiesStart, '\0')
+                   + readAt(treeFd, kTreeCopiesStart, kTreeCopiesEnd - kTreeCopiesStart, &row.bytesRead, &treeError);
+            ::close(treeFd);
+        }
+        treeRead = treeFd >= 0 && treeError == 0;
+        if (!treeRead) {
+            row.problems |= SavedGameRow::TreeUnreadable;
+            if (!row.sysError)
+                row.sysError = treeError;
+            tree.clear();
+        }
+    }
+
+    if (!(row.problems & SavedGameRow::VarsUnreadable)) {
+        if (vars.size() < kMinVarsLength) {
+            row.problems |= SavedGameRow::VarsTooShort;
+        } else {
+            row.hasValues = true;
+            for (int i = 0; i < kAttributeCount; ++i) {
+                const AttributeCopies copies = copiesIn(vars, tree, kAttributes[size_t(i)]);
+                row.values[size_t(i)] = valueIn(vars, kAttributes[size_t(i)]);
+                if (!copiesAgree(copies, treeRead))
+                    row.problems |= SavedGameRow::CopiesDisagree;
+                if (row.values[size_t(i)] > kMaxAttributeValue)
+                    row.problems |= SavedGameRow::ValueOver99;
+            }
+        }
+    }
+    m_bytesRead += row.bytesRead;
+    m_onRow(row);
+}
+
+} // namespace
+
+QString SavedGameRow::note() const
+{
+    const QString reason = sysError ? qt_error_string(sysError) : tr("not a regular file");
+    QStringList parts;
+    if (problems & FolderUnreadable)
+        parts << tr("this folder cannot be read (%1)").arg(reason);
+    if (problems & VarsUnreadable)
+        parts << tr("the variables file cannot be read (%1)").arg(reason);
+    if (problems & VarsTooShort)
+        parts << tr("damaged: the variables file is too short");
+    if (problems & NoTreeFile)
+        parts << tr("no tree file");
+    if (problems & TreeUnreadable)
+        parts << tr("the tree file cannot be read (%1)").arg(reason);
+    if (problems & CopiesDisagree)
+        parts << tr("copies that disagree");
+    if (problems & ValueOver99)
+        parts << tr("a value over %1").arg(kMaxAttributeValue);
+    if (problems & SavePending)
+        parts << tr("an interrupted save is pending");
+    return parts.join(QStringLiteral("; "));
+}
+
+QStringList SavedGameRow::problemKeys() const
+{
+    static const std::pair<Problem, const char *> kKeys[] = {
+        {FolderUnreadable, "folderUnreadable"}, {VarsUnreadable, "varsUnreadable"},
+        {VarsTooShort, "varsTooShort"},         {NoTreeFile, "noTreeFile"},
+        {TreeUnreadable, "treeUnreadable"},     {CopiesDisagree, "copiesDisagree"},
+        {ValueOver99, "valueOver99"},           {SavePending, "savePending"},
+    };
+    QStringList keys;
+    for (const auto &[flag, key] : kKeys)
+        if (problems & flag)
+            keys << QLatin1String(key);
+    return keys;
+}
+
+SavedGameScan::SavedGameScan(const QString &root)
+    : m_root(paths::fullPath(root))
+{
+}
+
+bool SavedGameScan::run(const RowHandler &onRow, const std::atomic_bool *cancel)
+{
+    m_error = 0;
+    QByteArray root = QFile::encodeName(m_root);
+    // "/" stays itself; any other folder loses a trailing separator.
+    while (root.size() > 1 && root.endsWith('/'))
+        root.chop(1);
+    Walker walker(root, onRow, cancel);
+    const bool ok = walker.run(&m_error);
+    m_bytesRead = walker.bytesRead();
+    return ok;
+}
+
+QList<SavedGameRow> scanSavedGames(const QString &root, bool *ok, int *error)
+{
+    QList<SavedGameRow> rows;
+    SavedGameScan scan(root);
+    const bool opened = scan.run([&rows](const SavedGameRow &row) { rows.append(row); });
+    if (ok)
+        *ok = opened;
+    if (error)
+        *error = scan.error();
+    return rows;
+}
+
+} // namespace savegame
