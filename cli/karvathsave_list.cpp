@@ -2,7 +2,7 @@
 // window's Saved Games dialog lists them, found by the same scan.
 #include "karvathsave.h"
 
-#include "attributenames.h"
+#include "savegame/attributenames.h"
 #include "commandlinehost.h"
 #include "console.h"
 
@@ -17,16 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-QString padded(const QString &text, qsizetype width)
-{
-    return text + QString(std::max<qsizetype>(width - text.size(), 0), QLatin1Char(' '));
-}
-
-QString rightAligned(const QString &text, qsizetype width)
-{
-    return QString(std::max<qsizetype>(width - text.size(), 0), QLatin1Char(' ')) + text;
-}
 
 QJsonValue orNull(const QString &text)
 {
@@ -70,7 +60,7 @@ int KarvathSave::listSavedGames(const QStringList &args)
             if (row.hasValues) {
                 QJsonObject attributes;
                 for (int i = 0; i < savegame::kAttributeCount; ++i)
-                    attributes.insert(QLatin1String(cli::kAttributeNames[size_t(i)].key), int(row.values[size_t(i)]));
+                    attributes.insert(QLatin1String(savegame::kAttributeNames[size_t(i)].key), int(row.values[size_t(i)]));
                 values = attributes;
             }
             all.append(QJsonObject{
@@ -103,23 +93,23 @@ int KarvathSave::listSavedGames(const QStringList &args)
     }
     const qsizetype writtenWidth = std::max<qsizetype>(writtenHead.size(), timeFormat.size());
     std::array<qsizetype, savegame::kAttributeCount> valueWidths;
-    QString text = padded(folderHead, folderWidth) + QStringLiteral("  ") + padded(nameHead, nameWidth);
+    QString text = cli::padded(folderHead, folderWidth) + QStringLiteral("  ") + cli::padded(nameHead, nameWidth);
     for (int i = 0; i < savegame::kAttributeCount; ++i) {
-        const QString head = cli::attributeAbbreviation(i);
+        const QString head = savegame::attributeAbbreviation(i);
         valueWidths[size_t(i)] = std::max<qsizetype>(head.size(), 3);
-        text += QLatin1Char(' ') + rightAligned(head, valueWidths[size_t(i)]);
+        text += QLatin1Char(' ') + cli::rightAligned(head, valueWidths[size_t(i)]);
     }
-    text += QStringLiteral("  ") + padded(writtenHead, writtenWidth) + QStringLiteral("  ") + noteHead + QLatin1Char('\n');
+    text += QStringLiteral("  ") + cli::padded(writtenHead, writtenWidth) + QStringLiteral("  ") + noteHead + QLatin1Char('\n');
     for (const savegame::SavedGameRow &row : std::as_const(rows)) {
-        QString line = padded(cli::printable(row.folder), folderWidth) + QStringLiteral("  ")
-                       + padded(cli::printable(row.name), nameWidth);
+        QString line = cli::padded(cli::printable(row.folder), folderWidth) + QStringLiteral("  ")
+                       + cli::padded(cli::printable(row.name), nameWidth);
         for (int i = 0; i < savegame::kAttributeCount; ++i)
             line += QLatin1Char(' ')
-                    + rightAligned(row.hasValues ? QString::number(row.values[size_t(i)]) : QStringLiteral("-"),
+                    + cli::rightAligned(row.hasValues ? QString::number(row.values[size_t(i)]) : QStringLiteral("-"),
                                    valueWidths[size_t(i)]);
         const QString written = row.lastWritten.isValid() ? row.lastWritten.toLocalTime().toString(timeFormat)
                                                           : QStringLiteral("-");
-        line += QStringLiteral("  ") + padded(written, writtenWidth) + QStringLiteral("  ") + cli::printable(row.note());
+        line += QStringLiteral("  ") + cli::padded(written, writtenWidth) + QStringLiteral("  ") + cli::printable(row.note());
         // No blanks at the end of a line without a note.
         while (line.endsWith(QLatin1Char(' ')))
             line.chop(1);
