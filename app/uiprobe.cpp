@@ -1,6 +1,7 @@
 #include "uiprobe.h"
 
 #include "framework/gui/menuitemaccessible.h"
+#include "framework/gui/messagebar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QToolBar>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -85,6 +87,8 @@ bool UiProbe::eventFilter(QObject *watched, QEvent *event)
                 writeText(QStringLiteral("pane"), label->text());
             else if (isTooltip(label))
                 writeText(QStringLiteral("tooltip"), label->text());
+            else if (auto *bar = qobject_cast<MessageBar *>(label->parentWidget()))
+                writeBar(bar);
         } else if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && !edit->objectName().isEmpty()) {
             writeText(QStringLiteral("field ") + edit->objectName(), edit->text());
         }
@@ -96,6 +100,9 @@ bool UiProbe::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
+        // Where the bar's buttons are, once it has been painted.
+        if (qobject_cast<MessageBar *>(widget) || qobject_cast<MessageBar *>(widget->parentWidget()))
+            m_placesDue.insert(widget->window());
         if (widget->isWindow()) {
             m_placesDue.insert(widget);
             if (event->type() == QEvent::Show && !qobject_cast<QMenu *>(widget) && !isTooltip(widget)) {
@@ -105,6 +112,11 @@ bool UiProbe::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::Hide:
+        if (qobject_cast<MessageBar *>(widget)) {
+            m_written.remove(QStringLiteral("bar"));
+            m_written.remove(QStringLiteral("bar-buttons"));
+            write(QStringLiteral("bar-hidden"));
+        }
         if (widget->isWindow()) {
             m_placesDue.remove(widget);
             if (isTooltip(widget)) {
@@ -148,6 +160,12 @@ void UiProbe::writePlaces(QWidget *window)
             if (!edit->objectName().isEmpty() && edit->isVisible())
                 writePlace(QStringLiteral("main/field ") + edit->objectName(), edit, edit->rect());
         }
+        for (auto *bar : main->findChildren<MessageBar *>()) {
+            if (!bar->isVisible())
+                continue;
+            for (QAbstractButton *button : barButtons(bar))
+                writePlace(QStringLiteral("main/bar ") + buttonName(button), button, button->rect());
+        }
         return;
     }
     if (qobject_cast<QDialog *>(window)) {
@@ -156,6 +174,29 @@ void UiProbe::writePlaces(QWidget *window)
                 writePlace(QStringLiteral("dialog/button ") + MenuItemAccessible::nameOf(button->text()), button, button->rect());
         }
     }
+}
+
+QList<QAbstractButton *> UiProbe::barButtons(const MessageBar *bar)
+{
+    QList<QAbstractButton *> buttons;
+    for (QPushButton *button : bar->buttons())
+        buttons.append(button);
+    buttons.append(bar->closeButton());
+    return buttons;
+}
+
+QString UiProbe::buttonName(const QAbstractButton *button)
+{
+    return MenuItemAccessible::nameOf(button->accessibleName().isEmpty() ? button->text() : button->accessibleName());
+}
+
+void UiProbe::writeBar(const MessageBar *bar)
+{
+    writeText(QStringLiteral("bar"), bar->text());
+    QStringList names;
+    for (const QAbstractButton *button : barButtons(bar))
+        names.append(buttonName(button));
+    writeText(QStringLiteral("bar-buttons"), names.join(QStringLiteral(", ")));
 }
 
 void UiProbe::writePlace(const QString &place, const QWidget *widget, const QRect &rect)

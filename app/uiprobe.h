@@ -2,9 +2,12 @@
 
 #include <QFile>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QSet>
 
+class MessageBar;
+class QAbstractButton;
 class QWidget;
 
 // A read-out of what the program shows, for the tests that drive the real
@@ -23,13 +26,18 @@ class QWidget;
 //   focus: <name>                   the widget with the keyboard focus
 //   window <title>: <text>          a window shown (a message box's text)
 //   window-closed <title>
+//   bar: <text>                     the message bar above the form, as shown
+//   bar-buttons: <name>, ...        its buttons, in order, its close button last
+//   bar-hidden                      the bar gone
 //   at <place>: <x> <y>             where a person would point, in screen
 //                                   pixels, written when the window is
 //                                   painted after it was shown, moved or
 //                                   resized: main/title <menu>,
 //                                   main/button <name>, main/field <name>,
 //                                   menu/<menu>/<item> (separators are
-//                                   "separator <n>"), dialog/button <text>
+//                                   "separator <n>"), dialog/button <text>,
+//                                   main/bar <button> (also written when
+//                                   the bar shows)
 //
 // Names drop the "&" that marks a key and anything after a tab.
 class UiProbe : public QObject
@@ -53,6 +61,10 @@ private:
     void writeText(const QString &key, const QString &text);
     void writePlaces(QWidget *window);
     void writePlace(const QString &place, const QWidget *widget, const QRect &rect);
+    void writeBar(const MessageBar *bar);
+    // The bar's text buttons and its close button, and the name each is read by.
+    static QList<QAbstractButton *> barButtons(const MessageBar *bar);
+    static QString buttonName(const QAbstractButton *button);
 
     QFile m_file;
     // The text last written under each key, so a repaint writes nothing.

@@ -39,3 +39,7 @@ kv_add_savegame_test(tst_savejournal tst_savejournal.cpp)
 
 # The backup store, and the document's backup before a save and its restore.
 kv_add_savegame_test(tst_backupstore tst_backupstore.cpp)
+
+# The document watching its saved game on disk: which changes count, a change
+# loaded or left to the user, files gone or held, and polling.
+kv_add_savegame_test(tst_karvatheditdoc_watch tst_karvatheditdoc_watch.cpp)
