@@ -89,6 +89,10 @@ CKarvathEditView::CKarvathEditView(CKarvathEditDoc *doc, QWidget *parent)
     m_bar = new MessageBar(this);
     connect(m_bar, &MessageBar::buttonClicked, this, &CKarvathEditView::OnMessageBarButton);
     connect(m_bar, &MessageBar::closed, this, &CKarvathEditView::CloseMessageBar);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *from, QWidget *to) {
+        if (from && to && m_form->isAncestorOf(from) && m_bar->isAncestorOf(to))
+            m_barEnteredFrom = from;
+    });
     doc->SetView(this);
 }
 
@@ -219,6 +223,14 @@ LRESULT CKarvathEditView::OnSavedGameChanged(WPARAM, LPARAM)
         break;
     }
     m_bar->showMessage(text, buttons);
+    // Tab reaches the bar from the form's last field.
+    QWidget *lastField = nullptr;
+    for (QWidget *control : m_controls.controls()) {
+        if (qobject_cast<QLineEdit *>(control) && (control->focusPolicy() & Qt::TabFocus))
+            lastField = control;
+    }
+    if (lastField)
+        m_bar->followInTabOrder(lastField);
     PlaceMessageBar();
     return 0;
 }
@@ -241,11 +253,15 @@ void CKarvathEditView::OnMessageBarButton(int index)
 
 void CKarvathEditView::CloseMessageBar()
 {
-    // The keyboard goes back to the form, not on along the window.
+    // The keyboard goes back to the field it came from, not on along the
+    // window (where hiding the bar would send it).
     const bool hadFocus = m_bar->isAncestorOf(QApplication::focusWidget());
+    QWidget *field = m_barEnteredFrom;
     m_bar->hide();
     PlaceMessageBar();
-    if (hadFocus)
+    if (hadFocus && field)
+        field->setFocus(Qt::TabFocusReason);
+    else if (hadFocus)
         setFocus(Qt::OtherFocusReason);
 }
 

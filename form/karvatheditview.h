@@ -5,6 +5,7 @@
 #include "res/resource.h"
 #include "savegame/savegamerecord.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <QString>
 
@@ -128,6 +129,8 @@ private:
     MessageBar *m_bar;
     // How much the bar grew the window by.
     int m_nBarGrowth = 0;
+    // The field the keyboard left for the bar, and goes back to.
+    QPointer<QWidget> m_barEnteredFrom;
 };
 
 // One field of the character form: its edit and its label, the view's member

@@ -53,8 +53,9 @@ MessageBar::MessageBar(QWidget *parent)
     m_close->setAccessibleName(tr("Close"));
     m_close->setToolTip(tr("Close"));
     connect(m_close, &QToolButton::clicked, this, [this] {
-        hide();
+        // Told first, while the focus is still where it was.
         emit closed();
+        hide();
     });
 
     auto *top = new QHBoxLayout;
@@ -89,15 +90,19 @@ void MessageBar::showMessage(const QString &text, const QStringList &buttons)
         m_buttons.append(button);
     }
     m_buttonRow->setVisible(!m_buttons.isEmpty());
-    // Tab goes from the text buttons to the close button.
-    QWidget *last = m_close;
-    for (auto it = m_buttons.crbegin(); it != m_buttons.crend(); ++it) {
-        setTabOrder(*it, last);
-        last = *it;
-    }
     show();
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+void MessageBar::followInTabOrder(QWidget *field)
+{
+    QWidget *previous = field;
+    for (QWidget *next : m_buttons) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    setTabOrder(previous, m_close);
 }
 
 QString MessageBar::text() const

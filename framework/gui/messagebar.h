@@ -33,11 +33,14 @@ public:
     // The text buttons shown, in order.
     QList<QPushButton *> buttons() const { return m_buttons; }
     QToolButton *closeButton() const { return m_close; }
+    // Puts the bar's buttons, then its close button, right after `field` in
+    // the order Tab goes.
+    void followInTabOrder(QWidget *field);
 
 signals:
     // The text button at `index` was pressed; the bar stays until hidden.
     void buttonClicked(int index);
-    // The close button was pressed; the bar has hidden itself.
+    // The close button was pressed; the bar hides itself once this returns.
     void closed();
 
 private:
