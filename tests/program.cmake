@@ -58,3 +58,11 @@ kv_add_program_test(dark_palette_screenshot desktop_screenshot.sh ${kv_program} 
 # menu items' names and keys, the toolbar buttons' descriptions.
 kv_add_program_test(accessibility_tree accessibility.sh ${kv_program} ${CMAKE_CURRENT_SOURCE_DIR}/atspitree.py ${kv_example})
 set_tests_properties(accessibility_tree PROPERTIES SKIP_RETURN_CODE 77)
+
+# The game saving beside the editor: a change in place and by rename, with
+# and without unsaved changes (the bar, Reload, Keep then Save), the tree
+# file replaced, the folder renamed, a touch and the editor's own save, the
+# caption's mark, and the polling used where no notifications come.
+foreach(case watch_in_place watch_unsaved watch_tree_and_folder watch_polling)
+    kv_add_program_test(real_input_${case} realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example} ${case})
+endforeach()
