@@ -14,8 +14,10 @@ wmclose=$2
 example=$3
 case=$4
 title="savevars.dat - Karvath Editor"
-# The caption while the form holds unsaved changes.
+# The caption while the form holds unsaved changes, and as a pattern for
+# the window searches (which take patterns).
 modified_title="savevars.dat* - Karvath Editor"
+modified_title_pattern="savevars\\.dat\\* - Karvath Editor"
 
 cp -r "$example" "$work/game"
 game="$work/game/savevars.dat"
@@ -335,7 +337,7 @@ case_close_question() {
     retype IDC_STRENGTH 12
 
     mark
-    "$wmclose" "$(window_id "$modified_title")"
+    "$wmclose" "$(window_id "$modified_title_pattern")"
     expect_window "Karvath Editor" "$question"
     key Escape
     expect_line "window-closed Karvath Editor"
@@ -429,7 +431,8 @@ expect_bytes_kept() {
 }
 # Waits until the window shows the caption $1.
 expect_caption() {
-    wait_until 'window_shown "$1"' "no window captioned \"$1\""
+    caption_pattern=$(printf '%s' "$1" | sed 's/[.*]/\\&/g')
+    wait_until 'window_shown "$caption_pattern"' "no window captioned \"$1\""
     echo "ok: caption $1"
 }
 # Gives a change that must not count the time to be noticed, then checks
@@ -464,17 +467,17 @@ case_watch_in_place() {
     expect "field IDC_STRENGTH" "58"
     expect_bytes_kept "after a change by rename loaded"
 
-    # A touch, and the editor's own save, raise nothing.
+    # The editor's own save, and a touch, raise nothing.
     click "main/bar Close"
     expect_line "bar-hidden"
     mark
-    touch "$vars" "$tree"
-    expect_no_bar
     retype IDC_STRENGTH 21
     expect_caption "$modified_title"
     key ctrl+s
     wait_until '[ "$(byte "$vars" 32)" = 21 ] && [ "$(byte "$tree" 101)" = 21 ]' "Ctrl+S did not save"
     expect_caption "$title"
+    expect_no_bar
+    touch "$vars" "$tree"
     expect_no_bar
 }
 
