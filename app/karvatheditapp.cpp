@@ -173,6 +173,8 @@ bool CKarvathEditApp::CreateDocumentAndFrame()
 {
     auto document = std::make_unique<CKarvathEditDoc>(this);
     document->SetBackupsKept(m_nBackupsKept);
+    // The window tells of the game saving beside it.
+    document->SetWatching(true);
     auto *frame = new CKarvathFrame(document.get());
     if (!frame->LoadFrame()) {
         delete frame;
@@ -466,6 +468,12 @@ void CKarvathEditApp::ActivateMainWindow()
 }
 
 void CKarvathEditApp::OnDocumentTitleChanged()
+{
+    if (m_pMainWnd)
+        m_pMainWnd->OnUpdateFrameTitle();
+}
+
+void CKarvathEditApp::OnDocumentModifiedChanged()
 {
     if (m_pMainWnd)
         m_pMainWnd->OnUpdateFrameTitle();

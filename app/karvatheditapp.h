@@ -91,6 +91,7 @@ public:
     void InitialUpdateFrame() override;
     void ActivateMainWindow() override;
     void OnDocumentTitleChanged() override;
+    void OnDocumentModifiedChanged() override;
 
 protected:
     // Runs a modal dialog (a message box, the Open or Save As dialog, the

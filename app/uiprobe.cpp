@@ -1,6 +1,7 @@
 #include "uiprobe.h"
 
 #include "framework/gui/menuitemaccessible.h"
+#include "framework/gui/messagebar.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QToolBar>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -88,6 +90,8 @@ bool UiProbe::eventFilter(QObject *watched, QEvent *event)
                 writeText(QStringLiteral("pane"), label->text());
             else if (isTooltip(label))
                 writeText(QStringLiteral("tooltip"), label->text());
+            else if (auto *bar = qobject_cast<MessageBar *>(label->parentWidget()))
+                writeBar(bar);
             else if (!label->objectName().isEmpty() && qobject_cast<QDialog *>(label->window())
                      && !qobject_cast<QMessageBox *>(label->window()))
                 writeText(QStringLiteral("label ") + label->objectName(), label->text());
@@ -109,6 +113,9 @@ bool UiProbe::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
+        // Where the bar's buttons are, once it has been painted.
+        if (qobject_cast<MessageBar *>(widget) || qobject_cast<MessageBar *>(widget->parentWidget()))
+            m_placesDue.insert(widget->window());
         if (widget->isWindow()) {
             m_placesDue.insert(widget);
             if (event->type() == QEvent::Show && !qobject_cast<QMenu *>(widget) && !isTooltip(widget)) {
@@ -121,6 +128,11 @@ bool UiProbe::eventFilter(QObject *watched, QEvent *event)
         if (auto *label = qobject_cast<QLabel *>(widget); label && !label->objectName().isEmpty()
             && m_written.contains(QStringLiteral("label ") + label->objectName()))
             writeText(QStringLiteral("label ") + label->objectName(), QString());
+        if (qobject_cast<MessageBar *>(widget)) {
+            m_written.remove(QStringLiteral("bar"));
+            m_written.remove(QStringLiteral("bar-buttons"));
+            write(QStringLiteral("bar-hidden"));
+        }
         if (widget->isWindow()) {
             m_placesDue.remove(widget);
             if (isTooltip(widget)) {
@@ -163,6 +175,12 @@ void UiProbe::writePlaces(QWidget *window)
         for (auto *edit : main->findChildren<QLineEdit *>()) {
             if (!edit->objectName().isEmpty() && edit->isVisible())
                 writePlace(QStringLiteral("main/field ") + edit->objectName(), edit, edit->rect());
+        }
+        for (auto *bar : main->findChildren<MessageBar *>()) {
+            if (!bar->isVisible())
+                continue;
+            for (QAbstractButton *button : barButtons(bar))
+                writePlace(QStringLiteral("main/bar ") + buttonName(button), button, button->rect());
         }
         return;
     }
@@ -207,6 +225,29 @@ void UiProbe::writeList(QAbstractItemView *view)
                       QStringLiteral("%1 %2").arg(centre.x()).arg(centre.y()));
         }
     }
+}
+
+QList<QAbstractButton *> UiProbe::barButtons(const MessageBar *bar)
+{
+    QList<QAbstractButton *> buttons;
+    for (QPushButton *button : bar->buttons())
+        buttons.append(button);
+    buttons.append(bar->closeButton());
+    return buttons;
+}
+
+QString UiProbe::buttonName(const QAbstractButton *button)
+{
+    return MenuItemAccessible::nameOf(button->accessibleName().isEmpty() ? button->text() : button->accessibleName());
+}
+
+void UiProbe::writeBar(const MessageBar *bar)
+{
+    writeText(QStringLiteral("bar"), bar->text());
+    QStringList names;
+    for (const QAbstractButton *button : barButtons(bar))
+        names.append(buttonName(button));
+    writeText(QStringLiteral("bar-buttons"), names.join(QStringLiteral(", ")));
 }
 
 void UiProbe::writePlace(const QString &place, const QWidget *widget, const QRect &rect)

@@ -2,10 +2,13 @@
 
 #include <QFile>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QSet>
 
 class QAbstractItemView;
+class MessageBar;
+class QAbstractButton;
 class QWidget;
 
 // A read-out of what the program shows, for the tests that drive the real
@@ -24,6 +27,9 @@ class QWidget;
 //   focus: <name>                   the widget with the keyboard focus
 //   window <title>: <text>          a window shown (a message box's text)
 //   window-closed <title>
+//   bar: <text>                     the message bar above the form, as shown
+//   bar-buttons: <name>, ...        its buttons, in order, its close button last
+//   bar-hidden                      the bar gone
 //   at <place>: <x> <y>             where a person would point, in screen
 //                                   pixels, written when the window is
 //                                   painted after it was shown, moved or
@@ -32,7 +38,9 @@ class QWidget;
 //                                   menu/<menu>/<item> (separators are
 //                                   "separator <n>"), dialog/button <text>,
 //                                   list/<list> row <n> (the row's first
-//                                   cell), list/<list> header <title>
+//                                   cell), list/<list> header <title>,
+//                                   main/bar <button> (also written when
+//                                   the bar shows)
 //   label <name>: <text>            a named label of a dialog (not a box);
 //                                   empty once hidden
 //   button <name>: enabled|disabled a dialog's button, when painted
@@ -67,6 +75,10 @@ private:
     void writePlaces(QWidget *window);
     void writeList(QAbstractItemView *view);
     void writePlace(const QString &place, const QWidget *widget, const QRect &rect);
+    void writeBar(const MessageBar *bar);
+    // The bar's text buttons and its close button, and the name each is read by.
+    static QList<QAbstractButton *> barButtons(const MessageBar *bar);
+    static QString buttonName(const QAbstractButton *button);
 
     QFile m_file;
     // The text last written under each key, so a repaint writes nothing.

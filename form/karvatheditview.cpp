@@ -1,14 +1,17 @@
 #include "karvatheditview.h"
 
 #include "framework/gui/formexchange.h"
+#include "framework/gui/messagebar.h"
 #include "res/formtemplate.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/messages.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 #include <array>
@@ -37,6 +40,20 @@ constexpr std::array<int, 2 * kFieldCount> showOrder()
     return order;
 }
 constexpr std::array<int, 2 * kFieldCount> kShowOrder = showOrder();
+
+// The attributes' names in the texts of the message bar, in file order
+// (which is also the form's, top to bottom). The labels cannot stand in:
+// some are cut short ("End:").
+constexpr const char *kAttributeNames[savegame::kAttributeCount] = {
+    QT_TRANSLATE_NOOP("CKarvathEditView", "Strength"),    QT_TRANSLATE_NOOP("CKarvathEditView", "Integrity"),
+    QT_TRANSLATE_NOOP("CKarvathEditView", "Will Power"),  QT_TRANSLATE_NOOP("CKarvathEditView", "Agility"),
+    QT_TRANSLATE_NOOP("CKarvathEditView", "Endurance"),   QT_TRANSLATE_NOOP("CKarvathEditView", "Personality"),
+    QT_TRANSLATE_NOOP("CKarvathEditView", "Speed"),       QT_TRANSLATE_NOOP("CKarvathEditView", "Luck"),
+};
+static_assert(savegame::Strength == 0 && savegame::Luck == 7);
+
+// The message bar's buttons, by the index it reports.
+enum BarButton { ReloadButton, KeepButton };
 
 } // namespace
 
@@ -68,6 +85,14 @@ CKarvathEditView::CKarvathEditView(CKarvathEditDoc *doc, QWidget *parent)
 
     ReadFieldsInTabOrder();
     ShowNameReadably();
+
+    m_bar = new MessageBar(this);
+    connect(m_bar, &MessageBar::buttonClicked, this, &CKarvathEditView::OnMessageBarButton);
+    connect(m_bar, &MessageBar::closed, this, &CKarvathEditView::CloseMessageBar);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *from, QWidget *to) {
+        if (from && to && m_form->isAncestorOf(from) && m_bar->isAncestorOf(to))
+            m_barEnteredFrom = from;
+    });
     doc->SetView(this);
 }
 
@@ -113,6 +138,8 @@ LRESULT CKarvathEditView::WindowProc(unsigned message, WPARAM wParam, LPARAM lPa
         return OnShowFields(wParam, lParam);
     case WM_COMMIT_FIELDS:
         return OnCommitFields(wParam, lParam);
+    case WM_SAVED_GAME_CHANGED:
+        return OnSavedGameChanged(wParam, lParam);
     default:
         return 0;
     }
@@ -145,7 +172,127 @@ LRESULT CKarvathEditView::OnShowFields(WPARAM wParam, LPARAM)
     const bool show = wParam == 1;
     for (int id : kShowOrder)
         GetDlgItem(id)->setVisible(show);
+    // What the bar said was about the saved game loaded before.
+    if (!m_bar->isHidden())
+        CloseMessageBar();
     return 0;
+}
+
+QString CKarvathEditView::changedValuesText(const std::array<uint8_t, savegame::kAttributeCount> &before,
+                                            const std::array<uint8_t, savegame::kAttributeCount> &after)
+{
+    QStringList changed;
+    for (int row = 0; row < savegame::kAttributeCount; ++row) {
+        if (before[size_t(row)] != after[size_t(row)]) {
+            changed.append(tr("%1 %2 \u2192 %3")
+                               .arg(tr(kAttributeNames[row]))
+                               .arg(before[size_t(row)])
+                               .arg(after[size_t(row)]));
+        }
+    }
+    return changed.join(tr(", "));
+}
+
+LRESULT CKarvathEditView::OnSavedGameChanged(WPARAM, LPARAM)
+{
+    const DiskChange &change = m_pDocument->LastDiskChange();
+    const QString values = changedValuesText(change.before, change.after);
+    QString text;
+    QStringList buttons;
+    switch (change.kind) {
+    case DiskChange::Reloaded:
+        text = values.isEmpty() ? tr("The game saved this saved game.")
+                                : tr("The game saved this saved game: %1.").arg(values);
+        if (!change.reason.isEmpty())
+            text = change.reason + QLatin1Char('\n') + text;
+        break;
+    case DiskChange::ChangedUnderEdits:
+        text = values.isEmpty()
+                   ? tr("The saved game changed on disk. Your changes here are not saved.")
+                   : tr("The saved game changed on disk: %1. Your changes here are not saved.").arg(values);
+        buttons = QStringList{tr("&Reload"), tr("&Keep My Changes")};
+        break;
+    case DiskChange::Gone:
+        text = tr("The saved game is no longer at its place: %1 was moved or removed. "
+                  "The form keeps its values.").arg(change.path);
+        break;
+    case DiskChange::NotReloaded:
+        text = tr("The saved game changed on disk but could not be loaded again. The form keeps its values.\n%1")
+                   .arg(change.reason);
+        buttons = QStringList{tr("&Reload")};
+        break;
+    }
+    m_bar->showMessage(text, buttons);
+    // Tab reaches the bar from the form's last field.
+    QWidget *lastField = nullptr;
+    for (QWidget *control : m_controls.controls()) {
+        if (qobject_cast<QLineEdit *>(control) && (control->focusPolicy() & Qt::TabFocus))
+            lastField = control;
+    }
+    if (lastField)
+        m_bar->followInTabOrder(lastField);
+    PlaceMessageBar();
+    return 0;
+}
+
+void CKarvathEditView::OnMessageBarButton(int index)
+{
+    switch (index) {
+    case ReloadButton:
+        // A failure shows its own text in the bar.
+        if (m_pDocument->ReloadFromDisk())
+            CloseMessageBar();
+        break;
+    case KeepButton:
+        CloseMessageBar();
+        break;
+    default:
+        break;
+    }
+}
+
+void CKarvathEditView::CloseMessageBar()
+{
+    // The keyboard goes back to the field it came from, not on along the
+    // window (where hiding the bar would send it).
+    const bool hadFocus = m_bar->isAncestorOf(QApplication::focusWidget());
+    QWidget *field = m_barEnteredFrom;
+    m_bar->hide();
+    PlaceMessageBar();
+    if (hadFocus && field)
+        field->setFocus(Qt::TabFocusReason);
+    else if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
+}
+
+void CKarvathEditView::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    if (!m_bar->isHidden())
+        m_bar->setGeometry(0, 0, width(), m_bar->heightForWidth(width()));
+}
+
+void CKarvathEditView::PlaceMessageBar()
+{
+    QWidget *top = window();
+    const bool sized = top == this || top->isMaximized() || top->isFullScreen();
+    if (m_bar->isHidden()) {
+        setViewportMargins(0, 0, 0, 0);
+        if (m_nBarGrowth > 0 && !sized)
+            top->resize(top->width(), top->height() - m_nBarGrowth);
+        m_nBarGrowth = 0;
+        return;
+    }
+    const int height = m_bar->hasHeightForWidth() ? m_bar->heightForWidth(width()) : m_bar->sizeHint().height();
+    m_bar->setGeometry(0, 0, width(), height);
+    m_bar->raise();
+    setViewportMargins(0, height, 0, 0);
+    // The form keeps all its room below the bar.
+    const int missing = formExtent().height() - (this->height() - height);
+    if (missing > 0 && !sized) {
+        top->resize(top->width(), top->height() + missing);
+        m_nBarGrowth += missing;
+    }
 }
 
 void CKarvathEditView::OnUpdate()
@@ -213,9 +360,13 @@ void CKarvathEditView::ResizeParentToFit(bool shrinkOnly)
         top->layout()->activate();
     }
     const QSize client = size();
-    QSize wanted = formExtent();
+    // A bar shown above the form takes room of its own, given back when it closes.
+    const int bar = m_bar->isHidden() ? 0 : m_bar->height();
+    QSize wanted = formExtent() + QSize(0, bar);
     if (shrinkOnly)
         wanted = wanted.boundedTo(client);
+    else
+        m_nBarGrowth = bar;
     if (wanted != client)
         top->resize(top->size() + (wanted - client));
 }

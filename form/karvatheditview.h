@@ -5,11 +5,13 @@
 #include "res/resource.h"
 #include "savegame/savegamerecord.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <QString>
 
 class CKarvathEditDoc;
 class FormExchange;
+class MessageBar;
 
 // The character form: the name and the eight attributes of the loaded saved
 // game, laid out from the IDD_CHARACTER_FORM template and scrolled when the
@@ -25,6 +27,14 @@ class FormExchange;
 //
 // The fields stay hidden until the document has loaded a saved game
 // (WM_SHOW_FIELDS).
+//
+// Above the form, a message bar tells what the document's watch found on
+// disk (WM_SAVED_GAME_CHANGED): a change loaded, with what the game changed;
+// a change not loaded because of unsaved changes, with Reload (the document
+// loads the files, the user's changes go) and Keep My Changes (the bar
+// closes, and Save later asks as for any change of another program); a file
+// gone from its place; a change that could not be loaded, and why. The next
+// load closes it.
 class CKarvathEditView : public QScrollArea, public DocumentView
 {
     Q_OBJECT
@@ -52,6 +62,15 @@ public:
     // Returns 0 when stored, 1 when a field failed (the user has been told,
     // and the focus is on that field); the buffers are then unchanged.
     LRESULT OnCommitFields(WPARAM wParam, LPARAM lParam);
+    // WM_SAVED_GAME_CHANGED: shows the bar for the document's
+    // LastDiskChange(), in place of what it showed. Returns 0.
+    LRESULT OnSavedGameChanged(WPARAM wParam, LPARAM lParam);
+    // The bar above the form; hidden while it has nothing to say.
+    MessageBar *messageBar() const { return m_bar; }
+    // "Strength 55 → 57, Luck 40 → 41": the attributes that differ between
+    // `before` and `after`, in the form's order from top to bottom.
+    static QString changedValuesText(const std::array<uint8_t, savegame::kAttributeCount> &before,
+                                     const std::array<uint8_t, savegame::kAttributeCount> &after);
     // Refills the members and the fields from the document's bytes.
     void OnUpdate() override;
     LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
@@ -72,6 +91,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     // Given the focus (the frame passes its own on), the view hands it to
     // the field that had it last, else to the first field that can take it.
     void focusInEvent(QFocusEvent *event) override;
@@ -96,9 +116,21 @@ private:
     // palette changes.
     void ShowNameReadably();
 
+    // Places the bar above the form and keeps the form's room beneath it,
+    // growing the window by what the bar takes (and giving that back once
+    // it hides) unless the user has sized the window for themself.
+    void PlaceMessageBar();
+    void OnMessageBarButton(int index);
+    void CloseMessageBar();
+
     CKarvathEditDoc *m_pDocument;
     QWidget *m_form;
     ControlTable m_controls;
+    MessageBar *m_bar;
+    // How much the bar grew the window by.
+    int m_nBarGrowth = 0;
+    // The field the keyboard left for the bar, and goes back to.
+    QPointer<QWidget> m_barEnteredFrom;
 };
 
 // One field of the character form: its edit and its label, the view's member

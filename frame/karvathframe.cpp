@@ -335,9 +335,12 @@ void CKarvathFrame::registerHandlers()
 void CKarvathFrame::OnUpdateFrameTitle()
 {
     const QString docTitle = m_pDocument ? m_pDocument->GetTitle() : QString();
-    const QString caption = docTitle.isEmpty() ? m_strTitle : tr("%1 - %2").arg(docTitle, m_strTitle);
+    // "[*]" is where the desktop's mark of unsaved changes goes (an asterisk
+    // on most): shown while the document is modified.
+    const QString caption = docTitle.isEmpty() ? m_strTitle : tr("%1[*] - %2").arg(docTitle, m_strTitle);
     if (windowTitle() != caption)
         setWindowTitle(caption);
+    setWindowModified(!docTitle.isEmpty() && m_pDocument->IsModified());
 }
 
 void CKarvathFrame::OnIdle()

@@ -51,7 +51,8 @@ public:
     CKarvathEditView *GetActiveView() const { return m_view; }
     CKarvathEditDoc *GetDocument() const { return m_pDocument; }
 
-    // Sets the caption to "<document title> - Karvath Editor"; the window
+    // Sets the caption to "<document title>[*] - Karvath Editor", the mark
+    // of unsaved changes showing while the document is modified; the window
     // text is written only when it differs.
     void OnUpdateFrameTitle();
     // One idle pass: toolbar buttons and indicator panes from the route

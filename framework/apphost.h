@@ -28,4 +28,6 @@ public:
     // Bring the main window to the front (an open of the file already loaded).
     virtual void ActivateMainWindow() {}
     virtual void OnDocumentTitleChanged() {}
+    // The document's unsaved-changes mark was set or cleared.
+    virtual void OnDocumentModifiedChanged() {}
 };

@@ -61,6 +61,15 @@ void Document::SetPathName(const QString &path, bool addToRecent)
     SetTitle(QFileInfo(m_pathName).fileName());
     if (addToRecent)
         m_host->AddToRecentFileList(m_pathName);
+    OnPathNameChanged();
+}
+
+void Document::SetModifiedFlag(bool modified)
+{
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    m_host->OnDocumentModifiedChanged();
 }
 
 void Document::UpdateAllViews()
@@ -85,7 +94,7 @@ Document *Document::OpenDocumentFile(const QString &path, bool *tried)
 
     WaitCursor busy(m_host);
     const bool wasModified = m_modified;
-    m_modified = false;
+    SetModifiedFlag(false);
     if (!OnOpenDocument(full)) {
         // The open marks the document modified once loading has begun; a
         // failure before that left the document exactly as it was.
@@ -94,7 +103,7 @@ Document *Document::OpenDocumentFile(const QString &path, bool *tried)
             SetTitle(framework::loadString(framework::AFX_IDS_UNTITLED));
             OnNewDocument();
         } else {
-            m_modified = wasModified;
+            SetModifiedFlag(wasModified);
         }
         return nullptr;
     }

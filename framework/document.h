@@ -71,7 +71,9 @@ public:
     // Takes a full path as the document's own: title, recent-file list.
     void SetPathName(const QString &path, bool addToRecent = true);
     bool IsModified() const { return m_modified; }
-    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    // Marks the document as holding unsaved changes, or not; the host hears
+    // of every change of the mark.
+    void SetModifiedFlag(bool modified = true);
     void UpdateAllViews();
 
     // Opens the file at `path` into this document. Returns this document, or
@@ -100,6 +102,8 @@ protected:
     virtual bool OnOpenDocument(const QString &path);
     virtual bool OnSaveDocument(const QString &path);
     virtual void DeleteContents() {}
+    // After SetPathName: the document's file is now GetPathName().
+    virtual void OnPathNameChanged() {}
     // Whether the Save command may write the document's own file; false
     // sends it to Save As, and the document has told the user why.
     virtual bool AllowsSaveInPlace() { return true; }

@@ -2,6 +2,8 @@
 
 #include "messages.h"
 
+#include "framework/filewatch.h"
+
 #include <QCoreApplication>
 
 #include <limits>
@@ -19,6 +21,7 @@ void CKarvathEditDoc::DeleteContents()
 {
     // Nothing of one saved game may leak into another: an open starts from
     // an empty document, and an open that fails part-way leaves it empty.
+    StopWatch();
     m_files.release();
     m_record.clear();
     m_bBackupTaken = false;
@@ -39,6 +42,7 @@ bool CKarvathEditDoc::OnOpenDocument(const QString &path)
     // A save of this saved game that was interrupted is finished or undone
     // before anything is read; a file that cannot be looked at for it
     // refuses the open, and the saved game loaded before stays.
+    FilesBusy busy(this);
     const savegame::Recovery recovery = savegame::recoverInterruptedSave(path);
     if (const QString text = recovery.message(); !text.isEmpty())
         host()->DoMessageBox(text, AppHost::Ok, AppHost::IDOK);
@@ -79,6 +83,7 @@ FileResult CKarvathEditDoc::Load(Archive &ar)
 
 bool CKarvathEditDoc::OnSaveDocument(const QString &path)
 {
+    FilesBusy busy(this);
     if (SendMessage(GetView(), WM_COMMIT_FIELDS, 0, 0) != 0)
         return false;  // the view has told the user which field is wrong
     return SaveRecord(path, m_record);
@@ -189,6 +194,7 @@ QString CKarvathEditDoc::FileFailureText(const FileResult &error, const QString 
 
 void CKarvathEditDoc::OnCloseDocument()
 {
+    StopWatch();
     m_files.release();
     Document::OnCloseDocument();
 }

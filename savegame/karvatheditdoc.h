@@ -10,7 +10,30 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <memory>
+
+class FileWatch;
+
+// What the watch of the saved game found on disk, for the view to tell
+// (WM_SAVED_GAME_CHANGED).
+struct DiskChange {
+    enum Kind {
+        Reloaded,           // nothing was unsaved: the document took the files as they are now
+        ChangedUnderEdits,  // unsaved changes: nothing was reloaded
+        Gone,               // a file of the saved game is no longer at its place
+        NotReloaded,        // the files changed, or could not be looked at, and were not loaded
+    };
+    Kind kind = Reloaded;
+    // The attributes as the document held them, and as they are on disk now.
+    std::array<uint8_t, savegame::kAttributeCount> before{};
+    std::array<uint8_t, savegame::kAttributeCount> after{};
+    QString path;    // Gone: the file no longer there
+    // NotReloaded: why, in the file error's words. Reloaded: what the
+    // recovery of an interrupted save did first, if anything.
+    QString reason;
+};
 
 // The document: the bytes of one saved game.
 //
@@ -48,6 +71,18 @@
 // Before the first save after a load that changes the loaded saved game, and
 // before one that overwrites another program's change, the document keeps a
 // backup of the two files as they are on disk (backupstore.h).
+//
+// Where the program asks for it (SetWatching), the document watches the
+// loaded saved game from the load until the next load or the close: the
+// variables file, the tree file it holds and their folder. Once they have
+// been quiet for a moment after a change, it reads them and compares them
+// with what it last read, wrote or saw (the variables file's first 65,535
+// bytes and its length, and the tree block): a touch, a rewrite of the same
+// bytes and this program's own saves, restores and recoveries do not count.
+// A change with nothing unsaved is loaded at once, by the open's own rules;
+// with unsaved changes nothing is loaded. Either way, and for a file gone
+// from its place or a change that cannot be loaded, the view is told
+// (WM_SAVED_GAME_CHANGED) and reads LastDiskChange().
 class CKarvathEditDoc : public Document
 {
 public:
@@ -93,6 +128,30 @@ public:
     // false, silently.
     bool RestoreBackup(const QString &id = QString());
 
+    // ----- Watching the loaded saved game on disk.
+
+    // Turns the watch on (the program's window) or off (the default, for the
+    // command-line tool). A watch turned on starts with the next load; with
+    // KARVATH_EDIT_WATCH_POLL set in the environment it polls.
+    void SetWatching(bool on);
+    // Looks at the files every two seconds instead of waiting for the
+    // system's notifications, from the next load on.
+    void SetWatchPolling(bool on);
+    // The watch itself, for tests and benchmarks; null while watching is off.
+    FileWatch *GetFileWatch() const { return m_watch.get(); }
+    // What the last WM_SAVED_GAME_CHANGED was about.
+    const DiskChange &LastDiskChange() const { return m_lastChange; }
+    // Loads the files as they are now into the document, by the rules of an
+    // open (the pair, the tree file's identity and lock, the recovery of an
+    // interrupted save), dropping unsaved changes. The loaded saved game
+    // stays where a failure leaves it: its values, the tree file held, and
+    // the question before a save over another program's change. False after
+    // a failure, which the view has been told of as NotReloaded.
+    bool ReloadFromDisk();
+    // Reads the files and acts on a change: what the watch does once they
+    // have been quiet. Deferred until a save, open or restore under way ends.
+    void OnFilesSettled();
+
 protected:
     FileResult Serialize(Archive &ar) override;
     bool OnOpenDocument(const QString &path) override;
@@ -102,8 +161,29 @@ protected:
     FileResult CheckBeforeLoad(SharedFile &file, qint64 length) override;
     void ReportRollbackFailure(const FileResult &error, const FileResult &undo, const QString &path) override;
     QString FileFailureText(const FileResult &error, const QString &path) const override;
+    void OnPathNameChanged() override;
 
 private:
+    // The load of ReloadFromDisk(); `why` is the failure's text, `recovered`
+    // what a recovery told.
+    bool Reload(QString *why, QString *recovered);
+    // The watch follows the loaded saved game's files as named now.
+    void RearmWatch();
+    void StopWatch();
+    void TellView(const DiskChange &change);
+    // Held during a save, open or restore: a check due meanwhile waits
+    // until the last one ends.
+    class FilesBusy
+    {
+    public:
+        explicit FilesBusy(CKarvathEditDoc *doc);
+        ~FilesBusy();
+        FilesBusy(const FilesBusy &) = delete;
+        FilesBusy &operator=(const FilesBusy &) = delete;
+
+    private:
+        CKarvathEditDoc *m_doc;
+    };
     FileResult Load(Archive &ar);
     // Saves `record` to `path`: the plan, the user's questions, the backup
     // and the write, again from the files as they are whenever another
@@ -126,4 +206,9 @@ private:
     savegame::SaveSynchronizer m_files;
     int m_nBackupsKept = 0;
     bool m_bBackupTaken = false;
+    std::unique_ptr<FileWatch> m_watch;
+    bool m_bWatchPolling = false;
+    int m_nFilesBusy = 0;
+    bool m_bCheckDue = false;
+    DiskChange m_lastChange;
 };

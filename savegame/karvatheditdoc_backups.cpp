@@ -47,6 +47,7 @@ bool CKarvathEditDoc::RestoreBackup(const QString &id)
 {
     if (GetPathName().isEmpty())
         return false;
+    FilesBusy busy(this);
     // Checked whole before anything is written; its variables bytes past the
     // buffer go from the backup file to the new file, never through memory.
     backups::BackupFile backup;

@@ -11,3 +11,7 @@ constexpr unsigned WM_SHOW_FIELDS = WM_USER + 1001;
 // buffers. Sent at the start of every save, before any file is opened; the
 // view answers 0 when the values were stored, non-zero when validation failed.
 constexpr unsigned WM_COMMIT_FIELDS = WM_USER + 1002;
+// WM_SAVED_GAME_CHANGED: the watch found the saved game changed on disk, or
+// gone from its place. Sent; wParam is the DiskChange::Kind, and the
+// document's LastDiskChange() holds the rest. Returns 0.
+constexpr unsigned WM_SAVED_GAME_CHANGED = WM_USER + 1003;

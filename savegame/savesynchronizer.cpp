@@ -74,6 +74,73 @@ void SaveSynchronizer::release()
     m_bReadOnlyGame = false;
     std::memset(m_treeOnDisk, 0, sizeof m_treeOnDisk);
     m_nTreeOnDisk = 0;
+    m_seenVars = {};
+    m_seenTree.clear();
+    m_bSeenTree = false;
+}
+
+void SaveSynchronizer::seeWhatIsOnDisk()
+{
+    m_seenVars = m_varsDigest;
+    m_bSeenTree = m_bTreeOpen;
+    m_seenTree = m_bTreeOpen ? QByteArray(reinterpret_cast<const char *>(m_treeOnDisk), m_nTreeOnDisk) : QByteArray();
+}
+
+FileResult SaveSynchronizer::lookAtFiles(const QString &varsPath, DiskLook *out) const
+{
+    *out = {};
+    const auto missing = [](const FileResult &r) { return r.sysError == ENOENT || r.sysError == ENOTDIR; };
+    SharedFile vars;
+    FileResult r = vars.open(varsPath, SharedFile::ReadShared);
+    if (r) {
+        out->varsHead.resize(kVarsBufferSize);
+        qint64 got = 0, length = 0;
+        if (!(r = vars.read(out->varsHead.data(), kVarsBufferSize, &got)) || !(r = vars.length(&length)))
+            return r;
+        out->varsHead.truncate(got);
+        out->varsThere = true;
+        out->vars = digestOf(out->varsHead, length);
+    } else if (!missing(r)) {
+        return r;
+    }
+    // Only the tree file held belongs to the saved game: one that turns up
+    // beside a saved game loaded without one is not read.
+    if (!m_bTreeOpen)
+        return FileResult::success();
+    SharedFile tree;
+    r = tree.open(m_strTreePath, SharedFile::ReadShared, SharedFile::NoFollow);
+    if (!r)
+        return missing(r) ? FileResult::success() : r;
+    out->treeBlock.resize(kTreeBlockSize);
+    qint64 got = 0;
+    if (!(r = tree.readAt(0, out->treeBlock.data(), kTreeBlockSize, &got)))
+        return r;
+    out->treeBlock.truncate(got);
+    out->treeThere = true;
+    return r;
+}
+
+DiskDifference SaveSynchronizer::differsFromSeen(const QString &varsPath, const DiskLook &now,
+                                                 QString *gonePath) const
+{
+    if (m_seenVars.length >= 0 && !now.varsThere) {
+        *gonePath = varsPath;
+        return DiskDifference::Gone;
+    }
+    if (m_bSeenTree && !now.treeThere) {
+        *gonePath = m_strTreePath;
+        return DiskDifference::Gone;
+    }
+    if (!(now.vars == m_seenVars) || now.treeThere != m_bSeenTree || (now.treeThere && now.treeBlock != m_seenTree))
+        return DiskDifference::Changed;
+    return DiskDifference::None;
+}
+
+void SaveSynchronizer::noteSeen(const DiskLook &now)
+{
+    m_seenVars = now.varsThere ? now.vars : VarsDigest{};
+    m_bSeenTree = now.treeThere;
+    m_seenTree = now.treeThere ? now.treeBlock : QByteArray();
 }
 
 QByteArray SaveSynchronizer::treeOnDisk() const
@@ -125,6 +192,12 @@ FileResult SaveSynchronizer::prepareLoad(const QString &varsPath, bool readingOn
     return r;
 }
 
+void SaveSynchronizer::cancelLoad()
+{
+    m_pending.file.close();
+    m_pending.reopen = false;
+}
+
 FileResult SaveSynchronizer::openTreeFile(SharedFile &tree, const QString &path, bool readingOnly, bool *readOnly)
 {
     *readOnly = readingOnly;
@@ -166,8 +239,10 @@ FileResult SaveSynchronizer::endLoad(SharedFile &vars, SaveGameRecord &record)
     if (!(r = vars.identity(&m_varsIdentity)))
         return r;
     m_varsDigest = digestOf(record.vars().toByteArray(), m_varsIdentity.size);
-    if (!m_treeFile.isOpen())
+    if (!m_treeFile.isOpen()) {
+        seeWhatIsOnDisk();
         return r;
+    }
 
     qint64 got = 0;
     if (!(r = m_treeFile.readAt(0, record.m_treeBlock, kTreeBlockSize, &got)))
@@ -176,6 +251,7 @@ FileResult SaveSynchronizer::endLoad(SharedFile &vars, SaveGameRecord &record)
     std::memcpy(m_treeOnDisk, record.m_treeBlock, sizeof m_treeOnDisk);
     m_nTreeOnDisk = record.m_nTreeLength;
     m_bTreeOpen = true;
+    seeWhatIsOnDisk();
     return r;
 }
 
@@ -305,6 +381,7 @@ FileResult SaveSynchronizer::takeFilesAsTheyAreNow(const QString &path, SavePlan
         record.setTree(QByteArrayView(treeNow, treeRead));
     for (int row = 0; row < kAttributeCount; ++row)
         record.setValue(kAttributes[size_t(row)], shown[size_t(row)]);
+    seeWhatIsOnDisk();
     return FileResult::success();
 }
 
@@ -372,6 +449,8 @@ SaveResult SaveSynchronizer::write(const QString &path, const SavePlan &plan, co
     }
     if (result.saved && m_bTreeOpen && !plan.writesTree())
         closeTreeFile();
+    if (result.saved)
+        seeWhatIsOnDisk();
     return result;
 }
 

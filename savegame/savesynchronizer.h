@@ -23,6 +23,7 @@
 //   - what was on disk when the files were last read or written: the
 //     variables file's identity and digest, the tree block's bytes. Another
 //     program's change is any difference from these;
+//   - what the watch of the files last saw of them (see lookAtFiles());
 //   - the save of the pair: its plan (which tree file, another program's
 //     change, another saved game's tree file), the journal's whole life, the
 //     variables file's safe replacement with its last look before the
@@ -51,6 +52,22 @@ struct SavePlan {
     // Whether the save writes the tree block: only into the tree file it was
     // read from; a copy saved beside another tree file, or none, leaves that alone.
     bool writesTree() const { return tree == HeldTree; }
+};
+
+// What the watch reads of the loaded saved game's files now.
+struct DiskLook {
+    bool varsThere = false;
+    VarsDigest vars;         // the variables file's length and its first bytes' digest
+    QByteArray varsHead;     // those bytes: its first 65,535 at most
+    bool treeThere = false;  // a file is at the tree file's place
+    QByteArray treeBlock;    // its first 512 bytes at most
+};
+
+// How the files differ from what was last seen of them.
+enum class DiskDifference {
+    None,     // the same bytes, whatever happened to the files
+    Changed,  // other bytes in either file, or a tree file where there was none
+    Gone,     // a file that was there is no longer at its place
 };
 
 // How a save ended.
@@ -100,6 +117,9 @@ public:
     // A failure of either leaves the tree file held; release() lets it go.
     FileResult beginLoad(const QString &varsPath, bool readingOnly);
     FileResult endLoad(SharedFile &vars, SaveGameRecord &record);
+    // Lets go of the tree file prepareLoad() took, for a load that ends
+    // before beginLoad(); the held one stays.
+    void cancelLoad();
     // Lets the tree file go and forgets what was on disk.
     void release();
 
@@ -121,6 +141,22 @@ public:
     // block of the tree file held. Notes nothing of what it read; a failure
     // leaves `out` as it was.
     FileResult readOnDisk(const QString &varsPath, SaveGameRecord *out);
+
+    // ----- Watching the files.
+
+    // Reads the variables file at `varsPath` and the file at the tree file's
+    // place as they are now, without a lock (the game takes none either),
+    // never through a link at the tree file's place and never past the
+    // bytes that count. A file not there is no failure; one that cannot be
+    // read is, and `out` then tells nothing.
+    FileResult lookAtFiles(const QString &varsPath, DiskLook *out) const;
+    // How `now` differs from what was last seen: read by the load, written
+    // by a save, restore or recovery of this program, or noted since. For
+    // Gone, `gonePath` names the file no longer there.
+    DiskDifference differsFromSeen(const QString &varsPath, const DiskLook &now, QString *gonePath) const;
+    // Takes `now` as seen, so that only a later change counts. The save's
+    // own check still compares with what was last read or written.
+    void noteSeen(const DiskLook &now);
 
     // ----- Saving the pair.
 
@@ -146,6 +182,8 @@ public:
                      const std::optional<VarsTail> &tail = std::nullopt, const QString &backupId = QString());
 
 private:
+    // What was last read or written becomes what was last seen.
+    void seeWhatIsOnDisk();
     // Whether the held tree file's first bytes differ from m_treeOnDisk.
     FileResult heldTreeChanged(bool *changed);
     // Opens the tree file at `path` as this object holds it.
@@ -179,6 +217,11 @@ private:
     uint8_t m_treeOnDisk[kTreeBlockSize];
     quint32 m_nTreeOnDisk = 0;  // bytes of m_treeOnDisk that are on disk
     SaveJournal m_journal;
+    // What the watch last saw: the variables file (length -1: not there)
+    // and the tree file's block, when there was one.
+    VarsDigest m_seenVars;
+    QByteArray m_seenTree;
+    bool m_bSeenTree = false;
 };
 
 // Writes `block` over the start of the tree file held open as `tree`, and

@@ -67,3 +67,11 @@ set_tests_properties(accessibility_tree PROPERTIES SKIP_RETURN_CODE 77)
 # rows, sorting, filtering, opening by Return and by double-click, and the
 # folder chosen remembered across runs.
 kv_add_program_test(real_input_saved_games realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example} saved_games)
+
+# The game saving beside the editor: a change in place and by rename, with
+# and without unsaved changes (the bar, Reload, Keep then Save), the tree
+# file replaced, the folder renamed, a touch and the editor's own save, the
+# caption's mark, and the polling used where no notifications come.
+foreach(case watch_in_place watch_unsaved watch_tree_and_folder watch_polling)
+    kv_add_program_test(real_input_${case} realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example} ${case})
+endforeach()

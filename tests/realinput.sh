@@ -7,7 +7,8 @@
 #
 # Usage: realinput.sh <karvath-edit> <kvwmclose> <saved-game folder> <case> [<karvath-save>]
 # Cases: menu_prompts, toolbar_prompts, accelerators, close_question, window_width,
-#        saved_games, backups_dialog (which takes karvath-save too)
+#        saved_games, backups_dialog (which takes karvath-save too),
+#        watch_in_place, watch_unsaved, watch_tree_and_folder, watch_polling
 . "$(dirname "$0")/testlib.sh"
 program=$1
 wmclose=$2
@@ -15,6 +16,10 @@ example=$3
 case=$4
 tool=${5:-}
 title="savevars.dat - Karvath Editor"
+# The caption while the form holds unsaved changes, and as a pattern for
+# the window searches (which take patterns).
+modified_title="savevars.dat* - Karvath Editor"
+modified_title_pattern="savevars\\.dat\\* - Karvath Editor"
 
 cp -r "$example" "$work/game"
 game="$work/game/savevars.dat"
@@ -338,7 +343,7 @@ case_close_question() {
     retype IDC_STRENGTH 12
 
     mark
-    "$wmclose" "$(window_id "$title")"
+    "$wmclose" "$(window_id "$modified_title_pattern")"
     expect_window "Karvath Editor" "$question"
     key Escape
     expect_line "window-closed Karvath Editor"
@@ -658,8 +663,176 @@ case_saved_games() {
     chmod 755 "$saves/locked"
 }
 
+# ----- The game saving beside the editor: the message bar above the form.
+vars="$work/game/savevars.dat"
+tree="$work/game/savetree.dat"
+arrow=$(printf '\342\206\222')
+changed_under_edits() {
+    echo "The saved game changed on disk: $1. Your changes here are not saved."
+}
+
+# Writes the byte $3 at offset $2 of the file $1, in place.
+poke() {
+    printf "\\$(printf %o "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none
+}
+byte() { od -An -tu1 -j"$2" -N1 "$1" | tr -d ' '; }
+# The game's save of Strength $1 and Luck $2 into both files (Strength's
+# copies: 32 and 64, tree 101 and 133; Luck's: 60 and 92, tree 129 and 161),
+# in place, or ($3 = rename) as new files renamed over the old ones.
+game_saves() {
+    for f in "$vars" "$tree"; do
+        if [ "${3:-}" = rename ]; then
+            cp "$f" "$f.new"
+            target="$f.new"
+        else
+            target=$f
+        fi
+        if [ "$f" = "$vars" ]; then
+            poke "$target" 32 "$1"; poke "$target" 64 "$1"; poke "$target" 60 "$2"; poke "$target" 92 "$2"
+        else
+            poke "$target" 101 "$1"; poke "$target" 133 "$1"; poke "$target" 129 "$2"; poke "$target" 161 "$2"
+        fi
+        [ "$target" = "$f" ] || mv "$target" "$f"
+    done
+}
+# Both files as they are now, to compare with after the editor was left alone.
+keep_bytes() {
+    cp "$vars" "$work/vars.kept"
+    cp "$tree" "$work/tree.kept"
+}
+expect_bytes_kept() {
+    cmp -s "$vars" "$work/vars.kept" && cmp -s "$tree" "$work/tree.kept" || fail "the editor wrote the files: $1"
+    echo "ok: files untouched: $1"
+}
+# Waits until the window shows the caption $1.
+expect_caption() {
+    caption_pattern=$(printf '%s' "$1" | sed 's/[.*]/\\&/g')
+    wait_until 'window_shown "$caption_pattern"' "no window captioned \"$1\""
+    echo "ok: caption $1"
+}
+# Gives a change that must not count the time to be noticed, then checks
+# that no bar came.
+expect_no_bar() {
+    sleep 2
+    expect_no_line "bar: "
+}
+
+# Written in place with nothing unsaved: loaded at once, and told.
+case_watch_in_place() {
+    window_title=$title
+    start_editor "$game"
+    expect "field IDC_STRENGTH" "55"
+    mark
+    game_saves 57 41
+    keep_bytes
+    expect bar "The game saved this saved game: Strength 55 $arrow 57, Luck 50 $arrow 41."
+    expect bar-buttons "Close"
+    expect "field IDC_STRENGTH" "57"
+    expect "field IDC_LUCK" "41"
+    expect_caption "$title"
+    click "main/bar Close"
+    expect_line "bar-hidden"
+    expect_bytes_kept "after a change loaded"
+
+    # The same by rename.
+    mark
+    game_saves 58 42 rename
+    keep_bytes
+    expect bar "The game saved this saved game: Strength 57 $arrow 58, Luck 41 $arrow 42."
+    expect "field IDC_STRENGTH" "58"
+    expect_bytes_kept "after a change by rename loaded"
+
+    # The editor's own save, and a touch, raise nothing.
+    click "main/bar Close"
+    expect_line "bar-hidden"
+    mark
+    retype IDC_STRENGTH 21
+    expect_caption "$modified_title"
+    key ctrl+s
+    wait_until '[ "$(byte "$vars" 32)" = 21 ] && [ "$(byte "$tree" 101)" = 21 ]' "Ctrl+S did not save"
+    expect_caption "$title"
+    expect_no_bar
+    touch "$vars" "$tree"
+    expect_no_bar
+}
+
+# Written with unsaved changes in the form: nothing loaded; Reload takes the
+# game's values, Keep My Changes leaves Save to ask and write the values shown.
+case_watch_unsaved() {
+    window_title=$title
+    start_editor "$game"
+    retype IDC_STRENGTH 12
+    expect_caption "$modified_title"
+    mark
+    game_saves 57 41 rename
+    keep_bytes
+    expect bar "$(changed_under_edits "Strength 55 $arrow 57, Luck 50 $arrow 41")"
+    expect bar-buttons "Reload, Keep My Changes, Close"
+    expect "field IDC_STRENGTH" "12"
+    expect_bytes_kept "a change under edits"
+    expect_caption "$modified_title"
+    click "main/bar Reload"
+    expect_line "bar-hidden"
+    expect "field IDC_STRENGTH" "57"
+    expect "field IDC_LUCK" "41"
+    expect_caption "$title"
+    expect_bytes_kept "after Reload"
+
+    retype IDC_STRENGTH 13
+    mark
+    game_saves 57 42
+    keep_bytes
+    expect bar "$(changed_under_edits "Luck 41 $arrow 42")"
+    key alt+k
+    expect_line "bar-hidden"
+    expect "field IDC_STRENGTH" "13"
+    expect "field IDC_LUCK" "41"
+    expect_bytes_kept "after Keep My Changes"
+    mark
+    key ctrl+s
+    expect_window "Karvath Editor" "$vars has been changed by another program since it was opened.\\\\nOverwrite it with the values shown here?"
+    key alt+y
+    wait_until '[ "$(byte "$vars" 32)" = 13 ] && [ "$(byte "$tree" 101)" = 13 ]' "the save did not write both files"
+    [ "$(byte "$vars" 60)" = 41 ] && [ "$(byte "$tree" 129)" = 41 ] || fail "Luck is not the value shown"
+    [ "$(byte "$vars" 92)" = 41 ] && [ "$(byte "$tree" 161)" = 41 ] || fail "Luck's other copies are not the value shown"
+    expect_caption "$title"
+    mark
+    expect_no_bar
+}
+
+# The tree file replaced, then the folder renamed.
+case_watch_tree_and_folder() {
+    window_title=$title
+    start_editor "$game"
+    mark
+    cp "$tree" "$tree.new"
+    poke "$tree.new" 400 7
+    mv "$tree.new" "$tree"
+    expect bar "The game saved this saved game."
+    expect "field IDC_STRENGTH" "55"
+    mark
+    mv "$work/game" "$work/moved"
+    expect bar "The saved game is no longer at its place: $vars was moved or removed. The form keeps its values."
+    expect "field IDC_STRENGTH" "55"
+}
+
+# Where no notifications come: the same, found by looking every two seconds.
+case_watch_polling() {
+    window_title=$title
+    export KARVATH_EDIT_WATCH_POLL=1
+    start_editor "$game"
+    mark
+    touch "$vars"
+    sleep 3
+    expect_no_line "bar: "
+    game_saves 57 41
+    expect bar "The game saved this saved game: Strength 55 $arrow 57, Luck 50 $arrow 41."
+    expect "field IDC_STRENGTH" "57"
+}
+
 case "$case" in
-menu_prompts | toolbar_prompts | accelerators | close_question | window_width | saved_games | backups_dialog) "case_$case" ;;
+menu_prompts | toolbar_prompts | accelerators | close_question | window_width | saved_games | backups_dialog | \
+    watch_in_place | watch_unsaved | watch_tree_and_folder | watch_polling) "case_$case" ;;
 *) echo "unknown case: $case" >&2; exit 2 ;;
 esac
 echo "passed: $case"

@@ -44,3 +44,7 @@ kv_add_savegame_test(tst_backupstore tst_backupstore.cpp)
 # each row's note, the links it follows and not, a folder it may not read, a
 # FIFO in a saved game's place, and the bytes it reads.
 kv_add_test(tst_savedgamescan SOURCES tst_savedgamescan.cpp filekinds.cpp filekinds.h LIBS kvsavegame)
+
+# The document watching its saved game on disk: which changes count, a change
+# loaded or left to the user, files gone or held, and polling.
+kv_add_savegame_test(tst_karvatheditdoc_watch tst_karvatheditdoc_watch.cpp)

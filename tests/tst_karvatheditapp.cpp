@@ -5,11 +5,13 @@
 #include "frame/csaveopen.h"
 #include "frame/karvathframe.h"
 #include "framework/fileresult.h"
+#include "framework/filewatch.h"
 #include "framework/profile.h"
 #include "framework/strings.h"
 #include "res/resource.h"
 #include "res/strings.h"
 #include "savegame/karvatheditdoc.h"
+
 #include "testsupport.h"
 #include "testsupport/testapp.h"
 
@@ -96,6 +98,7 @@ private slots:
     void exitClosesWindowAndDocument();
     void closingMainWindowEndsEventLoop();
     void unsavedChangesQuestion();
+    void captionMarksUnsavedChangesAndTheWindowWatches();
     void boxesShowNormalPointer();
     void windowShowsWithoutBusyPointer();
     void failedWindowEndsProgram();
@@ -114,7 +117,7 @@ private:
     void storeList(const QStringList &values) const;
     QMenu *fileMenu() const;
     QStringList recentMenu() const;
-    QString title() const { return g_app->GetMainWnd()->windowTitle(); }
+    QString title() const { return shownCaption(g_app->GetMainWnd()); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_previousFolder;
@@ -577,6 +580,28 @@ void TestKarvathEditApp::unsavedChangesQuestion()
     QVERIFY(route.execute(res::ID_FILE_MRU_FILE1 + 1));
     QCOMPARE(g_app->GetDocument()->GetPathName(), game(2));
     QCOMPARE(g_app->messages().size(), 3);
+}
+
+void TestKarvathEditApp::captionMarksUnsavedChangesAndTheWindowWatches()
+{
+    QVERIFY(start({game(1)}));
+    CKarvathEditDoc *doc = g_app->GetDocument();
+    QCOMPARE(title(), QStringLiteral("savevars.dat - Karvath Editor"));
+    auto *strength = g_app->GetMainWnd()->GetActiveView()->findChild<QLineEdit *>(QStringLiteral("IDC_STRENGTH"));
+    QVERIFY(strength);
+    strength->selectAll();
+    QTest::keyClicks(strength, QStringLiteral("7"));
+    QCOMPARE(title(), QStringLiteral("savevars.dat* - Karvath Editor"));
+    QVERIFY(doc->DoFileSave());
+    QCOMPARE(title(), QStringLiteral("savevars.dat - Karvath Editor"));
+
+    // The window's document watches its saved game; the command-line tool's does not.
+    QVERIFY(doc->GetFileWatch() && doc->GetFileWatch()->isWatching());
+    doc->SetModifiedFlag(true);
+    QCOMPARE(title(), QStringLiteral("savevars.dat* - Karvath Editor"));
+    g_app->onModal = [](QDialog &) { return int(QMessageBox::No); };
+    QVERIFY(g_app->OpenDocumentFile(game(2)));
+    QCOMPARE(title(), QStringLiteral("savevars.dat - Karvath Editor"));
 }
 
 void TestKarvathEditApp::boxesShowNormalPointer()

@@ -75,7 +75,7 @@ private slots:
 
 private:
     bool start(const QStringList &args = {}) { return g_app->InitInstance(QStringList{"karvath-edit"} + args); }
-    QString title() const { return g_app->GetMainWnd()->windowTitle(); }
+    QString title() const { return shownCaption(g_app->GetMainWnd()); }
     // A saved game whose variables or tree file is `kind`; returns that
     // file's path, or an empty string after skipping.
     QString oddGame(const QString &which, int kind);

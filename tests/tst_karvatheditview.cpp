@@ -6,6 +6,9 @@
 #include "savegame/karvatheditdoc.h"
 #include "savegame/messages.h"
 
+#include "framework/filewatch.h"
+#include "framework/gui/messagebar.h"
+
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -13,11 +16,14 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QDir>
 
 #include <cstring>
 #include <memory>
@@ -140,6 +146,14 @@ private slots:
     void asksBeforeReplacingOrClosing_data();
     void asksBeforeReplacingOrClosing();
     void reopeningTheLoadedGameKeepsEdits();
+
+    void messageBarTellsWhatTheWatchFound_data();
+    void messageBarTellsWhatTheWatchFound();
+    void messageBarReloadAndKeep_data();
+    void messageBarReloadAndKeep();
+    void messageBarNeverTakesTheFocusAndIsReachedByKeys();
+    void messageBarIsAnAlertForScreenReaders();
+    void messageBarKeepsTheFormsRoom();
 };
 
 void TestKarvathEditView::initTestCase()
@@ -769,6 +783,225 @@ void TestKarvathEditView::reopeningTheLoadedGameKeepsEdits()
     QCOMPARE(h.edit(res::IDC_STRENGTH)->text(), QStringLiteral("66"));
     QVERIFY(h.doc.IsModified());
     QCOMPARE(h.host.activations, 1);
+}
+
+namespace {
+
+// Strength 55 and Luck 40 on disk; the game writes 57 and 41.
+const QList<int> kBarBefore = {55, 20, 30, 40, 50, 60, 70, 40};
+const QList<int> kBarAfter = {57, 20, 30, 40, 50, 60, 70, 41};
+
+// A harness whose document watches its saved game.
+struct WatchedHarness : Harness {
+    SavedGame game;
+    WatchedHarness()
+        : game(dir.filePath(QStringLiteral("game")), {.varsSize = 200, .treeSize = 1000, .values = kBarBefore})
+    {
+        doc.SetWatching(true);
+    }
+    bool open() { return Harness::open(game.vars); }
+    // The game saves: both files written anew with `values`, each by rename.
+    bool gameSaves(const QList<int> &values)
+    {
+        return replace(game.vars, fixture::withCopies(game.varsBytes, values, fixture::VarsFile))
+               && replace(game.tree, fixture::withCopies(game.treeBytes, values, fixture::TreeFile));
+    }
+    static bool replace(const QString &path, const QByteArray &bytes)
+    {
+        const QString temporary = path + QStringLiteral(".tmp");
+        return fixture::write(temporary, bytes) && QFile::remove(path) && QFile::rename(temporary, path);
+    }
+    MessageBar *bar() const { return view->messageBar(); }
+    QStringList buttons() const
+    {
+        QStringList texts;
+        for (QPushButton *b : bar()->buttons())
+            texts << b->text();
+        return texts;
+    }
+    QList<int> fields() const
+    {
+        QList<int> values;
+        for (int id : {res::IDC_STRENGTH, res::IDC_INTEGRITY, res::IDC_WILLPOWER, res::IDC_AGILITY,
+                       res::IDC_ENDURANCE, res::IDC_PERSONALITY, res::IDC_SPEED, res::IDC_LUCK})
+            values << edit(id)->text().toInt();
+        return values;
+    }
+};
+
+constexpr int kBarTimeout = 10 * FileWatch::kQuietMs + 2000;
+
+} // namespace
+
+void TestKarvathEditView::messageBarTellsWhatTheWatchFound_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("text");  // %1: the variables file, %2: a file error's text
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QList<int>>("fields");
+
+    const QStringList reloadOrKeep{QStringLiteral("&Reload"), QStringLiteral("&Keep My Changes")};
+    QTest::newRow("loaded") << QStringLiteral("game saves")
+                            << QStringLiteral("The game saved this saved game: Strength 55 \u2192 57, Luck 40 \u2192 41.")
+                            << QStringList() << kBarAfter;
+    QTest::newRow("loaded, no attribute changed")
+        << QStringLiteral("game saves the name") << QStringLiteral("The game saved this saved game.") << QStringList()
+        << kBarBefore;
+    QTest::newRow("unsaved changes")
+        << QStringLiteral("game saves under edits")
+        << QStringLiteral("The saved game changed on disk: Strength 55 \u2192 57, Luck 40 \u2192 41. "
+                          "Your changes here are not saved.")
+        << reloadOrKeep << QList<int>{9, 20, 30, 40, 50, 60, 70, 40};
+    QTest::newRow("folder moved away")
+        << QStringLiteral("folder moved")
+        << QStringLiteral("The saved game is no longer at its place: %1 was moved or removed. The form keeps its values.")
+        << QStringList() << kBarBefore;
+    QTest::newRow("reload refused")
+        << QStringLiteral("reload without a file")
+        << QStringLiteral("The saved game changed on disk but could not be loaded again. The form keeps its values.\n%2")
+        << QStringList{QStringLiteral("&Reload")} << kBarBefore;
+}
+
+void TestKarvathEditView::messageBarTellsWhatTheWatchFound()
+{
+    QFETCH(QString, event);
+    QFETCH(QString, text);
+    QFETCH(QStringList, buttons);
+    QFETCH(QList<int>, fields);
+
+    WatchedHarness h;
+    QVERIFY(h.open());
+    QVERIFY(h.bar()->isHidden());
+    if (event == QLatin1String("game saves")) {
+        QVERIFY(h.gameSaves(kBarAfter));
+    } else if (event == QLatin1String("game saves the name")) {
+        QByteArray vars = h.game.varsBytes;
+        vars[0] = 'B';
+        QVERIFY(WatchedHarness::replace(h.game.vars, vars));
+    } else if (event == QLatin1String("game saves under edits")) {
+        h.type(res::IDC_STRENGTH, QStringLiteral("9"));
+        QVERIFY(h.gameSaves(kBarAfter));
+    } else if (event == QLatin1String("folder moved")) {
+        QVERIFY(QDir().rename(h.game.dir, h.dir.filePath(QStringLiteral("moved"))));
+    } else {
+        QVERIFY(QFile::remove(h.game.vars));
+        QVERIFY(!h.doc.ReloadFromDisk());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!h.bar()->isHidden(), kBarTimeout);
+    const QString failure = fileFailureText(FileResult::failure(FileCause::FileNotFound, h.game.vars), h.game.vars);
+    QCOMPARE(h.bar()->text(), QString(text).replace(QStringLiteral("%1"), h.game.vars).replace(QStringLiteral("%2"), failure));
+    QCOMPARE(h.buttons(), buttons);
+    QCOMPARE(h.fields(), fields);
+
+    // The close button closes it; the next load would too.
+    h.bar()->closeButton()->click();
+    QVERIFY(h.bar()->isHidden());
+}
+
+void TestKarvathEditView::messageBarReloadAndKeep_data()
+{
+    QTest::addColumn<bool>("reload");
+    QTest::newRow("reload") << true;
+    QTest::newRow("keep my changes") << false;
+}
+
+void TestKarvathEditView::messageBarReloadAndKeep()
+{
+    QFETCH(bool, reload);
+    WatchedHarness h;
+    QVERIFY(h.open());
+    h.type(res::IDC_STRENGTH, QStringLiteral("9"));
+    QVERIFY(h.gameSaves(kBarAfter));
+    QTRY_COMPARE_WITH_TIMEOUT(h.bar()->buttons().size(), 2, kBarTimeout);
+
+    h.bar()->buttons().at(reload ? 0 : 1)->click();
+    QVERIFY(h.bar()->isHidden());
+    QCOMPARE(h.doc.IsModified(), !reload);
+    const QList<int> typed = {9, 20, 30, 40, 50, 60, 70, 40};
+    QCOMPARE(h.fields(), reload ? kBarAfter : typed);
+
+    // A newer change of the game replaces what the bar said.
+    const QList<int> later = {57, 21, 30, 40, 50, 60, 70, 41};
+    QVERIFY(h.gameSaves(later));
+    QTRY_VERIFY_WITH_TIMEOUT(!h.bar()->isHidden(), kBarTimeout);
+    QCOMPARE(h.bar()->text(), reload ? QStringLiteral("The game saved this saved game: Integrity 20 \u2192 21.")
+                                     : QStringLiteral("The saved game changed on disk: Strength 55 \u2192 57, "
+                                                      "Integrity 20 \u2192 21, Luck 40 \u2192 41. "
+                                                      "Your changes here are not saved."));
+    QCOMPARE(h.view->findChildren<MessageBar *>().size(), 1);
+}
+
+void TestKarvathEditView::messageBarNeverTakesTheFocusAndIsReachedByKeys()
+{
+    WatchedHarness h;
+    QVERIFY(h.open());
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&h.window));
+    h.edit(res::IDC_STRENGTH)->setFocus();
+    h.type(res::IDC_STRENGTH, QStringLiteral("9"));
+    QVERIFY(h.gameSaves(kBarAfter));
+    QTRY_COMPARE_WITH_TIMEOUT(h.bar()->buttons().size(), 2, kBarTimeout);
+    QCOMPARE(QApplication::focusWidget(), h.edit(res::IDC_STRENGTH));
+
+    // A click presses a button without taking the focus.
+    QTest::mouseClick(h.bar()->buttons().at(1), Qt::LeftButton);
+    QVERIFY(h.bar()->isHidden());
+    QCOMPARE(QApplication::focusWidget(), h.edit(res::IDC_STRENGTH));
+
+    // Tab from the last field reaches the buttons, then the close button;
+    // closing it hands the keyboard back to the form.
+    QVERIFY(h.gameSaves(kBarBefore));
+    QTRY_VERIFY_WITH_TIMEOUT(!h.bar()->isHidden(), kBarTimeout);
+    h.edit(res::IDC_LUCK)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), h.bar()->buttons().at(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), h.bar()->buttons().at(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), h.bar()->closeButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(h.bar()->isHidden());
+    QCOMPARE(QApplication::focusWidget(), h.edit(res::IDC_LUCK));
+
+    // Alt and the underlined letter press a button from a field.
+    QVERIFY(h.gameSaves(kBarAfter));
+    QTRY_VERIFY_WITH_TIMEOUT(!h.bar()->isHidden(), kBarTimeout);
+    QTest::keyClick(h.edit(res::IDC_LUCK), Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(h.bar()->isHidden());  // a mnemonic's click comes a moment later
+    QCOMPARE(h.fields(), kBarAfter);
+    QCOMPARE(QApplication::focusWidget(), h.edit(res::IDC_LUCK));
+}
+
+void TestKarvathEditView::messageBarIsAnAlertForScreenReaders()
+{
+    WatchedHarness h;
+    QVERIFY(h.open());
+    QVERIFY(h.gameSaves(kBarAfter));
+    QTRY_VERIFY_WITH_TIMEOUT(!h.bar()->isHidden(), kBarTimeout);
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(h.bar());
+    QVERIFY(bar);
+    QCOMPARE(bar->role(), QAccessible::AlertMessage);
+    QCOMPARE(bar->text(QAccessible::Name), h.bar()->text());
+    QAccessibleInterface *close = QAccessible::queryAccessibleInterface(h.bar()->closeButton());
+    QCOMPARE(close->text(QAccessible::Name), QStringLiteral("Close"));
+}
+
+void TestKarvathEditView::messageBarKeepsTheFormsRoom()
+{
+    WatchedHarness h;
+    QVERIFY(h.open());
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    const QSize before = h.window.size();
+    QVERIFY(h.gameSaves(kBarAfter));
+    QTRY_VERIFY_WITH_TIMEOUT(!h.bar()->isHidden(), kBarTimeout);
+    // Above the form, the form whole below it: nothing to scroll.
+    QTRY_VERIFY(h.view->viewport()->height() >= h.view->formExtent().height());
+    QCOMPARE(h.bar()->geometry().top(), 0);
+    QVERIFY(h.bar()->geometry().bottom() < h.view->viewport()->geometry().top());
+    QVERIFY(!h.view->verticalScrollBar()->isVisible());
+    h.bar()->closeButton()->click();
+    QTRY_COMPARE(h.window.size(), before);
 }
 
 QTEST_MAIN(TestKarvathEditView)

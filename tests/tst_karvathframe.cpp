@@ -168,7 +168,7 @@ void TestKarvathFrame::startsUntitledReadyWithBothBars()
     Window w;
     QVERIFY(w.load());
     QVERIFY(w.show());
-    QCOMPARE(w.frame->windowTitle(), QString("Untitled - Karvath Editor"));
+    QCOMPARE(w.frame->windowTitle(), QString("Untitled[*] - Karvath Editor"));
     QCOMPARE(w.frame->GetMessageText(), QString("Ready"));
     QVERIFY(w.frame->toolBar()->isVisible());
     QVERIFY(w.frame->statusBarWidget()->isVisible());
@@ -242,7 +242,7 @@ void TestKarvathFrame::captionFollowsTheDocumentTitle()
 
     QVERIFY(w.doc.OpenDocumentFile(fixture::SavedGame(dir.path()).vars));
     w.frame->OnUpdateFrameTitle();
-    QCOMPARE(w.frame->windowTitle(), QString("savevars.dat - Karvath Editor"));
+    QCOMPARE(w.frame->windowTitle(), QString("savevars.dat[*] - Karvath Editor"));
     QCOMPARE(titleWrites, 1);
     // The same title again: the window text is left alone.
     w.frame->OnUpdateFrameTitle();

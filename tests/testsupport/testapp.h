@@ -14,6 +14,15 @@
 
 #include <functional>
 
+// The caption as the desktop shows it: where the title holds "[*]", Qt
+// puts the mark of unsaved changes (an asterisk) while the window is
+// marked modified, and nothing otherwise.
+inline QString shownCaption(const QWidget *window)
+{
+    QString caption = window->windowTitle();
+    return caption.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 // The application with its one seam answered by the test: every message box
 // is recorded with its text format, and every modal dialog, message boxes
 // included, is answered by `onModal`, or without one by answerByDefault().
