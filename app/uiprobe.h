@@ -23,6 +23,8 @@ class QWidget;
 //   focus: <name>                   the widget with the keyboard focus
 //   window <title>: <text>          a window shown (a message box's text)
 //   window-closed <title>
+//   folder <title>: <path>          the folder a file dialog shows as it
+//                                   is shown
 //   at <place>: <x> <y>             where a person would point, in screen
 //                                   pixels, written when the window is
 //                                   painted after it was shown, moved or

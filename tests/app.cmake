@@ -7,3 +7,7 @@ kv_add_test(tst_recentfilelist SOURCES tst_recentfilelist.cpp LIBS kvapp GUI)
 kv_add_test(tst_palette SOURCES tst_palette.cpp LIBS kvapp GUI)
 kv_add_test(tst_karvatheditapp SOURCES tst_karvatheditapp.cpp LIBS kvapp GUI)
 kv_add_test(tst_karvatheditapp_files SOURCES tst_karvatheditapp_files.cpp filekinds.cpp filekinds.h LIBS kvapp GUI)
+# ... the ways into a saved game: where the Open dialog starts, a tree file
+# or folder opening its saved game from every source, and drops onto the
+# window and its fields.
+kv_add_test(tst_karvatheditapp_open SOURCES tst_karvatheditapp_open.cpp LIBS kvapp GUI)

@@ -58,3 +58,13 @@ kv_add_program_test(dark_palette_screenshot desktop_screenshot.sh ${kv_program} 
 # menu items' names and keys, the toolbar buttons' descriptions.
 kv_add_program_test(accessibility_tree accessibility.sh ${kv_program} ${CMAKE_CURRENT_SOURCE_DIR}/atspitree.py ${kv_example})
 set_tests_properties(accessibility_tree PROPERTIES SKIP_RETURN_CODE 77)
+
+# Files dragged from another program and dropped onto the window (a
+# variables file, a tree file, a folder, another file, onto a field), and
+# the Open dialog's start folder with a tree file chosen in it.
+add_executable(kvdragsource dragsource.cpp)
+target_link_libraries(kvdragsource PRIVATE Qt6::Widgets)
+foreach(case drop_variables drop_tree drop_folder drop_other drop_field open_dialog)
+    kv_add_program_test(drop_files_${case} dropfiles.sh ${kv_program} $<TARGET_FILE:kvdragsource>
+                        $<TARGET_FILE:karvath-save> ${kv_example} ${case})
+endforeach()

@@ -39,3 +39,8 @@ kv_add_savegame_test(tst_savejournal tst_savejournal.cpp)
 
 # The backup store, and the document's backup before a save and its restore.
 kv_add_savegame_test(tst_backupstore tst_backupstore.cpp)
+
+# Which saved game a path stands for: its variables file, its tree file, its
+# folder, or none; a variables file found beside one is never followed
+# through a link.
+kv_add_test(tst_savegamepath SOURCES tst_savegamepath.cpp LIBS kvsavegame)
