@@ -57,6 +57,7 @@ status_bar() {
 drag_onto() {
     to=$1
     shift
+    files="$*"
     "$dragsource" kvdragsource "$@" >"$work/source.out" 2>"$work/source.err" &
     source=$!
     track $source
@@ -87,7 +88,7 @@ drag_onto() {
     kill $source 2>/dev/null || true
     wait $source 2>/dev/null || true
     untrack $source
-    echo "ok: dropped ($dropped) on $to: $*"
+    echo "ok: dropped ($dropped) on $to: $files"
 }
 
 # The drop took the files' addresses to copy: a source never removes what
@@ -127,7 +128,8 @@ case_drop_other() {
     start_with_slot1
     mark
     drag_onto "$(window_middle)" "$HOME/notes.txt"
-    expect_window "Karvath Editor" "$HOME/notes.txt is not a Karvath saved game.\\nDrop a saved game's folder, its savevars.dat or its savetree.dat onto the window to open it."
+    # The read-out writes the line break as \n, and awk reads \\ as one \.
+    expect_window "Karvath Editor" "$HOME/notes.txt is not a Karvath saved game.\\\\nDrop a saved game's folder, its savevars.dat or its savetree.dat onto the window to open it."
     key Return
     expect_line "window-closed Karvath Editor"
     expect "field IDC_LUCK" "11"
