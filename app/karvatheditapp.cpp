@@ -15,7 +15,10 @@
 #include "res/resource.h"
 #include "res/strings.h"
 #include "savegame/backupstore.h"
+#include "savegame/failuretexts.h"
+#include "savegame/filenames.h"
 #include "savegame/karvatheditdoc.h"
+#include "savegame/savegamepath.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -185,6 +188,7 @@ bool CKarvathEditApp::CreateDocumentAndFrame()
     m_pDocument = std::move(document);
     m_pMainWnd = frame;
     RegisterCommands(frame->route());
+    connect(frame, &CKarvathFrame::filesDropped, this, &CKarvathEditApp::OnDropFiles);
     return true;
 }
 
@@ -219,19 +223,34 @@ Document *CKarvathEditApp::OpenDocumentFile(const QString &path, bool *tried)
 {
     if (tried)
         *tried = false;
-    // Every path the window opens comes this way (the command line, the Open
-    // dialog, the recent files), decoded by Qt; a name it could not decode
-    // leads nowhere, and is told apart from a file that is not there.
-    if (const QString lost = paths::undecodedName(paths::fullPath(paths::unquoted(path))); !lost.isEmpty()) {
+    const auto refuse = [&](const QString &text) -> Document * {
         if (tried)
             *tried = true;
-        DoMessageBox(framework::loadString(framework::IDS_NAME_NOT_UTF8).arg(lost), Ok, IDOK);
+        DoMessageBox(text, Ok, IDOK);
         return nullptr;
-    }
+    };
+    // Every path the window opens comes this way (the command line, the Open
+    // dialog, the recent files, a drop), decoded by Qt; a name it could not
+    // decode leads nowhere, and is told apart from a file that is not there.
+    const QString full = paths::fullPath(paths::unquoted(path));
+    if (const QString lost = paths::undecodedName(full); !lost.isEmpty())
+        return refuse(framework::loadString(framework::IDS_NAME_NOT_UTF8).arg(lost));
+    // A saved game's tree file or folder stands for its variables file. What
+    // cannot be opened that way is refused before the unsaved changes are
+    // asked about: there is nothing to open.
+    QString target = path;
+    const savegame::SaveGamePath game = savegame::saveGamePathOf(full);
+    if (game.varsIsLink)
+        return refuse(savegame::refusedLinkText(game.varsPath));
+    if (game.kind == savegame::SaveGamePath::LoneTreeFile)
+        return refuse(savegame::loneTreeFileText(full));
+    if (game.kind == savegame::SaveGamePath::TreeFile || game.kind == savegame::SaveGamePath::Folder)
+        target = game.varsPath;
+
     const bool created = !m_pDocument;
     if (created && !CreateDocumentAndFrame())
         return nullptr;
-    Document *opened = m_pDocument->OpenDocumentFile(path, tried);
+    Document *opened = m_pDocument->OpenDocumentFile(target, tried);
     if (!opened && created)
         DestroyDocumentAndFrame();
     return opened;
@@ -247,9 +266,22 @@ void CKarvathEditApp::Unregister(bool silent)
     m_bUnregisterRun = true;
 }
 
+QString CKarvathEditApp::OpenDialogFolder() const
+{
+    const QString loaded = m_pDocument ? m_pDocument->GetPathName() : QString();
+    for (const QString &file : {loaded, m_recentFileList[1]}) {
+        // An entry of the store may be anything; only a full path says where.
+        const QFileInfo info(file);
+        if (!file.isEmpty() && info.isAbsolute() && QFileInfo(info.absolutePath()).isDir())
+            return info.absolutePath();
+    }
+    return QDir::homePath();
+}
+
 void CKarvathEditApp::OnFileOpen()
 {
-    CSaveOpen dialog(true, QStringLiteral("dat"), QStringLiteral("savevars.dat"), kOpenFlags, tr("Karvath Save Games (*.dat)|*.dat||"),
+    const QString proposed = QDir(OpenDialogFolder()).filePath(QLatin1String(savegame::kVarsFileName));
+    CSaveOpen dialog(true, QStringLiteral("dat"), proposed, kOpenFlags, tr("Karvath Save Games (*.dat)|*.dat||"),
                      ModalParent());
     dialog.setWindowTitle(tr("Open Karvath Save Game"));
     if (DoModal(dialog) == QDialog::Accepted)
@@ -349,6 +381,28 @@ QString CKarvathEditApp::DoFolderDialog(const QString &startFolder, QWidget *par
     if (DoModal(dialog) != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
+}
+
+void CKarvathEditApp::OnDropFiles(const QList<QUrl> &urls)
+{
+    if (urls.isEmpty())
+        return;
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        // A name Qt could not decode may well be a saved game's: the open
+        // tells the user why it cannot be opened.
+        if (savegame::saveGamePathOf(path).isGame() || !paths::undecodedName(paths::fullPath(path)).isEmpty()) {
+            OpenDocumentFile(path);
+            return;
+        }
+    }
+    const QString name = urls.first().toDisplayString(QUrl::PreferLocalFile);
+    DoMessageBox(tr("%1 is not a Karvath saved game.\n"
+                    "Drop a saved game's folder, its %2 or its %3 onto the window to open it.")
+                     .arg(name, QLatin1String(savegame::kVarsFileName), QLatin1String(savegame::kTreeFileName)),
+                 Ok, IDOK);
 }
 
 int CKarvathEditApp::DoModal(QDialog &dialog)

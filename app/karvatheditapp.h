@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -27,9 +29,10 @@ class QDialog;
 // opens reuse. Exit
 // (ExitInstance) writes the recent-file list back, except after unregistering.
 //
-// It answers the application's commands (Open, Backups, About, Exit, the
-// recent-file entries and their menu) on the main window's command route, and it is the
-// document's AppHost: every message box and file dialog of the program is
+// It answers the application's commands (Open, Saved Games, Backups, About,
+// Exit, the recent-file entries and their menu) on the main window's command
+// route, and the files dropped onto that window. It is the document's
+// AppHost: every message box and file dialog of the program is
 // raised here, through DoModal, which tests override so nothing blocks.
 // Opening by path, saving and the question about unsaved changes are the
 // document's own flows; this class only calls them.
@@ -58,7 +61,16 @@ public:
     // Opens the saved game at `path` into the one document, creating the
     // document and the main window first when none exist yet. Returns the
     // document, or nullptr after a failure the user has been told about.
+    // Every open comes this way. A saved game's tree file, or its folder,
+    // opens the variables file found beside it or in it, as if that had
+    // been given; a variables file found there that is a symbolic link, or a
+    // tree file with none beside it, is refused before anything is asked or
+    // dropped. Any other path is opened as a variables file.
     Document *OpenDocumentFile(const QString &path, bool *tried = nullptr);
+    // Where the Open dialog starts: the loaded saved game's folder, else the
+    // folder of the most recent file, else the home folder; a folder that
+    // is no longer there is passed over.
+    QString OpenDialogFolder() const;
 
     CKarvathEditDoc *GetDocument() const { return m_pDocument.get(); }
     CKarvathFrame *GetMainWnd() const { return m_pMainWnd; }
@@ -79,6 +91,11 @@ public:
     // it, else the parent of the loaded saved game's folder, else of the
     // most recent file's folder, else the home folder.
     QString SavedGamesFolder() const;
+    // Addresses dropped onto the main window: the first that is a saved game
+    // (its variables file, its tree file or its folder) is opened, after the
+    // question about unsaved changes; when none is, the first is refused
+    // with a message naming it.
+    void OnDropFiles(const QList<QUrl> &urls);
 
     // AppHost
     int DoMessageBox(const QString &text, Buttons buttons, Answer defaultAnswer) override;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -121,6 +122,8 @@ bool UiProbe::eventFilter(QObject *watched, QEvent *event)
             if (event->type() == QEvent::Show && !qobject_cast<QMenu *>(widget) && !isTooltip(widget)) {
                 const auto *box = qobject_cast<QMessageBox *>(widget);
                 write(QStringLiteral("window %1: %2").arg(widget->windowTitle(), box ? oneLine(box->text()) : QString()));
+                if (const auto *dialog = qobject_cast<QFileDialog *>(widget))
+                    write(QStringLiteral("folder %1: %2").arg(widget->windowTitle(), dialog->directory().absolutePath()));
             }
         }
         break;

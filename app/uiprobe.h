@@ -30,6 +30,8 @@ class QWidget;
 //   bar: <text>                     the message bar above the form, as shown
 //   bar-buttons: <name>, ...        its buttons, in order, its close button last
 //   bar-hidden                      the bar gone
+//   folder <title>: <path>          the folder a file dialog shows as it
+//                                   is shown
 //   at <place>: <x> <y>             where a person would point, in screen
 //                                   pixels, written when the window is
 //                                   painted after it was shown, moved or

@@ -15,12 +15,14 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProxyStyle>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -152,6 +154,10 @@ bool CKarvathFrame::LoadFrame()
         return false;
     loadAccelerators();
     registerHandlers();
+    // Drags over the form and the docked bars come up to the window; a
+    // floating toolbar is a window of its own.
+    setAcceptDrops(true);
+    m_wndToolBar->setAcceptDrops(true);
 
     // The idle text shows once creation is over.
     QMetaObject::invokeMethod(this, [this] { SetMessageText(AFX_IDS_IDLEMESSAGE); }, Qt::QueuedConnection);
@@ -454,8 +460,19 @@ bool CKarvathFrame::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
-    // This filter sits on the application: it sees the keys before any field
-    // does, and the pointer in the menus.
+    // This filter sits on the application: it sees the keys and the drops
+    // before any field does, and the pointer in the menus.
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (static_cast<QDropEvent *>(event)->mimeData()->hasUrls() && watched->isWidgetType()
+            && isOwnWindow(static_cast<QWidget *>(watched)))
+            return takeDrop(static_cast<QDropEvent *>(event));
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::MouseMove) {
         // A separator takes no highlight, so the menu reports nothing when
         // the pointer reaches one; the pane is emptied here instead.
@@ -497,6 +514,28 @@ bool CKarvathFrame::translateAccelerator(QObject *receiver, QEvent *event)
         return true;
     }
     return false;
+}
+
+bool CKarvathFrame::takeDrop(QDropEvent *event)
+{
+    // Never a move: the source would remove what was dropped.
+    const Qt::DropActions possible = event->possibleActions();
+    const Qt::DropAction action = (possible & Qt::CopyAction)   ? Qt::CopyAction
+                                  : (possible & Qt::LinkAction) ? Qt::LinkAction
+                                                                : Qt::IgnoreAction;
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return true;
+    }
+    event->setDropAction(action);
+    event->accept();
+    if (event->type() == QEvent::Drop) {
+        // Opening may ask about unsaved changes; the source waits for the
+        // drop to end, so the answer comes first.
+        const QList<QUrl> urls = event->mimeData()->urls();
+        QMetaObject::invokeMethod(this, [this, urls] { emit filesDropped(urls); }, Qt::QueuedConnection);
+    }
+    return true;
 }
 
 void CKarvathFrame::closeEvent(QCloseEvent *event)

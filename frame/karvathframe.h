@@ -2,13 +2,16 @@
 
 #include "framework/gui/commandroute.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
 
 class CKarvathEditDoc;
 class CKarvathEditView;
+class QDropEvent;
 class QLabel;
 class QMenu;
 class QStatusBar;
@@ -30,6 +33,12 @@ class ToolBarPrompts;
 // The frame does not open, save or show messages itself: Save goes to the
 // document, Open, About, Exit and the recent files to the application.
 // Closing asks the document first (it may refuse), then closes it.
+//
+// Files and folders dragged onto the window, wherever they are let go (the
+// form, a field, the bars, a floating toolbar), are the window's: a field
+// never takes their addresses as text, and the drop is reported through
+// filesDropped once it has ended. A drag that carries no addresses (plain
+// text) goes where Qt sends it.
 class CKarvathFrame : public QMainWindow
 {
     Q_OBJECT
@@ -76,6 +85,12 @@ public:
 
     static void setMissingResourceForTest(Resource resource);
 
+signals:
+    // Addresses were dropped onto the window, in the order the source gave
+    // them. Emitted from the event loop after the drop has ended, so the
+    // program that offered them is no longer waiting when it is answered.
+    void filesDropped(const QList<QUrl> &urls);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
@@ -93,6 +108,7 @@ private:
     void showIdlePromptWhenMenusClosed();
     bool isOwnWindow(const QWidget *widget) const;
     bool translateAccelerator(QObject *receiver, QEvent *event);
+    bool takeDrop(QDropEvent *event);
     unsigned lockKeyState() const;
 
     CKarvathEditDoc *m_pDocument;

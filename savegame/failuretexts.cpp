@@ -1,5 +1,7 @@
 #include "failuretexts.h"
 
+#include "filenames.h"
+
 #include "framework/sharedfile.h"
 
 #include <QCoreApplication>
@@ -13,6 +15,15 @@ QString refusedLinkText(const QString &path)
                                        "because a link can lead to a file outside the saved game.\n"
                                        "Replace the link with the file itself.")
         .arg(path);
+}
+
+QString loneTreeFileText(const QString &path)
+{
+    return QCoreApplication::translate("CKarvathEditDoc",
+                                       "%1 is the tree file of a saved game, and no variables file (%2) lies beside it, "
+                                       "so there is no saved game to open.\n"
+                                       "A saved game is opened by its variables file.")
+        .arg(path, QLatin1String(kVarsFileName));
 }
 
 QString fileFailureText(const FileResult &error, const QString &fallbackPath)

@@ -14,6 +14,10 @@ namespace savegame {
 // symbolic link.
 QString refusedLinkText(const QString &path);
 
+// What the user is told when the file at `path`, to be opened, is a saved
+// game's tree file with no variables file beside it.
+QString loneTreeFileText(const QString &path);
+
 // The user's text for a failure with one of the saved game's files: its own
 // text when it has one, else the cause's, or refusedLinkText() for a refused link.
 QString fileFailureText(const FileResult &error, const QString &fallbackPath);

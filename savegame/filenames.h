@@ -14,6 +14,11 @@ namespace savegame {
 
 // ----- The saved game's own files.
 
+// The variables file as the game names it (older games write it in
+// capitals). Any file the user chooses is opened as a variables file; by
+// this name one is recognised in a folder (savegamepath.h).
+constexpr const char *kVarsFileName = "savevars.dat";
+
 // The tree file, always this name (older games write it in capitals).
 constexpr const char *kTreeFileName = "savetree.dat";
 // The tree file that belongs to the variables file at `varsPath`: the file

@@ -20,7 +20,6 @@
 namespace savegame {
 namespace {
 
-constexpr char kVarsFileName[] = "savevars.dat";
 // A folder or file found in a folder is opened as itself: a link at its end
 // is not followed, and a FIFO or a device in its place does not block.
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;

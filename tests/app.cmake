@@ -11,3 +11,7 @@ kv_add_test(tst_backupsdlg SOURCES tst_backupsdlg.cpp LIBS kvapp GUI)
 # File > Saved Games: the folder it starts in and remembers, and the open
 # through it.
 kv_add_test(tst_savedgamesapp SOURCES tst_savedgamesapp.cpp LIBS kvapp GUI)
+# The ways into a saved game: where the Open dialog starts, a tree file
+# or folder opening its saved game from every source, and drops onto the
+# window and its fields.
+kv_add_test(tst_karvatheditapp_open SOURCES tst_karvatheditapp_open.cpp LIBS kvapp GUI)

@@ -75,3 +75,13 @@ kv_add_program_test(real_input_saved_games realinput.sh ${kv_program} $<TARGET_F
 foreach(case watch_in_place watch_unsaved watch_tree_and_folder watch_polling)
     kv_add_program_test(real_input_${case} realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example} ${case})
 endforeach()
+
+# Files dragged from another program and dropped onto the window (a
+# variables file, a tree file, a folder, another file, onto a field), and
+# the Open dialog's start folder with a tree file chosen in it.
+add_executable(kvdragsource dragsource.cpp)
+target_link_libraries(kvdragsource PRIVATE Qt6::Widgets)
+foreach(case drop_variables drop_tree drop_folder drop_other drop_field open_dialog)
+    kv_add_program_test(drop_files_${case} dropfiles.sh ${kv_program} $<TARGET_FILE:kvdragsource>
+                        $<TARGET_FILE:karvath-save> ${kv_example} ${case})
+endforeach()

@@ -48,3 +48,8 @@ kv_add_test(tst_savedgamescan SOURCES tst_savedgamescan.cpp filekinds.cpp fileki
 # The document watching its saved game on disk: which changes count, a change
 # loaded or left to the user, files gone or held, and polling.
 kv_add_savegame_test(tst_karvatheditdoc_watch tst_karvatheditdoc_watch.cpp)
+
+# Which saved game a path stands for: its variables file, its tree file, its
+# folder, or none; a variables file found beside one is never followed
+# through a link.
+kv_add_test(tst_savegamepath SOURCES tst_savegamepath.cpp LIBS kvsavegame)

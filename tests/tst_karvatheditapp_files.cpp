@@ -36,24 +36,6 @@ bool makeGame(const QString &folder, const QByteArray &name)
     return fixture::SavedGame(folder, {.varsSize = 4000, .treeSize = 2048, .name = name}).written;
 }
 
-// The file a person picks in the Open dialog: typed into its name box in
-// the folder shown, then confirmed, as with the Open button.
-std::function<int(QDialog &)> choose(const QString &path)
-{
-    return [path](QDialog &dialog) {
-        auto *open = qobject_cast<CSaveOpen *>(&dialog);
-        if (!open)
-            return int(QDialog::Rejected);
-        open->setDirectory(QFileInfo(path).absolutePath());
-        open->open();
-        open->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(path).fileName());
-        open->accept();
-        const int result = open->result();
-        open->reject();
-        return result;
-    };
-}
-
 } // namespace
 
 class TestKarvathEditAppFiles : public QObject
@@ -165,7 +147,7 @@ void TestKarvathEditAppFiles::openDialogRefusesWhatIsNotAFile()
     g_app->onModal = [&](QDialog &dialog) {
         if (!qobject_cast<CSaveOpen *>(&dialog))
             return TestApp::answerByDefault(dialog);
-        return confirmed = choose(vars)(dialog);
+        return confirmed = TestApp::choose(vars)(dialog);
     };
     QVERIFY(g_app->GetMainWnd()->route().execute(res::ID_FILE_OPEN));
 

@@ -4,8 +4,11 @@
 // the save stack only, so this piece is all in this header.
 
 #include "app/karvatheditapp.h"
+#include "frame/csaveopen.h"
 
 #include <QDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,6 +57,25 @@ public:
         if (auto *box = qobject_cast<QMessageBox *>(&dialog))
             return box->defaultButton() ? box->standardButton(box->defaultButton()) : int(QMessageBox::Ok);
         return QDialog::Rejected;
+    }
+
+    // An answer for onModal: in the Open dialog, `path` is picked as a
+    // person does, its name typed into the name box in its folder, then
+    // confirmed; any other dialog gets its default answer.
+    static std::function<int(QDialog &)> choose(const QString &path)
+    {
+        return [path](QDialog &dialog) {
+            auto *open = qobject_cast<CSaveOpen *>(&dialog);
+            if (!open)
+                return answerByDefault(dialog);
+            open->setDirectory(QFileInfo(path).absolutePath());
+            open->open();
+            open->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(path).fileName());
+            open->accept();
+            const int result = open->result();
+            open->reject();
+            return result;
+        };
     }
 
 protected:
