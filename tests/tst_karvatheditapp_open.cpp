@@ -273,7 +273,7 @@ void TestKarvathEditAppOpen::treeFileOrFolderOpensItsSavedGame()
     QCOMPARE(doc->GetPathName(), path(opened));
     QVERIFY(doc->IsTreeOpen());
     QCOMPARE(QFileInfo(doc->TreePath()).absolutePath(), QFileInfo(path(opened)).absolutePath());
-    QCOMPARE(g_app->GetMainWnd()->windowTitle(), QFileInfo(opened).fileName() + QStringLiteral(" - Karvath Editor"));
+    QCOMPARE(shownCaption(g_app->GetMainWnd()), QFileInfo(opened).fileName() + QStringLiteral(" - Karvath Editor"));
 }
 
 void TestKarvathEditAppOpen::refusesWhatHoldsNoSavedGame_data()
