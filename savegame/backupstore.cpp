@@ -807,28 +807,29 @@ FileResult listFolder(const Folder &folder, Check check, QList<Info> *out)
     return FileResult::success();
 }
 
+// The backups of `varsPath` in `root`, each checked as far as `check` says.
+FileResult listChecked(const QByteArray &root, const QString &varsPath, Check check, QList<Info> *out)
+{
+    out->clear();
+    Folder rootFolder, folder;
+    bool missing = false;
+    if (FileResult r = openStoreFolder(root, savegame::backupFolderName(paths::resolvedBytes(varsPath)), false,
+                                       &rootFolder, &folder, &missing);
+        !r || missing)
+        return r;
+    return listFolder(folder, check, out);
+}
+
 } // namespace
 
 FileResult Store::list(const QString &varsPath, QList<Info> *out) const
 {
-    out->clear();
-    Folder root, folder;
-    bool missing = false;
-    if (FileResult r = openStoreFolder(m_root, savegame::backupFolderName(paths::resolvedBytes(varsPath)), false, &root, &folder, &missing);
-        !r || missing)
-        return r;
-    return listFolder(folder, Check::Whole, out);
+    return listChecked(m_root, varsPath, Check::Whole, out);
 }
 
 FileResult Store::listHeaders(const QString &varsPath, QList<Info> *out) const
 {
-    out->clear();
-    Folder root, folder;
-    bool missing = false;
-    if (FileResult r = openStoreFolder(m_root, savegame::backupFolderName(paths::resolvedBytes(varsPath)), false, &root, &folder, &missing);
-        !r || missing)
-        return r;
-    return listFolder(folder, Check::Header, out);
+    return listChecked(m_root, varsPath, Check::Header, out);
 }
 
 FileResult Store::checkWhole(const QString &varsPath, const QStringList &ids, const std::function<bool()> &stop,
