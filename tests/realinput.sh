@@ -8,7 +8,8 @@
 # Usage: realinput.sh <karvath-edit> <kvwmclose> <saved-game folder> <case> [<karvath-save>]
 # Cases: menu_prompts, toolbar_prompts, accelerators, close_question, window_width,
 #        saved_games, backups_dialog (which takes karvath-save too),
-#        watch_in_place, watch_unsaved, watch_tree_and_folder, watch_polling
+#        watch_in_place, watch_unsaved, watch_tree_and_folder, watch_polling,
+#        watch_own_restore (which takes karvath-save too)
 . "$(dirname "$0")/testlib.sh"
 program=$1
 wmclose=$2
@@ -716,9 +717,41 @@ case_watch_polling() {
     expect "field IDC_STRENGTH" "57"
 }
 
+# The editor's own restore from the Backups dialog raises no bar; the watch
+# still follows the files afterwards, from the values restored.
+case_watch_own_restore() {
+    [ -n "$tool" ] || fail "watch_own_restore needs karvath-save"
+    window_title=$title
+    dialog="Backups of game"
+    # Two backups through the tool: the newest holds Strength 55, Luck 1.
+    for change in luck=1 strength=33; do
+        "$tool" set "$game" "$change" >/dev/null || fail "karvath-save set $change failed"
+    done
+    start_editor "$game"
+    expect "field IDC_STRENGTH" "33"
+    click "main/field IDC_LUCK"
+    expect focus IDC_LUCK
+    mark
+    key alt+f b
+    expect_window "$dialog"
+    expect "list backupsList current" 1
+    key alt+r
+    expect "field IDC_STRENGTH" "55"
+    expect "field IDC_LUCK" "1"
+    wait_until '[ "$(byte "$vars" 32)" = 55 ] && [ "$(byte "$tree" 101)" = 55 ]' "the restore did not write both files"
+    expect_no_bar
+    key Escape
+    expect_line "window-closed $dialog"
+    expect_no_bar
+
+    game_saves 57 41
+    expect bar "The game saved this saved game: Strength 55 $arrow 57, Luck 1 $arrow 41."
+    expect "field IDC_STRENGTH" "57"
+}
+
 case "$case" in
 menu_prompts | toolbar_prompts | accelerators | close_question | window_width | saved_games | backups_dialog | \
-    watch_in_place | watch_unsaved | watch_tree_and_folder | watch_polling) "case_$case" ;;
+    watch_in_place | watch_unsaved | watch_tree_and_folder | watch_polling | watch_own_restore) "case_$case" ;;
 *) echo "unknown case: $case" >&2; exit 2 ;;
 esac
 echo "passed: $case"
