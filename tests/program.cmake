@@ -83,6 +83,10 @@ endforeach()
 # The editor's own restore raises no bar, and the watch goes on after it.
 kv_add_program_test(real_input_watch_own_restore realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example}
     watch_own_restore $<TARGET_FILE:karvath-save>)
+# Nor its own recovery of a save killed half-way.
+kv_add_program_test(real_input_watch_own_recovery realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example}
+    watch_own_recovery)
+set_tests_properties(real_input_watch_own_recovery PROPERTIES SKIP_RETURN_CODE 77)
 
 # Files dragged from another program and dropped onto the window (a
 # variables file, a tree file, a folder, another file, onto a field), and
