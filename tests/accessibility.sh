@@ -9,11 +9,16 @@
 #
 # Skipped (exit 77) where AT-SPI cannot run: no dbus-daemon, no at-spi2-core,
 # or no Python with the AT-SPI bindings (gir1.2-atspi-2.0).
-# Usage: accessibility.sh <karvath-edit> <atspitree.py> <saved-game folder>
+#
+# With "bar" last (and atspibar.py as the reader), the game saves while the
+# program runs, and the message bar that tells of it must be in the tree as
+# an alert with its text, and announced when it shows.
+# Usage: accessibility.sh <karvath-edit> <atspitree.py|atspibar.py> <saved-game folder> [bar]
 . "$(dirname "$0")/testlib.sh"
 program=$1
 reader=$2
 example=$3
+what=${4:-tree}
 title="savevars.dat - Karvath Editor"
 
 skip() {
@@ -95,6 +100,37 @@ wait_until 'has_owner "$a11y" org.a11y.atspi.Registry' "the accessibility regist
 # it by AT_SPI_BUS_ADDRESS, Qt 6.4 connects to it but never registers.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program "$program" "$work/game/savevars.dat" 2>"$work/stderr"
 wait_for_window "$title"
+
+# The game's save of Strength 57 in place, into both files (Strength's
+# copies: 32 and 64, tree 101 and 133).
+game_saves() {
+    for at in 32 64; do
+        printf '\071' | dd of="$work/game/savevars.dat" bs=1 seek=$at conv=notrunc status=none
+    done
+    for at in 101 133; do
+        printf '\071' | dd of="$work/game/savetree.dat" bs=1 seek=$at conv=notrunc status=none
+    done
+}
+
+if [ "$what" = bar ]; then
+    AT_SPI_BUS_ADDRESS=$a11y "$python" "$reader" "$pid" 60 "$work/listening" >"$work/bar" &
+    listener=$!
+    track $listener
+    wait_until '[ -e "$work/listening" ] || ! kill -0 $listener 2>/dev/null' "the reader never found the program"
+    [ -e "$work/listening" ] || fail "the program never showed on the accessibility bus"
+    game_saves
+    wait "$listener" || fail "the message bar was not found as an alert, or not announced"
+    untrack "$listener"
+    text=$(printf 'The game saved this saved game: Strength 55 \342\206\222 57.')
+    cat "$work/bar"
+    for kind in bar announced; do
+        grep -q -x -E "$kind: (alert|notification) .*" "$work/bar" || fail "$kind: not an alert or a notification"
+        [ "$(sed -n "s/^$kind: [a-z]* //p" "$work/bar")" = "$text" ] || fail "$kind: the text is not \"$text\""
+    done
+    echo "passed: the message bar is an alert, announced"
+    exit 0
+fi
+
 AT_SPI_BUS_ADDRESS=$a11y "$python" "$reader" "$pid" 60 >"$work/tree" || fail "the accessibility tree could not be read"
 
 cat >"$work/expected" <<'TREE'

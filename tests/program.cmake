@@ -62,6 +62,11 @@ kv_add_program_test(dark_palette_screenshot desktop_screenshot.sh ${kv_program} 
 # menu items' names and keys, the toolbar buttons' descriptions.
 kv_add_program_test(accessibility_tree accessibility.sh ${kv_program} ${CMAKE_CURRENT_SOURCE_DIR}/atspitree.py ${kv_example})
 set_tests_properties(accessibility_tree PROPERTIES SKIP_RETURN_CODE 77)
+# The message bar, shown when the game saves, read the same way: an alert in
+# the window's tree with its text, announced as it shows.
+kv_add_program_test(accessibility_message_bar accessibility.sh ${kv_program} ${CMAKE_CURRENT_SOURCE_DIR}/atspibar.py
+    ${kv_example} bar)
+set_tests_properties(accessibility_message_bar PROPERTIES SKIP_RETURN_CODE 77)
 
 # File > Saved Games on a prepared folder, driven by keys and pointer: its
 # rows, sorting, filtering, opening by Return and by double-click, and the
@@ -75,6 +80,13 @@ kv_add_program_test(real_input_saved_games realinput.sh ${kv_program} $<TARGET_F
 foreach(case watch_in_place watch_unsaved watch_tree_and_folder watch_polling)
     kv_add_program_test(real_input_${case} realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example} ${case})
 endforeach()
+# The editor's own restore raises no bar, and the watch goes on after it.
+kv_add_program_test(real_input_watch_own_restore realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example}
+    watch_own_restore $<TARGET_FILE:karvath-save>)
+# Nor its own recovery of a save killed half-way.
+kv_add_program_test(real_input_watch_own_recovery realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example}
+    watch_own_recovery)
+set_tests_properties(real_input_watch_own_recovery PROPERTIES SKIP_RETURN_CODE 77)
 
 # Files dragged from another program and dropped onto the window (a
 # variables file, a tree file, a folder, another file, onto a field), and

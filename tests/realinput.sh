@@ -8,7 +8,8 @@
 # Usage: realinput.sh <karvath-edit> <kvwmclose> <saved-game folder> <case> [<karvath-save>]
 # Cases: menu_prompts, toolbar_prompts, accelerators, close_question, window_width,
 #        saved_games, backups_dialog (which takes karvath-save too),
-#        watch_in_place, watch_unsaved, watch_tree_and_folder, watch_polling
+#        watch_in_place, watch_unsaved, watch_tree_and_folder, watch_polling,
+#        watch_own_restore (which takes karvath-save too), watch_own_recovery
 . "$(dirname "$0")/testlib.sh"
 program=$1
 wmclose=$2
@@ -716,9 +717,95 @@ case_watch_polling() {
     expect "field IDC_STRENGTH" "57"
 }
 
+# The editor's own restore from the Backups dialog raises no bar; the watch
+# still follows the files afterwards, from the values restored.
+case_watch_own_restore() {
+    [ -n "$tool" ] || fail "watch_own_restore needs karvath-save"
+    window_title=$title
+    dialog="Backups of game"
+    # Two backups through the tool: the newest holds Strength 55, Luck 1.
+    for change in luck=1 strength=33; do
+        "$tool" set "$game" "$change" >/dev/null || fail "karvath-save set $change failed"
+    done
+    start_editor "$game"
+    expect "field IDC_STRENGTH" "33"
+    click "main/field IDC_LUCK"
+    expect focus IDC_LUCK
+    mark
+    key alt+f b
+    expect_window "$dialog"
+    expect "list backupsList current" 1
+    key alt+r
+    expect "field IDC_STRENGTH" "55"
+    expect "field IDC_LUCK" "1"
+    wait_until '[ "$(byte "$vars" 32)" = 55 ] && [ "$(byte "$tree" 101)" = 55 ]' "the restore did not write both files"
+    expect_no_bar
+    key Escape
+    expect_line "window-closed $dialog"
+    expect_no_bar
+
+    game_saves 57 41
+    expect bar "The game saved this saved game: Strength 55 $arrow 57, Luck 1 $arrow 41."
+    expect "field IDC_STRENGTH" "57"
+}
+
+# The editor's own recovery raises no bar: its save killed half-way (by
+# strace, as the tree block is written, after the variables file was
+# replaced), it is started again on the saved game and finishes the save,
+# writing the tree file and removing the journal in the folder it watches;
+# nothing of that is a change. The watch goes on after it.
+case_watch_own_recovery() {
+    if ! command -v strace >/dev/null 2>&1; then
+        echo "SKIP: strace is not installed"
+        exit 77
+    fi
+    window_title=$title
+    start_editor "$game"
+    expect "field IDC_STRENGTH" "55"
+    retype IDC_STRENGTH 77
+    strace -qq -o /dev/null -p "$pid" -P "$tree" -e trace=pwrite64 -e inject=pwrite64:signal=SIGKILL:when=1 \
+        2>"$work/strace.log" &
+    tracer=$!
+    track $tracer
+    tries=0
+    until [ "$(sed -n 's/^TracerPid:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null)" = "$tracer" ]; do
+        tries=$((tries + 1))
+        if ! kill -0 "$tracer" 2>/dev/null; then
+            cat "$work/strace.log"
+            echo "SKIP: strace cannot trace here (ptrace not permitted)"
+            exit 77
+        fi
+        [ $tries -le $patience ] || fail "strace did not join the program"
+        sleep 0.1
+    done
+    key ctrl+s
+    expect_program_ended any
+    wait "$tracer" || true
+    untrack "$tracer"
+    [ "$(byte "$vars" 32)" = 77 ] && [ "$(byte "$tree" 101)" != 77 ] || fail "the save was not killed half-way"
+    ls -A "$work/game" | grep -q kvjournal || fail "no journal was left by the killed save"
+
+    : > "$log"
+    marked=0
+    start_program "$program" "$game" 2>"$work/stderr"
+    wait_until 'has_prefix "window Karvath Editor: "' "the recovery said nothing"
+    focus_window "Karvath Editor"
+    key Return
+    expect_line "window-closed Karvath Editor"
+    wait_for_window "$title"
+    expect "field IDC_STRENGTH" "77"
+    [ "$(byte "$tree" 101)" = 77 ] || fail "the recovery did not write the tree block"
+    ls -A "$work/game" | grep -q kvjournal && fail "the recovery left its journal"
+    expect_no_bar
+
+    game_saves 57 41
+    expect bar "The game saved this saved game: Strength 77 $arrow 57, Luck 50 $arrow 41."
+}
+
 case "$case" in
 menu_prompts | toolbar_prompts | accelerators | close_question | window_width | saved_games | backups_dialog | \
-    watch_in_place | watch_unsaved | watch_tree_and_folder | watch_polling) "case_$case" ;;
+    watch_in_place | watch_unsaved | watch_tree_and_folder | watch_polling | watch_own_restore | \
+    watch_own_recovery) "case_$case" ;;
 *) echo "unknown case: $case" >&2; exit 2 ;;
 esac
 echo "passed: $case"

@@ -1,6 +1,7 @@
 #include "messagebar.h"
 
 #include <QAccessible>
+#include <QAbstractScrollArea>
 #include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,12 +12,55 @@
 
 namespace {
 
+// A widget that holds a bar beside its other children, as a scroll area
+// holds one above its viewport. Qt's own interface for a scroll area lists
+// only its viewport and scroll bars, so a screen reader walking the window
+// would never come upon the bar; this one lists every child, the bar first,
+// as it is read first on the screen.
+class BarHolderAccessible : public QAccessibleWidget
+{
+public:
+    explicit BarHolderAccessible(QWidget *holder)
+        : QAccessibleWidget(holder, QAccessible::Client)
+    {
+    }
+
+    int childCount() const override { return int(children().size()); }
+    QAccessibleInterface *child(int index) const override { return children().value(index); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(children().indexOf(const_cast<QAccessibleInterface *>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface *> children() const
+    {
+        QList<QAccessibleInterface *> list;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface *child = QAccessibleWidget::child(i);
+            if (!child)
+                continue;
+            if (qobject_cast<MessageBar *>(child->object()))
+                list.prepend(child);
+            else
+                list.append(child);
+        }
+        return list;
+    }
+};
+
 // Screen readers are told the bar is an alert, which Qt's own interface for
-// a plain frame does not say.
+// a plain frame does not say; and they find it in the window.
 QAccessibleInterface *messageBarFactory(const QString &key, QObject *object)
 {
-    if (key == QLatin1String("MessageBar") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (key == QLatin1String("MessageBar"))
+        return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+    if (qobject_cast<QAbstractScrollArea *>(object)
+        && object->findChild<MessageBar *>(QString(), Qt::FindDirectChildrenOnly))
+        return new BarHolderAccessible(widget);
     return nullptr;
 }
 
