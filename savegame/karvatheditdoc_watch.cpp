@@ -167,6 +167,12 @@ bool CKarvathEditDoc::Reload(QString *why, QString *recovered)
 {
     FilesBusy busy(this);
     const QString path = GetPathName();
+    // Finishing an interrupted save writes the tree file, which the lock
+    // this document holds on it would refuse: it is let go first, and the
+    // load below takes it again. Should the load then fail, nothing is held,
+    // as after any failed reload, and the next save asks first.
+    if (QFileInfo(journalPathFor(path)).exists() || QFileInfo(journalPathFor(path)).isSymLink())
+        m_files.release();
     const Recovery recovery = recoverInterruptedSave(path);
     *recovered = recovery.message();
     if (recovery.blocksOpen()) {

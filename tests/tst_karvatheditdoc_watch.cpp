@@ -71,6 +71,20 @@ bool touch(const QString &path)
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0) == 0;
 }
 
+// A save killed between its two files: the variables file new, the tree
+// file old, and the journal that lets the next open finish it.
+bool interruptSave(const fixture::SaveCase &game)
+{
+    JournalEntry entry;
+    entry.treeName = QStringLiteral("savetree.dat");
+    entry.oldBlock = game.oldTree.left(kTreeBlockSize);
+    entry.newBlock = game.newTree.left(kTreeBlockSize);
+    entry.oldVars = digestOf(game.oldVars.left(kVarsBufferSize), game.oldVars.size());
+    entry.newVars = digestOf(game.newVars.left(kVarsBufferSize), game.newVars.size());
+    return fixture::write(QDir(game.dir).filePath(QStringLiteral(".savevars.dat.kvjournal")), entry.encode())
+           && fixture::write(game.vars, game.newVars);
+}
+
 // The document as the program holds it, watching.
 struct Watched {
     CommittingDocument editor;
@@ -115,6 +129,7 @@ private slots:
     void burstOfWritesIsOneChange();
     void ownSaveAndRestoreDoNotCount();
     void ownRecoveryDoesNotCount();
+    void reloadFinishesAnInterruptedSave();
     void replacedTreeFileIsHeldAfterTheReload();
     void treeFileHeldByAnotherProgramKeepsTheForm();
     void unreadableFileKeepsTheForm();
@@ -257,18 +272,9 @@ void TestKarvathEditDocWatch::ownSaveAndRestoreDoNotCount()
 
 void TestKarvathEditDocWatch::ownRecoveryDoesNotCount()
 {
-    // A save killed between its two files: the variables file new, the tree
-    // file old, and the journal that lets the next open finish it.
     const fixture::SaveCase game(m_dir->filePath(QStringLiteral("game")), 42);
     QVERIFY(game.written);
-    JournalEntry entry;
-    entry.treeName = QStringLiteral("savetree.dat");
-    entry.oldBlock = game.oldTree.left(kTreeBlockSize);
-    entry.newBlock = game.newTree.left(kTreeBlockSize);
-    entry.oldVars = digestOf(game.oldVars.left(kVarsBufferSize), game.oldVars.size());
-    entry.newVars = digestOf(game.newVars.left(kVarsBufferSize), game.newVars.size());
-    QVERIFY(fixture::write(game.vars, game.newVars));
-    QVERIFY(fixture::write(QDir(game.dir).filePath(QStringLiteral(".savevars.dat.kvjournal")), entry.encode()));
+    QVERIFY(interruptSave(game));
 
     Watched w;
     QVERIFY(w.editor.open(game.vars));
@@ -277,6 +283,24 @@ void TestKarvathEditDocWatch::ownRecoveryDoesNotCount()
     QCOMPARE(fixture::read(game.tree), game.newTree);
     QTest::qWait(kSettleMs);
     QCOMPARE(w.told(), QList<int>());
+}
+
+void TestKarvathEditDocWatch::reloadFinishesAnInterruptedSave()
+{
+    // The save is interrupted while the window holds the saved game: the
+    // reload finishes it as an open does, though the tree file is held.
+    const fixture::SaveCase game(m_dir->filePath(QStringLiteral("game")), 42);
+    QVERIFY(game.written);
+    Watched w;
+    QVERIFY(w.editor.open(game.vars));
+    QVERIFY(interruptSave(game));
+    QTRY_COMPARE_WITH_TIMEOUT(w.told(), QList<int>{DiskChange::Reloaded}, kSettleMs * 3);
+    QVERIFY(game.saved());
+    QCOMPARE(fixture::read(game.tree), game.newTree);
+    QVERIFY(!QFile::exists(QDir(game.dir).filePath(QStringLiteral(".savevars.dat.kvjournal"))));
+    QVERIFY(w.editor.doc.IsTreeOpen());
+    for (const Attribute &attribute : kAttributes)
+        QCOMPARE(w.editor.doc.Record().value(attribute), valueIn(game.newVars, attribute));
 }
 
 void TestKarvathEditDocWatch::replacedTreeFileIsHeldAfterTheReload()
