@@ -58,6 +58,7 @@ drag_onto() {
     to=$1
     shift
     files="$*"
+    end_drag
     "$dragsource" kvdragsource "$@" >"$work/source.out" 2>"$work/source.err" &
     source=$!
     track $source
@@ -85,10 +86,18 @@ drag_onto() {
     xdotool mouseup 1
     wait_until 'grep -q "^dropped" "$work/source.out"' "the drag source never heard how the drag ended"
     dropped=$(sed -n 's/^dropped //p' "$work/source.out")
+    echo "ok: dropped ($dropped) on $to: $files"
+}
+
+# Ends the drag source of the last drag_onto. It stays until then, because
+# the target fetches the dropped addresses from it after the source has
+# heard the drop end: a busy target asks once the source would be gone.
+end_drag() {
+    [ -n "${source:-}" ] || return 0
     kill $source 2>/dev/null || true
     wait $source 2>/dev/null || true
     untrack $source
-    echo "ok: dropped ($dropped) on $to: $files"
+    source=
 }
 
 # The drop took the files' addresses to copy: a source never removes what
