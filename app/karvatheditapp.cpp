@@ -368,8 +368,12 @@ void CKarvathEditApp::OnFileSavedGames()
         profile::open(QLatin1String(profile::kRegistryKey), m_strAppTitle)
             ->setValue(QLatin1String(profile::kSavedGamesFolderKey), folder);
     };
+    // The saved game of the row's folder is opened, not its variables file
+    // by name: the folder may be a stranger's, and the way in through a
+    // folder refuses a variables file that is a link, where a file named
+    // directly would be followed to wherever the link leads.
     if (DoModal(dialog) == QDialog::Accepted)
-        OpenDocumentFile(dialog.chosenPath());
+        OpenDocumentFile(QFileInfo(dialog.chosenPath()).absolutePath());
 }
 
 QString CKarvathEditApp::DoFolderDialog(const QString &startFolder, QWidget *parent)

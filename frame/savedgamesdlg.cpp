@@ -235,7 +235,10 @@ void CSavedGamesDlg::takeRows()
 
 void CSavedGamesDlg::addRow(const savegame::SavedGameRow &row)
 {
-    const bool loaded = row.isSavedGame() && !m_loadedPath.isEmpty() && paths::sameFile(row.varsPath, m_loadedPath);
+    // A variables file that is a link is never the open one, wherever it
+    // leads: the saved game of its folder cannot be opened.
+    const bool loaded = row.isSavedGame() && !(row.problems & savegame::SavedGameRow::VarsUnreadable)
+                        && !m_loadedPath.isEmpty() && paths::sameFile(row.varsPath, m_loadedPath);
     QList<QStandardItem *> cells;
     const auto cell = [&cells](const QString &text, const QVariant &sortKey) {
         auto *item = new QStandardItem(text);

@@ -9,6 +9,7 @@
 #include "framework/gui/commandroute.h"
 #include "framework/profile.h"
 #include "res/resource.h"
+#include "savegame/failuretexts.h"
 #include "savegame/karvatheditdoc.h"
 
 #include "testsupport.h"
@@ -50,6 +51,7 @@ private slots:
     void remembersTheFolderChosenAcrossRuns();
     void opensTheChosenSavedGameAfterTheQuestion_data();
     void opensTheChosenSavedGameAfterTheQuestion();
+    void neverOpensAVariablesFileThatIsALink();
 
 private:
     bool start(const QStringList &args = {}) { return g_app->InitInstance(QStringList{"karvath-edit"} + args); }
@@ -203,6 +205,38 @@ void TestSavedGamesApp::opensTheChosenSavedGameAfterTheQuestion()
     });
     QCOMPARE(seen, (QStringList{QStringLiteral("list"), QStringLiteral("question")}));
     QCOMPARE(g_app->GetDocument()->GetPathName(), vars(loaded));
+}
+
+void TestSavedGamesApp::neverOpensAVariablesFileThatIsALink()
+{
+    // A stranger's folder whose savevars.dat is a link to the open saved
+    // game's: its row is neither marked as the open one nor opened, and
+    // nothing of the link's target is touched.
+    const QString stranger = m_dir->filePath(QStringLiteral("saves/stranger"));
+    QVERIFY(QDir().mkpath(stranger));
+    QVERIFY(QFile::link(QStringLiteral("../slot1/savevars.dat"), stranger + QStringLiteral("/savevars.dat")));
+    QVERIFY(start({vars(QStringLiteral("saves/slot1"))}));
+    QString strangerRow;
+    savedGames([&](QDialog &dialog) {
+        auto *list = qobject_cast<CSavedGamesDlg *>(&dialog);
+        if (!list)
+            return int(QDialog::Rejected);
+        if (!QTest::qWaitFor([list] { return !list->isScanning(); }, 30000))
+            return int(QDialog::Rejected);
+        const QAbstractItemModel *rows = list->shownRows();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const QModelIndex folder = rows->index(row, 0);
+            if (folder.data().toString() != QStringLiteral("stranger"))
+                continue;
+            strangerRow = folder.data(Qt::AccessibleDescriptionRole).toString() + QStringLiteral("|");
+            list->view()->setCurrentIndex(folder);
+            list->openCurrent();
+        }
+        return list->result();
+    });
+    QCOMPARE(strangerRow, QStringLiteral("|"));
+    QCOMPARE(g_app->messages(), QStringList{savegame::refusedLinkText(stranger + QStringLiteral("/savevars.dat"))});
+    QCOMPARE(g_app->GetDocument()->GetPathName(), vars(QStringLiteral("saves/slot1")));
 }
 
 int main(int argc, char *argv[])
