@@ -287,7 +287,7 @@ bool KarvathSave::splitOptions(const Command &command, const QStringList &args, 
     return true;
 }
 
-bool KarvathSave::openSaveGame(const QString &path, bool toChange)
+bool KarvathSave::openSaveGame(const QString &path, bool toChange, bool forRestore)
 {
     if (!m_doc) {
         m_doc = std::make_unique<CKarvathEditDoc>(m_host.get());
@@ -302,6 +302,8 @@ bool KarvathSave::openSaveGame(const QString &path, bool toChange)
     const QString full = paths::fullPath(path);
     if (!nameDecodes(full))
         return false;
+    if (forRestore)
+        return m_doc->OpenDocumentForRestore(full) != nullptr;
     return m_doc->OpenDocumentFile(full) != nullptr;
 }
 

@@ -87,8 +87,10 @@ private:
     // Opens the saved game whose variables file is `path` into m_doc, to
     // change it (`toChange`) or only to read it: then both files are read
     // without a lock, beside the window or a save under way. False when it
-    // could not be opened; the reason has been printed.
-    bool openSaveGame(const QString &path, bool toChange);
+    // could not be opened; the reason has been printed. `forRestore` opens it
+    // to change it only by putting a backup back, which takes a variables
+    // file that is too short to be a saved game as well.
+    bool openSaveGame(const QString &path, bool toChange, bool forRestore = false);
     // Opens the saved game `path` only to read it, as openSaveGame() does,
     // and gathers its facts into `out`; says so when an interrupted save is
     // pending. False when it could not be opened; the reason has been printed.

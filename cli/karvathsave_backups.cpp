@@ -153,7 +153,9 @@ int KarvathSave::restoreBackup(const QStringList &args)
 
     if (!mayChange(operands.first(), options))
         return Problems;
-    if (!openSaveGame(operands.first(), true))
+    // A variables file that no longer opens as a saved game because of its
+    // bytes (too short) is opened all the same: a backup is what mends it.
+    if (!openSaveGame(operands.first(), true, true))
         return FileError;
     // The backup is checked once before anything is written, so that a
     // backup that is not there is told apart from one that cannot be read or
@@ -176,5 +178,12 @@ int KarvathSave::restoreBackup(const QStringList &args)
     m_doc->SetBackupsKept(backupsKept());
     if (beforeSave)
         beforeSave();
-    return m_doc->RestoreBackup(chosen) ? Success : FileError;
+    // Asked before the restore, which gives the document the restored length.
+    const bool skipsBackup = m_doc->GetBackupsKept() > 0 && m_doc->IsTooShortToBackUp();
+    if (!m_doc->RestoreBackup(chosen))
+        return FileError;
+    if (skipsBackup)
+        m_console.out(tr("%1 was too short to be a saved game, so it was not backed up before the restore.\n")
+                          .arg(path));
+    return Success;
 }

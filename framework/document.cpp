@@ -128,7 +128,7 @@ bool Document::OnOpenDocument(const QString &path)
     try {
         DeleteContents();
         SetModifiedFlag();
-        if (length != 0) {
+        if (length != 0 || SerializesEmptyFile()) {
             Archive ar(file);
             r = Serialize(ar);
         }

@@ -108,6 +108,9 @@ protected:
     // sends it to Save As, and the document has told the user why.
     virtual bool AllowsSaveInPlace() { return true; }
     virtual FileResult Serialize(Archive &ar) = 0;
+    // Whether an empty file is read through Serialize too; by default an
+    // empty file leaves the document empty and Serialize is not called.
+    virtual bool SerializesEmptyFile() const { return false; }
     // Called with the file being opened and its length before anything of
     // the document changes; a failure refuses the file and leaves the
     // document as it was.

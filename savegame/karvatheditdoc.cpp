@@ -2,13 +2,32 @@
 
 #include "messages.h"
 
+#include "framework/fileio.h"
 #include "framework/filewatch.h"
+#include "framework/sysio.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <limits>
 
+#include <sys/stat.h>
+
 using namespace savegame;
+
+namespace {
+
+// Whether `file` is the regular file at its own name, not one reached
+// through a symbolic link there.
+bool reachedWithoutLink(const SharedFile &file)
+{
+    FileIdentity opened;
+    struct stat st;
+    return file.identity(&opened) && sysio::lstat(QFile::encodeName(file.path()).constData(), &st) == 0
+           && S_ISREG(st.st_mode) && sameInode(opened, st);
+}
+
+} // namespace
 
 CKarvathEditDoc::CKarvathEditDoc(AppHost *host)
     : Document(host)
@@ -29,7 +48,9 @@ void CKarvathEditDoc::DeleteContents()
 
 FileResult CKarvathEditDoc::CheckBeforeLoad(SharedFile &file, qint64 length)
 {
-    if (length < kMinVarsLength)
+    // Only a restore takes a shorter file, and only its own: a link there
+    // may lead anywhere.
+    if (length < kMinVarsLength && !(m_bOpeningForRestore && reachedWithoutLink(file)))
         return FileResult::failure(FileCause::EndOfFile, file.path());
     // The tree file is taken now, while the saved game loaded before is
     // still whole, so that a tree file that is there but cannot be used

@@ -127,6 +127,20 @@ public:
     // restored while the tree file is not open. Without a loaded saved game:
     // false, silently.
     bool RestoreBackup(const QString &id = QString());
+    // Opens the saved game at `path` only so that a backup can be put back
+    // into it (RestoreBackup), when its variables file may no longer be a
+    // saved game: as an open does (an interrupted save finished or undone
+    // first, the tree file taken and locked), but the variables file is
+    // taken with whatever bytes it holds, even none. A file that an open
+    // refuses for any other reason (it cannot be read, a link, not a
+    // regular file, held by another program) is refused the same way, and
+    // a failure leaves the document as OpenDocumentFile() does. Such a
+    // variables file is too short to be backed up: a restore then writes
+    // without a backup of what is there (see IsTooShortToBackUp()).
+    Document *OpenDocumentForRestore(const QString &path);
+    // Whether the loaded variables file is too short to be a saved game, so
+    // that a save or restore keeps no backup of the files before it writes.
+    bool IsTooShortToBackUp() const;
 
     // ----- Watching the loaded saved game on disk.
 
@@ -162,6 +176,7 @@ protected:
     void ReportRollbackFailure(const FileResult &error, const FileResult &undo, const QString &path) override;
     QString FileFailureText(const FileResult &error, const QString &path) const override;
     void OnPathNameChanged() override;
+    bool SerializesEmptyFile() const override { return m_bOpeningForRestore; }
 
 private:
     // The load of ReloadFromDisk(); `why` is the failure's text, `recovered`
@@ -206,6 +221,7 @@ private:
     savegame::SaveSynchronizer m_files;
     int m_nBackupsKept = 0;
     bool m_bBackupTaken = false;
+    bool m_bOpeningForRestore = false;
     std::unique_ptr<FileWatch> m_watch;
     bool m_bWatchPolling = false;
     int m_nFilesBusy = 0;

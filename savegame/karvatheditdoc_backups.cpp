@@ -5,6 +5,7 @@
 #include "backupstore.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cstring>
@@ -22,6 +23,9 @@ constexpr const char *kBackupFailed =
 bool CKarvathEditDoc::BackupBeforeSave(const QString &varsPath, const QString &treePath, int keep)
 {
     if (m_nBackupsKept <= 0 || m_bBackupTaken)
+        return true;
+    // The store keeps no backup it could not put back.
+    if (IsTooShortToBackUp())
         return true;
     if (!KeepBackup(varsPath, treePath, keep))
         return false;
@@ -41,6 +45,18 @@ bool CKarvathEditDoc::KeepBackup(const QString &varsPath, const QString &treePat
             return false;
     }
     return true;
+}
+
+Document *CKarvathEditDoc::OpenDocumentForRestore(const QString &path)
+{
+    m_bOpeningForRestore = true;
+    const auto done = qScopeGuard([this] { m_bOpeningForRestore = false; });
+    return OpenDocumentFile(path);
+}
+
+bool CKarvathEditDoc::IsTooShortToBackUp() const
+{
+    return !GetPathName().isEmpty() && VarsFileLength() < kMinVarsLength;
 }
 
 bool CKarvathEditDoc::RestoreBackup(const QString &id)

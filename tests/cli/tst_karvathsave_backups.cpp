@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace clitest;
@@ -52,6 +53,16 @@ QStringList listedIds(const QString &vars)
     return ids;
 }
 
+// What a saved game's folder holds once a restore is done: its own files
+// (the tree file when it has one), nothing left beside them.
+QStringList ownFiles(bool withTree)
+{
+    QStringList files{QStringLiteral("savevars.dat")};
+    if (withTree)
+        files.prepend(QStringLiteral("savetree.dat"));
+    return files;
+}
+
 } // namespace
 
 class TestKarvathSaveBackups : public QObject
@@ -69,11 +80,16 @@ private slots:
     void listsBackupsAsJson();
     void restoreGivesBothFilesBackByteForByte_data();
     void restoreGivesBothFilesBackByteForByte();
+    void restoreMendsAVariablesFileTooShortToOpen_data();
+    void restoreMendsAVariablesFileTooShortToOpen();
+    void restoreRefusesWhatAnOpenRefuses_data();
+    void restoreRefusesWhatAnOpenRefuses();
     void restoreRefusesABackupThatIsNotThere_data();
     void restoreRefusesABackupThatIsNotThere();
     void aSavedGameWithoutBackups();
     void damagedBackupsAreListedMarkedAndRefused();
     void restoreRefusesWhenAnotherProgramChangedTheFiles();
+    void everyFailingCallOfARestoreLeavesFilesOldOrNew_data();
     void everyFailingCallOfARestoreLeavesFilesOldOrNew();
     void usageErrors_data();
     void usageErrors();
@@ -292,10 +308,83 @@ void TestKarvathSaveBackups::restoreGivesBothFilesBackByteForByte()
     // are in its folder.
     QCOMPARE(run({QStringLiteral("restore"), game.vars, QStringLiteral("1")}).code, 0);
     QCOMPARE(fixture::read(game.vars), game.varsBytes);
-    QStringList files{QStringLiteral("savevars.dat")};
+    QCOMPARE(QDir(game.dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), ownFiles(treeSize >= 0));
+}
+
+void TestKarvathSaveBackups::restoreMendsAVariablesFileTooShortToOpen_data()
+{
+    QTest::addColumn<int>("brokenSize");
+    QTest::addColumn<int>("treeSize");  // -1: no tree file
+    QTest::newRow("empty") << 0 << 10000;
+    QTest::newRow("10 bytes") << 10 << 10000;
+    QTest::newRow("one byte short of the first copies") << savegame::kMinVarsLength - 1 << 10000;
+    QTest::newRow("empty, no tree file") << 0 << -1;
+}
+
+void TestKarvathSaveBackups::restoreMendsAVariablesFileTooShortToOpen()
+{
+    QFETCH(int, brokenSize);
+    QFETCH(int, treeSize);
+    QTemporaryDir tmp;
+    const SavedGame game(tmp.path(), {.varsSize = 3000, .treeSize = treeSize});
+    QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("strength=60")}).code, 0);
+    // What a save of an empty document over the saved game leaves: a
+    // variables file that no longer opens, beside the tree file of the set.
+    const QByteArray broken = QByteArray("0123456789").repeated(7).left(brokenSize);
+    fixture::write(game.vars, broken);
+    QCOMPARE(run({QStringLiteral("show"), game.vars}).code, 2);
+
+    const Result r = run({QStringLiteral("restore"), game.vars});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, QStringLiteral("%1 was too short to be a saved game, so it was not backed up before the restore.\n")
+                        .arg(game.vars));
+    QCOMPARE(r.code, 0);
+    QCOMPARE(fixture::read(game.vars), game.varsBytes);
     if (treeSize >= 0)
-        files.prepend(QStringLiteral("savetree.dat"));
-    QCOMPARE(QDir(game.dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), files);
+        QCOMPARE(fixture::read(game.tree), game.treeBytes);
+    // Nothing was kept of the broken file, and the saved game opens again.
+    QCOMPARE(listedIds(game.vars), QStringList{"1"});
+    QCOMPARE(run({QStringLiteral("show"), game.vars}).code, 0);
+    QCOMPARE(QDir(game.dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), ownFiles(treeSize >= 0));
+}
+
+void TestKarvathSaveBackups::restoreRefusesWhatAnOpenRefuses_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"fifo", "folder", "link to a short file"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestKarvathSaveBackups::restoreRefusesWhatAnOpenRefuses()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir tmp;
+    const SavedGame game(tmp.path());
+    QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("strength=60")}).code, 0);
+    const QByteArray tree = fixture::read(game.tree);
+    const QStringList kept = backupFiles(state());
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(QFile::remove(game.vars));
+    const QByteArray name = QFile::encodeName(game.vars);
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(game.vars));
+    } else {
+        const QString target = tmp.filePath(QStringLiteral("short.dat"));
+        fixture::write(target, "0123456789");
+        QCOMPARE(::symlink(QFile::encodeName(target).constData(), name.constData()), 0);
+    }
+
+    // Refused as a set refuses it: by the open, before anything is written.
+    const Result set = run({QStringLiteral("set"), game.vars, QStringLiteral("strength=60")});
+    QCOMPARE(set.code, 2);
+    const Result r = run({QStringLiteral("restore"), game.vars});
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, set.err);
+    QCOMPARE(fixture::read(game.tree), tree);
+    QCOMPARE(backupFiles(state()), kept);
 }
 
 void TestKarvathSaveBackups::restoreRefusesABackupThatIsNotThere_data()
@@ -449,16 +538,28 @@ void TestKarvathSaveBackups::restoreRefusesWhenAnotherProgramChangedTheFiles()
     QCOMPARE(fixture::read(game.tree), game.treeBytes);
 }
 
+void TestKarvathSaveBackups::everyFailingCallOfARestoreLeavesFilesOldOrNew_data()
+{
+    QTest::addColumn<int>("oldVarsSize");
+    QTest::newRow("a saved game") << 3000;
+    // Too short to open as one, so not backed up first.
+    QTest::newRow("10-byte variables file") << 10;
+    QTest::newRow("empty variables file") << 0;
+}
+
 void TestKarvathSaveBackups::everyFailingCallOfARestoreLeavesFilesOldOrNew()
 {
+    QFETCH(int, oldVarsSize);
     // A saved game with one backup, changed since: the restore puts the
     // backup back (new) or leaves what is there (old).
     struct Setup {
         QTemporaryDir tmp;
         SavedGame game{tmp.path()};
-        QByteArray oldVars = fixture::variables(3000, "Aldric", kCurrent);
+        QByteArray oldVars;
         QByteArray oldTree = fixture::tree(10000, kCurrent);
-        Setup()
+        explicit Setup(int varsSize)
+            : oldVars(varsSize >= savegame::kMinVarsLength ? fixture::variables(varsSize, "Aldric", kCurrent)
+                                                            : QByteArray("0123456789").left(varsSize))
         {
             backups::Store().make(game.vars, game.tree, backups::kDefaultKept);
             fixture::write(game.vars, oldVars);
@@ -468,7 +569,7 @@ void TestKarvathSaveBackups::everyFailingCallOfARestoreLeavesFilesOldOrNew()
 
     qsizetype calls = 0;
     {
-        Setup s;
+        Setup s(oldVarsSize);
         CapturingConsole console;
         KarvathSave tool(console);
         int code = -1;
@@ -480,7 +581,7 @@ void TestKarvathSaveBackups::everyFailingCallOfARestoreLeavesFilesOldOrNew()
 
     int failed = 0;
     for (qsizetype n = 0; n < calls; ++n) {
-        Setup s;
+        Setup s(oldVarsSize);
         CapturingConsole console;
         int code = -1;
         {
@@ -504,8 +605,11 @@ void TestKarvathSaveBackups::everyFailingCallOfARestoreLeavesFilesOldOrNew()
         QVERIFY2(QDir(folder).entryList({QStringLiteral(".kvbackup-*")}, QDir::Files | QDir::Hidden).isEmpty(),
                  where.constData());
         // The files never take the backup's bytes without a whole backup of
-        // what they held.
-        if (newFiles) {
+        // what they held, when that could be put back.
+        if (newFiles && oldVarsSize < savegame::kMinVarsLength) {
+            backups::Backup none;
+            QVERIFY2(!backups::Store().read(s.game.vars, QStringLiteral("2"), &none), where.constData());
+        } else if (newFiles) {
             backups::Backup kept;
             QVERIFY2(backups::Store().read(s.game.vars, QStringLiteral("2"), &kept), where.constData());
             QVERIFY2(kept.vars == s.oldVars && kept.treeHead == s.oldTree.left(512), where.constData());
