@@ -21,30 +21,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from atspitools import application, find  # noqa: E402
+
 BAR_ROLES = (Atspi.Role.ALERT, Atspi.Role.NOTIFICATION)
-
-
-def children(node):
-    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
-
-
-def find(node, test, depth=0):
-    if test(node):
-        return node
-    if depth > 12:
-        return None
-    for child in children(node):
-        found = find(child, test, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
-def application(pid):
-    for app in children(Atspi.get_desktop(0)):
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
 
 
 def showing_bar(node):
