@@ -11,11 +11,6 @@ program=$1
 example=$2
 title="savevars.dat - Karvath Editor"
 
-if ! command -v strace >/dev/null 2>&1; then
-    echo "SKIP: strace is not installed"
-    exit 77
-fi
-
 cp -r "$example" "$work/game"
 vars="$work/game/savevars.dat"
 tree="$work/game/savetree.dat"
@@ -30,33 +25,11 @@ box_shown() {
     window_shown "Karvath Editor"
 }
 
-# The process tracing the program `pid`'s main thread, 0 for none.
-tracer_of_program() {
-    sed -n 's/^TracerPid:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null || echo 0
-}
-
 start_program "$program" "$vars"
 wait_for_window "$title"
-# strace joins the program once it is up and follows its main thread alone,
-# where the save runs: no thread or process the program starts is traced, so
-# strace ends with the program. -P: only calls on the tree file count, so the
-# kill comes at its block.
-strace -qq -o /dev/null -p "$pid" -P "$tree" -e trace=pwrite64 -e inject=pwrite64:signal=SIGKILL:when=1 \
-    2>"$work/strace.log" &
-tracer=$!
-track $tracer
-tries=0
-until [ "$(tracer_of_program)" = "$tracer" ]; do
-    tries=$((tries + 1))
-    if ! kill -0 "$tracer" 2>/dev/null; then
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before strace joined it"
-        cat "$work/strace.log"
-        echo "SKIP: strace cannot trace here (ptrace not permitted)"
-        exit 77
-    fi
-    [ $tries -le $patience ] || fail "strace did not join the program"
-    sleep 0.1
-done
+# The kill comes as the tree block is written, after the variables file
+# was replaced.
+kill_at_first_write "$pid" "$tree"
 focus_window "$title"
 sleep 0.3
 # The form's first field, Strength, has the focus.

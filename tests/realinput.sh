@@ -755,29 +755,11 @@ case_watch_own_restore() {
 # writing the tree file and removing the journal in the folder it watches;
 # nothing of that is a change. The watch goes on after it.
 case_watch_own_recovery() {
-    if ! command -v strace >/dev/null 2>&1; then
-        echo "SKIP: strace is not installed"
-        exit 77
-    fi
     window_title=$title
     start_editor "$game"
     expect "field IDC_STRENGTH" "55"
     retype IDC_STRENGTH 77
-    strace -qq -o /dev/null -p "$pid" -P "$tree" -e trace=pwrite64 -e inject=pwrite64:signal=SIGKILL:when=1 \
-        2>"$work/strace.log" &
-    tracer=$!
-    track $tracer
-    tries=0
-    until [ "$(sed -n 's/^TracerPid:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null)" = "$tracer" ]; do
-        tries=$((tries + 1))
-        if ! kill -0 "$tracer" 2>/dev/null; then
-            cat "$work/strace.log"
-            echo "SKIP: strace cannot trace here (ptrace not permitted)"
-            exit 77
-        fi
-        [ $tries -le $patience ] || fail "strace did not join the program"
-        sleep 0.1
-    done
+    kill_at_first_write "$pid" "$tree"
     key ctrl+s
     expect_program_ended any
     wait "$tracer" || true

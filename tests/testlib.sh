@@ -76,6 +76,35 @@ wait_until() {
     done
 }
 
+# Makes the program `$1`'s first write (pwrite64) to the file $2 kill it, as
+# a crash in the middle of a save would: strace joins the program, which is
+# up, and follows its main thread alone, where a save runs, so no thread or
+# process it starts is traced and strace ends with it; -P: only calls on $2
+# count. Sets `tracer`. Skips the test (exit 77) where strace is not
+# installed or may not trace.
+kill_at_first_write() {
+    if ! command -v strace >/dev/null 2>&1; then
+        echo "SKIP: strace is not installed"
+        exit 77
+    fi
+    strace -qq -o /dev/null -p "$1" -P "$2" -e trace=pwrite64 -e inject=pwrite64:signal=SIGKILL:when=1 \
+        2>"$work/strace.log" &
+    tracer=$!
+    track $tracer
+    tries=0
+    until [ "$(sed -n 's/^TracerPid:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null)" = "$tracer" ]; do
+        tries=$((tries + 1))
+        if ! kill -0 "$tracer" 2>/dev/null; then
+            kill -0 "$1" 2>/dev/null || fail "the program ended before strace joined it"
+            cat "$work/strace.log"
+            echo "SKIP: strace cannot trace here (ptrace not permitted)"
+            exit 77
+        fi
+        [ $tries -le $patience ] || fail "strace did not join the program"
+        sleep 0.1
+    done
+}
+
 # Waits up to 10 s for the server `$2` to write its report into the file $1;
 # fails with $4, after the server's log $3, when it ends or takes too long.
 wait_for_report() {
