@@ -171,7 +171,7 @@ bool CKarvathEditDoc::Reload(QString *why, QString *recovered)
     // this document holds on it would refuse: it is let go first, and the
     // load below takes it again. Should the load then fail, nothing is held,
     // as after any failed reload, and the next save asks first.
-    if (QFileInfo(journalPathFor(path)).exists() || QFileInfo(journalPathFor(path)).isSymLink())
+    if (const QFileInfo journal(journalPathFor(path)); journal.exists() || journal.isSymLink())
         m_files.release();
     const Recovery recovery = recoverInterruptedSave(path);
     *recovered = recovery.message();
