@@ -37,3 +37,8 @@ add_test(NAME karvath_save_bash_completion
 set_tests_properties(karvath_save_bash_completion PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 # list: the saved games under a folder, for a person and as JSON.
 kv_add_cli_test(tst_karvathsave_list cli/tst_karvathsave_list.cpp)
+# Symbolic links on the way to a saved game: another user's refused by name
+# and owner, and nothing of what it leads to read, written or backed up; the
+# user's own and root's followed. Runs the program as two other users (root
+# and setpriv needed; skipped without them).
+kv_add_cli_test(tst_karvathsave_links cli/tst_karvathsave_links.cpp)
