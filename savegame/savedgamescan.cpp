@@ -1,7 +1,9 @@
 #include "savedgamescan.h"
 
 #include "filenames.h"
+#include "savegamepath.h"
 
+#include "framework/heldfolder.h"
 #include "framework/paths.h"
 
 #include <QFile>
@@ -9,8 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -20,10 +20,10 @@
 namespace savegame {
 namespace {
 
-// A folder or file found in a folder is opened as itself: a link at its end
-// is not followed, and a FIFO or a device in its place does not block.
+// A folder found in a folder is opened as itself: a link at its end is not
+// followed, and a FIFO or a device in its place does not block. Files are
+// opened by openFileAt(), which keeps the same rules.
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-constexpr int kFileFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 // The tree file's copies lie in this stretch of its first block: only these
 // bytes of it are read.
@@ -51,16 +51,6 @@ bool sameInAnyCase(const char *name, const char *wanted)
     return qstricmp(name, wanted) == 0;
 }
 
-// Of the names that differ only in letter case, the one spelt as the program
-// spells it, else the first in byte order.
-QByteArray preferred(QList<QByteArray> names, const char *exact)
-{
-    if (names.contains(QByteArray(exact)))
-        return exact;
-    std::sort(names.begin(), names.end());
-    return names.value(0);
-}
-
 // Reads up to `size` bytes at `offset`, retrying short reads; what was read
 // (less at the end of the file). Adds the bytes read to `counted`.
 QByteArray readAt(int fd, qint64 offset, qint64 size, qint64 *counted, int *error)
@@ -84,29 +74,23 @@ QByteArray readAt(int fd, qint64 offset, qint64 size, qint64 *counted, int *erro
     return bytes;
 }
 
-// Opens the regular file `name` in the folder `dir` for reading; -1 with
-// `error` set (0 for an entry that is not a regular file, a link among them).
-int openRegularFile(int dir, const QByteArray &name, struct stat *st, int *error)
+// Opens the file `name` in the folder `dir` for reading, as openFileAt() does
+// every careful open; -1 with `error` set when it cannot be read: the
+// system's error, or 0 for an entry that is not a regular file (a link among
+// them), whatever the open called the refusal.
+int openForReading(int dir, const QByteArray &name, const QString &shown, struct stat *st, int *error)
 {
-    *error = 0;
-    // Looked at before the open: opening a device may do something.
-    if (::fstatat(dir, name.constData(), st, AT_SYMLINK_NOFOLLOW) != 0) {
-        *error = errno;
-        return -1;
+    int fd = -1;
+    const FileResult r = openFileAt(dir, name, O_RDONLY, shown, &fd, st);
+    if (r) {
+        *error = 0;
+        return fd;
     }
-    if (!S_ISREG(st->st_mode))
-        return -1;
-    const int fd = ::openat(dir, name.constData(), kFileFlags);
-    if (fd < 0) {
-        *error = errno == ELOOP ? 0 : errno;
-        return -1;
-    }
-    // Replaced between the look and the open: not what was looked at.
-    if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    const bool notAFile = r.cause == FileCause::AccessDenied
+                          && (r.sysError == 0 || r.sysError == ELOOP || r.sysError == EISDIR || r.sysError == ENXIO
+                              || r.sysError == ENODEV || r.sysError == EOPNOTSUPP);
+    *error = notAFile ? 0 : r.sysError;
+    return -1;
 }
 
 QDateTime modificationTime(const struct stat &st)
@@ -122,7 +106,7 @@ public:
     {
     }
 
-    bool run(int *error);
+    bool run(FileResult *failure);
     qint64 bytesRead() const { return m_bytesRead; }
 
 private:
@@ -139,6 +123,10 @@ private:
         if (relative.isEmpty())
             return m_root;
         return m_root.endsWith('/') ? m_root + relative : m_root + '/' + relative;
+    }
+    QByteArray realChild(const QByteArray &relative) const
+    {
+        return m_realRoot.endsWith('/') ? m_realRoot + relative : m_realRoot + '/' + relative;
     }
     static QByteArray child(const QByteArray &relative, const QByteArray &name)
     {
@@ -160,19 +148,25 @@ private:
     qint64 m_bytesRead = 0;
 };
 
-bool Walker::run(int *error)
+bool Walker::run(FileResult *failure)
 {
-    // The chosen folder itself is opened as the user named it, links and all.
-    const int fd = ::open(m_root.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    // The chosen folder is reached once, as the user named it, their own
+    // links and all, and walked from the folder held: the real path links
+    // are checked against is that of the very folder walked.
+    HeldFolder held;
+    if (FileResult r = HeldFolder::reach(QFile::decodeName(m_root), &held); !r) {
+        *failure = r;
+        return false;
+    }
+    const int fd = ::openat(held.handle(), ".", kFolderFlags);
     struct stat st;
     if (fd < 0 || ::fstat(fd, &st) != 0) {
-        *error = errno;
+        *failure = FileResult::fromErrno(errno, QFile::decodeName(m_root));
         if (fd >= 0)
             ::close(fd);
         return false;
     }
-    char real[PATH_MAX];
-    m_realRoot = ::realpath(m_root.constData(), real) ? QByteArray(real) : m_root;
+    m_realRoot = held.realPath();
     m_walked.insert(keyOf(st));
     walk(fd, QByteArray(), 0);
     // Links found while following links join the end of the queue.
@@ -251,25 +245,23 @@ void Walker::walk(int fd, const QByteArray &relative, int depth)
 
 void Walker::followLink(const PendingLink &link)
 {
-    const QByteArray path = absolute(link.path);
-    struct stat st;
-    if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || m_walked.contains(keyOf(st)))
-        return;
-    char real[PATH_MAX];
-    if (!::realpath(path.constData(), real))
+    // Walked by name from the chosen folder's real path: a link of another
+    // user's on the way, this one included, is not followed.
+    HeldFolder held;
+    if (!HeldFolder::reach(QFile::decodeName(realChild(link.path)), &held))
         return;
     // Only into the chosen folder: its own real path, then a separator.
-    const QByteArray target(real);
+    const QByteArray target = held.realPath();
     const bool inside = target.size() > m_realRoot.size() && target.startsWith(m_realRoot)
                         && (m_realRoot.endsWith('/') || target.at(m_realRoot.size()) == '/');
     if (!inside)
         return;
-    const int fd = ::open(real, kFolderFlags);
-    struct stat opened;
+    // The folder checked is the one walked: opened from the one held.
+    const int fd = ::openat(held.handle(), ".", kFolderFlags);
     if (fd < 0)
         return;
-    // Changed between the look and the open: not the folder that was checked.
-    if (::fstat(fd, &opened) != 0 || keyOf(opened) != keyOf(st)) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || m_walked.contains(keyOf(st))) {
         ::close(fd);
         return;
     }
@@ -295,7 +287,7 @@ void Walker::unreadableFolder(const QByteArray &relative, int error)
 void Walker::readSavedGame(int dir, const QByteArray &relative, const Listing &listing)
 {
     SavedGameRow row = rowFor(relative);
-    const QByteArray varsName = preferred(listing.vars, kVarsFileName);
+    const QByteArray varsName = preferredName(listing.vars, kVarsFileName);
     row.varsPath = QFile::decodeName(absolute(child(relative, varsName)));
     if (listing.journals.contains(journalFileName(varsName)))
         row.problems |= SavedGameRow::SavePending;
@@ -303,7 +295,7 @@ void Walker::readSavedGame(int dir, const QByteArray &relative, const Listing &l
     struct stat st;
     int error = 0;
     QByteArray vars;
-    const int varsFd = openRegularFile(dir, varsName, &st, &error);
+    const int varsFd = openForReading(dir, varsName, row.varsPath, &st, &error);
     if (varsFd < 0) {
         row.problems |= SavedGameRow::VarsUnreadable;
         row.sysError = error;
@@ -325,7 +317,9 @@ void Walker::readSavedGame(int dir, const QByteArray &relative, const Listing &l
         row.problems |= SavedGameRow::NoTreeFile;
     } else {
         int treeError = 0;
-        const int treeFd = openRegularFile(dir, preferred(listing.trees, kTreeFileName), &st, &treeError);
+        const QByteArray treeName = preferredName(listing.trees, kTreeFileName);
+        const int treeFd = openForReading(dir, treeName, QFile::decodeName(absolute(child(relative, treeName))), &st,
+                                          &treeError);
         if (treeFd >= 0) {
             // The copies only, at their own offsets; the bytes before them stay zero.
             tree = QByteArray(kTreeCopiesStart, '\0')
@@ -407,13 +401,13 @@ SavedGameScan::SavedGameScan(const QString &root)
 
 bool SavedGameScan::run(const RowHandler &onRow, const std::atomic_bool *cancel)
 {
-    m_error = 0;
+    m_failure = FileResult::success();
     QByteArray root = QFile::encodeName(m_root);
     // "/" stays itself; any other folder loses a trailing separator.
     while (root.size() > 1 && root.endsWith('/'))
         root.chop(1);
     Walker walker(root, onRow, cancel);
-    const bool ok = walker.run(&m_error);
+    const bool ok = walker.run(&m_failure);
     m_bytesRead = walker.bytesRead();
     return ok;
 }

@@ -2,6 +2,8 @@
 
 #include "savegamerecord.h"
 
+#include "framework/fileresult.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
@@ -28,7 +30,8 @@
 // - A symbolic link to a folder is followed only when the folder it leads to
 //   lies inside the chosen folder and has not been walked already (folders
 //   are told apart by device and inode), so neither a link out nor a loop
-//   is followed; such links are passed over without a row.
+//   is followed, and never through a link that belongs to another user (see
+//   HeldFolder); such links are passed over without a row.
 // - A folder or file it may not read gives a row with a note, and the scan
 //   goes on.
 // - It writes nothing, anywhere.
@@ -97,25 +100,32 @@ public:
     // Rows are handed to `onRow` as they are found, on the scanning thread.
     using RowHandler = std::function<void(const SavedGameRow &)>;
 
-    // A scan of the folder `root` (made absolute and cleaned; its own links
-    // are followed: the user chose it).
+    // A scan of the folder `root` (made absolute and cleaned; the links on
+    // its way are followed, as the user chose it, but not one that belongs
+    // to another user).
     explicit SavedGameScan(const QString &root);
 
     // Walks the folder; returns when every folder has been looked at or
     // `cancel` (may be null) was found set. Folders are walked depth first,
     // the entries of each in byte order, so the same tree gives its rows in
     // the same order. False when the chosen folder itself could not be
-    // opened: then no row was given, and error() holds the errno.
+    // opened: then no row was given, and failure() says why.
     bool run(const RowHandler &onRow, const std::atomic_bool *cancel = nullptr);
 
     QString root() const { return m_root; }
-    int error() const { return m_error; }
+    // Why the last run could not open the chosen folder, for the user
+    // (fileErrorText()): a link of another user's on the way has a message
+    // of its own. Success when it could.
+    FileResult failure() const { return m_failure; }
+    // The system's error behind failure() (ELOOP for a link refused); 0 when
+    // the folder could be opened.
+    int error() const { return m_failure.sysError; }
     // Bytes read from files by the last run, all saved games together.
     qint64 bytesRead() const { return m_bytesRead; }
 
 private:
     QString m_root;
-    int m_error = 0;
+    FileResult m_failure;
     qint64 m_bytesRead = 0;
 };
 

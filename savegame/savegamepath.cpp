@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace savegame {
@@ -35,32 +36,40 @@ bool named(const QString &path, const char *name)
 
 } // namespace
 
+QByteArray preferredName(const QList<QByteArray> &names, const char *exact)
+{
+    if (names.contains(QByteArray(exact)))
+        return exact;
+    const auto first = std::min_element(names.cbegin(), names.cend());
+    return first == names.cend() ? QByteArray() : *first;
+}
+
 QString varsFileIn(const QString &folder, bool *isLink)
 {
     const QString exact = QDir(folder).filePath(QLatin1String(kVarsFileName));
-    Entry kind = entryAt(exact);
-    QString found = kind == Entry::None ? QString() : exact;
-    if (found.isEmpty()) {
+    QList<QByteArray> names;
+    QList<Entry> kinds;
+    if (const Entry kind = entryAt(exact); kind != Entry::None) {
+        names << kVarsFileName;
+        kinds << kind;
+    } else {
         // Older games write the name in capitals. The folder is read name by
         // name, never sorted whole: it may hold a great many files.
-        QString best;
         QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         while (it.hasNext()) {
             const QString name = it.nextFileInfo().fileName();
             if (name.compare(QLatin1String(kVarsFileName), Qt::CaseInsensitive) != 0)
                 continue;
-            const QString path = QDir(folder).filePath(name);
-            const Entry entry = entryAt(path);
-            if (entry != Entry::None && (best.isEmpty() || name < QFileInfo(best).fileName())) {
-                best = path;
-                kind = entry;
+            if (const Entry kind = entryAt(QDir(folder).filePath(name)); kind != Entry::None) {
+                names << QFile::encodeName(name);
+                kinds << kind;
             }
         }
-        found = best;
     }
+    const QByteArray name = preferredName(names, kVarsFileName);
     if (isLink)
-        *isLink = !found.isEmpty() && kind == Entry::Link;
-    return found;
+        *isLink = !name.isEmpty() && kinds.at(names.indexOf(name)) == Entry::Link;
+    return name.isEmpty() ? QString() : QDir(folder).filePath(QFile::decodeName(name));
 }
 
 SaveGamePath saveGamePathOf(const QString &path)

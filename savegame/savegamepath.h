@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 // Which saved game a path someone gave the program stands for. A saved game
@@ -49,5 +51,11 @@ SaveGamePath saveGamePathOf(const QString &path);
 // looked at without following it; `isLink` tells which. Empty when there is
 // none or the folder cannot be read.
 QString varsFileIn(const QString &folder, bool *isLink = nullptr);
+
+// Of `names`, entries of one folder whose names differ only in letter case
+// from `exact` (a saved game's file as the program spells it), the one that
+// stands for it: `exact` itself when it is among them, else the first in
+// byte order. Empty when there are none.
+QByteArray preferredName(const QList<QByteArray> &names, const char *exact);
 
 } // namespace savegame

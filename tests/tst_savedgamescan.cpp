@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,6 +115,7 @@ private slots:
     void saysWhatIsWrongWithEachSavedGame();
     void looksThreeLevelsDown();
     void followsLinksInsideTheFolderOnly();
+    void passesOverLinksOfAnotherUser();
     void notesAFolderItMayNotRead();
     void readsOnlyTheBytesItShows();
     void stopsWhenCancelled();
@@ -158,6 +160,9 @@ void TestSavedGameScan::saysWhatIsWrongWithEachSavedGame()
     QCOMPARE(row.folder, QStringLiteral("slot1"));
     QCOMPARE(QFileInfo(row.varsPath).absolutePath(), tmp.filePath(QStringLiteral("slot1")));
     QCOMPARE(row.problems, problems);
+    // A file that cannot be read here is one that is not a regular file (a
+    // link among them), which no error of the system's describes.
+    QCOMPARE(row.sysError, 0);
     QCOMPARE(row.note().isEmpty(), problems == 0);
     QCOMPARE(row.problemKeys().size(), problems == 0 ? 0 : 1);
     QCOMPARE(row.hasValues, hasValues);
@@ -212,6 +217,43 @@ void TestSavedGameScan::followsLinksInsideTheFolderOnly()
     QCOMPARE(foldersOf(rows), (QStringList{QStringLiteral("slot1"), QStringLiteral("shortcut/slot2")}));
     for (const SavedGameRow &row : rows)
         QCOMPARE(row.problems, 0u);
+}
+
+void TestSavedGameScan::passesOverLinksOfAnotherUser()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root can give a link to another user");
+    QTemporaryDir tmp;
+    const QString root = tmp.filePath(QStringLiteral("saves"));
+    // Both games lie too deep to be found but through a link.
+    QVERIFY(SavedGame(root + QStringLiteral("/deep/er/still/mine/slot1")).written);
+    QVERIFY(SavedGame(root + QStringLiteral("/deep/er/still/theirs/slot2")).written);
+    QVERIFY(QFile::link(QStringLiteral("deep/er/still/mine"), root + QStringLiteral("/mine")));
+    QVERIFY(QFile::link(QStringLiteral("deep/er/still/theirs"), root + QStringLiteral("/theirs")));
+    // A link that leads into a link of another user's is refused too.
+    QVERIFY(QFile::link(QStringLiteral("theirs/slot2"), root + QStringLiteral("/via")));
+    constexpr uid_t kStranger = 4242;
+    QVERIFY(::lchown(native(root + QStringLiteral("/theirs")).constData(), kStranger, kStranger) == 0);
+
+    const struct passwd *account = ::getpwuid(kStranger);
+    const QString owner = account ? QString::fromLocal8Bit(account->pw_name) : QString::number(kStranger);
+
+    QCOMPARE(foldersOf(savegame::scanSavedGames(root)), QStringList{QStringLiteral("mine/slot1")});
+
+    // Chosen through the user's own link, the folder is scanned; through the
+    // stranger's, it is not opened, and the user is told whose link it is.
+    QCOMPARE(foldersOf(savegame::scanSavedGames(root + QStringLiteral("/mine"))), QStringList{QStringLiteral("slot1")});
+    for (const QString &chosen : {root + QStringLiteral("/theirs"), root + QStringLiteral("/via")}) {
+        savegame::SavedGameScan scan(chosen);
+        bool rowGiven = false;
+        QVERIFY(!scan.run([&rowGiven](const SavedGameRow &) { rowGiven = true; }));
+        QVERIFY(!rowGiven);
+        QCOMPARE(scan.error(), ELOOP);
+        QCOMPARE(scan.failure().cause, FileCause::AccessDenied);
+        const QString told = fileErrorText(scan.failure());
+        QVERIFY2(told.contains(QFileInfo(root).canonicalFilePath() + QStringLiteral("/theirs")), qPrintable(told));
+        QVERIFY2(told.contains(owner), qPrintable(told));
+    }
 }
 
 void TestSavedGameScan::notesAFolderItMayNotRead()
