@@ -15,7 +15,6 @@
 #include "res/resource.h"
 #include "res/strings.h"
 #include "savegame/backupstore.h"
-#include "savegame/failuretexts.h"
 #include "savegame/filenames.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/savegamepath.h"
@@ -235,17 +234,13 @@ Document *CKarvathEditApp::OpenDocumentFile(const QString &path, bool *tried)
     const QString full = paths::fullPath(paths::unquoted(path));
     if (const QString lost = paths::undecodedName(full); !lost.isEmpty())
         return refuse(framework::loadString(framework::IDS_NAME_NOT_UTF8).arg(lost));
-    // A saved game's tree file or folder stands for its variables file. What
-    // cannot be opened that way is refused before the unsaved changes are
-    // asked about: there is nothing to open.
-    QString target = path;
-    const savegame::SaveGamePath game = savegame::saveGamePathOf(full);
-    if (game.varsIsLink)
-        return refuse(savegame::refusedLinkText(game.varsPath));
-    if (game.kind == savegame::SaveGamePath::LoneTreeFile)
-        return refuse(savegame::loneTreeFileText(full));
-    if (game.kind == savegame::SaveGamePath::TreeFile || game.kind == savegame::SaveGamePath::Folder)
-        target = game.varsPath;
+    // A saved game's tree file or folder stands for its variables file, as
+    // in karvath-save. What cannot be opened that way is refused before the
+    // unsaved changes are asked about: there is nothing to open.
+    QString refusal;
+    const QString target = savegame::varsFileToOpen(full, &refusal);
+    if (!refusal.isEmpty())
+        return refuse(refusal);
 
     const bool created = !m_pDocument;
     if (created && !CreateDocumentAndFrame())

@@ -11,7 +11,9 @@
 #include "res/resource.h"
 #include "res/strings.h"
 #include "savegame/backupstore.h"
+#include "savegame/filenames.h"
 #include "savegame/karvatheditdoc.h"
+#include "savegame/savegamepath.h"
 #include "savegame/savejournal.h"
 
 #include <QFile>
@@ -24,9 +26,6 @@
 #include <cerrno>
 
 namespace {
-
-// The name a saved game's variables file has, in any letter case.
-constexpr char kVarsName[] = "savevars.dat";
 
 QString copyText(const std::optional<uint8_t> &copy)
 {
@@ -231,7 +230,8 @@ QString KarvathSave::usageText()
                       "\n"
                       "Looks at, checks and changes a Karvath saved game without the window. FILE is\n"
                       "the saved game's variables file (savevars.dat); its tree file savetree.dat is\n"
-                      "found in the same folder.\n"
+                      "found in the same folder. FILE may also be the tree file or the folder, as in\n"
+                      "the window: either stands for the variables file in that folder.\n"
                       "\n"
                       "Commands:\n");
     for (const Command &c : kCommands)
@@ -247,6 +247,7 @@ QString KarvathSave::usageText()
                "\n"
                "Examples:\n"
                "  karvath-save show ~/Karvath/Saves/quick/savevars.dat\n"
+               "  karvath-save show ~/Karvath/Saves/quick\n"
                "  karvath-save set savevars.dat strength=60 \"will power\"=40\n"
                "  karvath-save restore savevars.dat 3\n"
                "  karvath-save diff savevars.dat --backup 3\n");
@@ -287,7 +288,20 @@ bool KarvathSave::splitOptions(const Command &command, const QStringList &args, 
     return true;
 }
 
-bool KarvathSave::openSaveGame(const QString &path, bool toChange, bool forRestore)
+bool KarvathSave::findVarsFile(const QString &path, QString *varsPath)
+{
+    const QString full = paths::fullPath(path);
+    if (!nameDecodes(full))
+        return false;
+    QString refusal;
+    *varsPath = savegame::varsFileToOpen(full, &refusal);
+    if (refusal.isEmpty())
+        return true;
+    m_host->report(refusal);
+    return false;
+}
+
+bool KarvathSave::openSaveGame(const QString &varsPath, bool toChange, bool forRestore)
 {
     if (!m_doc) {
         m_doc = std::make_unique<CKarvathEditDoc>(m_host.get());
@@ -299,12 +313,9 @@ bool KarvathSave::openSaveGame(const QString &path, bool toChange, bool forResto
     // finishes or undoes an interrupted save first, and tells of it through
     // the host, once; a file that cannot be looked at for it stops the tool
     // before anything is read.
-    const QString full = paths::fullPath(path);
-    if (!nameDecodes(full))
-        return false;
     if (forRestore)
-        return m_doc->OpenDocumentForRestore(full) != nullptr;
-    return m_doc->OpenDocumentFile(full) != nullptr;
+        return m_doc->OpenDocumentForRestore(varsPath) != nullptr;
+    return m_doc->OpenDocumentFile(varsPath) != nullptr;
 }
 
 bool KarvathSave::nameDecodes(const QString &fullPath)
@@ -316,17 +327,17 @@ bool KarvathSave::nameDecodes(const QString &fullPath)
     return false;
 }
 
-bool KarvathSave::mayChange(const QString &file, const QStringList &options)
+bool KarvathSave::mayChange(const QString &varsPath, const QStringList &options)
 {
-    // The name as typed, not a link's target's: it is the name the user
-    // sees, and a saved game's variables file may be a link to a file of
-    // any name.
+    // The name as typed, or as found in the folder typed, not a link's
+    // target's: it is the name the user sees, and a saved game's variables
+    // file may be a link to a file of any name.
     if (options.contains(QLatin1String("--force"))
-        || QFileInfo(file).fileName().compare(QLatin1String(kVarsName), Qt::CaseInsensitive) == 0)
+        || QFileInfo(varsPath).fileName().compare(QLatin1String(savegame::kVarsFileName), Qt::CaseInsensitive) == 0)
         return true;
     m_host->report(tr("%1 is not named savevars.dat, so it may not be a saved game.\n"
                       "Add --force to change it anyway.")
-                       .arg(paths::fullPath(file)));
+                       .arg(varsPath));
     return false;
 }
 
@@ -444,9 +455,12 @@ int KarvathSave::set(const QStringList &args)
         texts[size_t(row)] = word.mid(eq + 1);
     }
 
-    if (!mayChange(operands.first(), options))
+    QString vars;
+    if (!findVarsFile(operands.first(), &vars))
+        return FileError;
+    if (!mayChange(vars, options))
         return Problems;
-    if (!openSaveGame(operands.first(), true))
+    if (!openSaveGame(vars, true))
         return FileError;
     m_doc->SetBackupsKept(backupsKept());
     if (!m_doc->IsTreeOpen()) {
@@ -484,10 +498,15 @@ int KarvathSave::check(const QStringList &args)
 
     for (const QString &file : files) {
         const QString shownFile = cli::printable(file);
-        const bool opened = openSaveGame(file, false);
+        QString vars;
+        if (!findVarsFile(file, &vars)) {
+            status = FileError;
+            continue;
+        }
+        const bool opened = openSaveGame(vars, false);
         // A journal the open's recovery left: a save running elsewhere, or
         // one that could not be finished.
-        if (savegame::interruptedSavePending(paths::fullPath(file))) {
+        if (savegame::interruptedSavePending(vars)) {
             m_console.out(shownFile + QStringLiteral(": ") + tr("an interrupted save is pending") + QLatin1Char('\n'));
             if (status == Success)
                 status = Problems;

@@ -40,7 +40,9 @@ struct SaveGameFacts;
 // (cli::printable, and the host for messages); JSON keeps it as it is. The
 // tool writes the saved game's files only through `set` and `restore`, and
 // backups only before those write; both refuse a FILE whose name, as typed,
-// is not savevars.dat in some letter case, unless --force is given.
+// is not savevars.dat in some letter case, unless --force is given. A FILE
+// that is a saved game's tree file or folder stands for its variables file,
+// by the window's own rule (findVarsFile()).
 class KarvathSave
 {
     Q_DECLARE_TR_FUNCTIONS(KarvathSave)
@@ -84,14 +86,22 @@ private:
     int listSavedGames(const QStringList &args);
     int help(const QStringList &args);
 
-    // Opens the saved game whose variables file is `path` into m_doc, to
-    // change it (`toChange`) or only to read it: then both files are read
-    // without a lock, beside the window or a save under way. False when it
-    // could not be opened; the reason has been printed. `forRestore` opens it
-    // to change it only by putting a backup back, which takes a variables
-    // file that is too short to be a saved game as well.
-    bool openSaveGame(const QString &path, bool toChange, bool forRestore = false);
-    // Opens the saved game `path` only to read it, as openSaveGame() does,
+    // The variables file of the saved game FILE `path` stands for, found as
+    // the window finds it (savegame::varsFileToOpen): the one a tree file or
+    // a folder stands for, any other path as typed, made full. False, after
+    // saying why, when the name does not decode or the saved game found is
+    // one that is not opened (a lone tree file, a variables file in the
+    // folder that is a link).
+    bool findVarsFile(const QString &path, QString *varsPath);
+    // Opens the saved game whose variables file is `varsPath` (found by
+    // findVarsFile()) into m_doc, to change it (`toChange`) or only to read
+    // it: then both files are read without a lock, beside the window or a
+    // save under way. False when it could not be opened; the reason has been
+    // printed. `forRestore` opens it to change it only by putting a backup
+    // back, which takes a variables file that is too short to be a saved
+    // game as well.
+    bool openSaveGame(const QString &varsPath, bool toChange, bool forRestore = false);
+    // Opens the saved game FILE `path` only to read it, as openSaveGame() does,
     // and gathers its facts into `out`; says so when an interrupted save is
     // pending. False when it could not be opened; the reason has been printed.
     bool readFacts(const QString &path, SaveGameFacts *out);
@@ -99,10 +109,10 @@ private:
     // not valid UTF-8: Qt decodes such names lossily, so the file it names
     // cannot be reached.
     bool nameDecodes(const QString &fullPath);
-    // Whether `set` and `restore` may change the variables file `file` (as
-    // typed): one named savevars.dat in any letter case, or any with
-    // --force among `options`. False after saying why not.
-    bool mayChange(const QString &file, const QStringList &options);
+    // Whether `set` and `restore` may change the variables file `varsPath`
+    // found by findVarsFile(): one named savevars.dat in any letter case, or
+    // any with --force among `options`. False after saying why not.
+    bool mayChange(const QString &varsPath, const QStringList &options);
     // The message for standard output that could not be written, by errno.
     static QString outputErrorText(int error);
     // How many backups of each saved game the window's settings keep.

@@ -7,7 +7,6 @@
 #include "console.h"
 
 #include "framework/fileresult.h"
-#include "framework/paths.h"
 #include "framework/profile.h"
 #include "framework/sysio.h"
 #include "res/resource.h"
@@ -51,8 +50,8 @@ int KarvathSave::listBackups(const QStringList &args)
 
     // The saved game is not opened: its backups can be looked at while the
     // window holds it. A FILE that is not there is most likely mistyped.
-    const QString path = paths::fullPath(files.first());
-    if (!nameDecodes(path))
+    QString path;
+    if (!findVarsFile(files.first(), &path))
         return FileError;
     struct stat st;
     if (sysio::stat(QFile::encodeName(path).constData(), &st) != 0) {
@@ -151,11 +150,14 @@ int KarvathSave::restoreBackup(const QStringList &args)
     if (operands.size() == 2 && !backups::isBackupId(id))
         return usageError(&self, tr("restore: '%1' is not a backup's ID: give the number 'backups' lists").arg(cli::printable(id)));
 
-    if (!mayChange(operands.first(), options))
+    QString vars;
+    if (!findVarsFile(operands.first(), &vars))
+        return FileError;
+    if (!mayChange(vars, options))
         return Problems;
     // A variables file that no longer opens as a saved game because of its
     // bytes (too short) is opened all the same: a backup is what mends it.
-    if (!openSaveGame(operands.first(), true, true))
+    if (!openSaveGame(vars, true, true))
         return FileError;
     // The backup is checked once before anything is written, so that a
     // backup that is not there is told apart from one that cannot be read or

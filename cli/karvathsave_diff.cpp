@@ -9,7 +9,6 @@
 #include "savegamefacts.h"
 
 #include "framework/fileresult.h"
-#include "framework/paths.h"
 #include "savegame/backupstore.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/savejournal.h"
@@ -50,10 +49,11 @@ QStringList differences(const SaveGameFacts &a, const SaveGameFacts &b)
 
 bool KarvathSave::readFacts(const QString &file, SaveGameFacts *out)
 {
-    if (!openSaveGame(file, false))
+    QString vars;
+    if (!findVarsFile(file, &vars) || !openSaveGame(vars, false))
         return false;
     // What is shown beside a save under way may change as it ends.
-    if (savegame::interruptedSavePending(paths::fullPath(file)))
+    if (savegame::interruptedSavePending(vars))
         m_host->report(cli::printable(file) + QStringLiteral(": ") + tr("an interrupted save is pending"));
     *out = gatherFacts(*m_doc);
     return true;

@@ -1,5 +1,6 @@
 #include "savegamepath.h"
 
+#include "failuretexts.h"
 #include "filenames.h"
 
 #include "framework/paths.h"
@@ -99,6 +100,21 @@ SaveGamePath saveGamePathOf(const QString &path)
     if (named(full, kVarsFileName) && info.isFile())
         out.kind = SaveGamePath::VarsFile;
     return out;
+}
+
+QString varsFileToOpen(const QString &path, QString *refusal)
+{
+    const SaveGamePath game = saveGamePathOf(path);
+    if (game.varsIsLink) {
+        *refusal = refusedLinkText(game.varsPath);
+        return QString();
+    }
+    if (game.kind == SaveGamePath::LoneTreeFile) {
+        *refusal = loneTreeFileText(paths::fullPath(path));
+        return QString();
+    }
+    refusal->clear();
+    return game.varsPath;
 }
 
 } // namespace savegame

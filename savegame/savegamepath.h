@@ -45,6 +45,17 @@ struct SaveGamePath {
 // What `path` (made a full path; quotes are not removed) stands for.
 SaveGamePath saveGamePathOf(const QString &path);
 
+// The file to open when `path` (made a full path) is given as a saved game,
+// by the one rule of the window (the Open dialog, the command line, the
+// recent files, a drop, Saved Games) and of karvath-save: the variables file
+// a tree file or a folder stands for (saveGamePathOf()); any other path the
+// full path itself, opened as the file it is (empty for an empty path).
+// Empty, with what the user is told in `*refusal`, when a saved game is
+// there that is not opened: a tree file with no variables file beside it, or
+// a variables file found in the folder that is a symbolic link; `*refusal`
+// is empty otherwise.
+QString varsFileToOpen(const QString &path, QString *refusal);
+
 // The variables file in `folder`: the file kVarsFileName there, else the one
 // whose name differs from it only in letter case (the first in name order
 // when there are several). Only a regular file or a symbolic link counts,

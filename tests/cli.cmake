@@ -5,11 +5,17 @@
 # failing system call injected.
 kv_add_plain_executable(kvkarvathsave_plain FROM karvath-save)
 
-# kv_add_cli_test(<name> <sources...>)
+# kv_add_cli_test(<name> <sources...> [LIBS <libs...>] [GUI])
 # A test of karvath-save, given the paths of the program, of its plain copy,
-# of the save tool and of the example saved game.
+# of the save tool and of the example saved game. LIBS and GUI are
+# kv_add_test()'s, for a test that sets the tool beside the window.
 function(kv_add_cli_test name)
-    kv_add_test(${name} SOURCES ${ARGN} cli/clitest.h LIBS kvcli)
+    cmake_parse_arguments(C "GUI" "" "LIBS" ${ARGN})
+    set(gui)
+    if(C_GUI)
+        set(gui GUI)
+    endif()
+    kv_add_test(${name} SOURCES ${C_UNPARSED_ARGUMENTS} cli/clitest.h LIBS kvcli ${C_LIBS} ${gui})
     target_compile_definitions(${name} PRIVATE
         KV_KARVATH_SAVE="$<TARGET_FILE:karvath-save>" KV_KARVATH_SAVE_PLAIN="$<TARGET_FILE:kvkarvathsave_plain>"
         KV_SAVETOOL="$<TARGET_FILE:kvsavetool>" KV_EXAMPLE_DIR="${CMAKE_SOURCE_DIR}/examples/hero")
@@ -37,6 +43,9 @@ add_test(NAME karvath_save_bash_completion
 set_tests_properties(karvath_save_bash_completion PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 # list: the saved games under a folder, for a person and as JSON.
 kv_add_cli_test(tst_karvathsave_list cli/tst_karvathsave_list.cpp)
+# Which saved game a path means: the variables file in any letter case, the
+# tree file or the folder, asked of the tool and of the window alike.
+kv_add_cli_test(tst_karvathsave_paths cli/tst_karvathsave_paths.cpp LIBS kvapp GUI)
 # Symbolic links on the way to a saved game: another user's refused by name
 # and owner, and nothing of what it leads to read, written or backed up; the
 # user's own and root's followed. Runs the program as two other users (root
