@@ -1,5 +1,7 @@
 #include "cbackupsdlg.h"
 
+#include "literaltip.h"
+
 #include "framework/apphost.h"
 #include "framework/profile.h"
 #include "res/resource.h"
@@ -117,6 +119,18 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override
     {
+        // The names and paths in a tooltip come from the files: shown as they
+        // are, never as markup. What a screen reader gets is plain text anyway.
+        if (role == Qt::ToolTipRole) {
+            const QVariant tip = cellData(index, role);
+            return tip.isNull() ? tip : QVariant(literalToolTip(tip.toString()));
+        }
+        return cellData(index, role);
+    }
+
+private:
+    QVariant cellData(const QModelIndex &index, int role) const
+    {
         if (!index.isValid())
             return {};
         const int column = index.column();
@@ -148,7 +162,7 @@ public:
         case Qt::AccessibleTextRole:
             if (value)
                 return QString::number(*value);
-            return column == NameColumn ? name : data(index, Qt::DisplayRole);
+            return column == NameColumn ? name : cellData(index, Qt::DisplayRole);
         case Qt::AccessibleDescriptionRole:
         case Qt::ToolTipRole:
             if (!differs)
@@ -167,7 +181,6 @@ public:
         }
     }
 
-private:
     QVariant diskData(int column, int role) const
     {
         const int attribute = column - FirstValueColumn;

@@ -1,5 +1,7 @@
 #include "savedgamesdlg.h"
 
+#include "literaltip.h"
+
 #include "framework/fileresult.h"
 #include "framework/paths.h"
 
@@ -257,7 +259,8 @@ void CSavedGamesDlg::addRow(const savegame::SavedGameRow &row)
                                 ? QLocale().toString(row.lastWritten.toLocalTime(), QLocale::ShortFormat)
                                 : QString();
     cell(written, row.lastWritten);
-    cell(row.note(), row.note())->setToolTip(row.note());
+    // The note holds the system's words for why a file cannot be read.
+    cell(row.note(), row.note())->setToolTip(literalToolTip(row.note()));
     for (QStandardItem *item : std::as_const(cells)) {
         item->setData(loaded, kLoadedRole);
         if (loaded) {

@@ -2,7 +2,8 @@
 // runs it: the list of what is on disk and the backups newest first, the
 // marks on what differs from the disk, damaged backups (found by the header
 // or by the check of their contents), putting a backup back with and without
-// unsaved changes, a restore that fails, and the line under the list.
+// unsaved changes, a restore that fails, the line under the list, and names
+// and paths that read like markup shown as they are in the tooltips.
 #include "app/karvatheditapp.h"
 
 #include "frame/cbackupsdlg.h"
@@ -13,6 +14,7 @@
 #include "savegame/karvatheditdoc.h"
 #include "testsupport.h"
 #include "testsupport/testapp.h"
+#include "testsupport/tooltip.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -96,12 +98,14 @@ private slots:
     void failedRestoreChangesNothingAndStaysOpen();
     void lineUnderTheList_data();
     void lineUnderTheList();
+    void tooltipsShowNamesAndPathsAsTheyAre_data();
+    void tooltipsShowNamesAndPathsAsTheyAre();
     void returnClosesAndNamesAreSpoken();
 
 private:
-    // The saved game in a folder of its own, with one backup per state in
-    // `made` (oldest first) and `now` on disk.
-    void makeGame(const QList<State> &made, const State &now);
+    // The saved game in a folder of its own, `folder` under games/, with one
+    // backup per state in `made` (oldest first) and `now` on disk.
+    void makeGame(const QList<State> &made, const State &now, const QString &folder = QStringLiteral("hero"));
     void setKept(int kept) const;
     // Opens the game in the program and runs the Backups command; `look`
     // gets the dialog while it is up.
@@ -153,9 +157,9 @@ void TestBackupsDlg::setKept(int kept) const
         .setValue(QLatin1String(profile::kKeepBackupsKey), kept);
 }
 
-void TestBackupsDlg::makeGame(const QList<State> &made, const State &now)
+void TestBackupsDlg::makeGame(const QList<State> &made, const State &now, const QString &folder)
 {
-    m_game = std::make_unique<SavedGame>(m_dir->filePath(QStringLiteral("games/hero")),
+    m_game = std::make_unique<SavedGame>(m_dir->filePath(QStringLiteral("games/") + folder),
                                          fixture::GameLayout{.values = now.values, .name = now.name});
     QVERIFY(m_game->written);
     const QByteArray tree = m_game->treeBytes;
@@ -466,6 +470,46 @@ void TestBackupsDlg::lineUnderTheList()
         QCOMPARE(dialog.list()->model()->rowCount(), anyBackups ? 2 : 1);
         QCOMPARE(rowTexts(dialog.list()->model(), 0).first(), QStringLiteral("On disk now"));
         QVERIFY(!dialog.restoreButton()->isEnabled() || anyBackups);
+    });
+}
+
+void TestBackupsDlg::tooltipsShowNamesAndPathsAsTheyAre_data()
+{
+    QTest::addColumn<QByteArray>("name");    // on disk; the backup holds kFirst's
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("a tag") << QByteArray("<b>x</b>") << "hero";
+    QTest::newRow("entities") << QByteArray("&amp; &lt;b&gt;") << "hero";
+    QTest::newRow("blanks and a line break in a tag") << QByteArray("<i>Bo  rin\n </i>") << "hero";
+    QTest::newRow("a tag in the folder's name") << kNow.name << "<b>x&amp;";
+}
+
+void TestBackupsDlg::tooltipsShowNamesAndPathsAsTheyAre()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, folder);
+    makeGame({kFirst}, State{kNow.values, name}, folder);
+    const QString shownName = QString::fromLatin1(name);
+    runDialog([&](CBackupsDlg &dialog) {
+        const QAbstractItemModel *model = dialog.list()->model();
+        const auto tip = [&](int row) { return model->index(row, 2).data(Qt::ToolTipRole).toString(); };
+        QCOMPARE(shownToolTip(tip(0)), shownName);
+        QCOMPARE(shownToolTip(tip(1)), QStringLiteral("Aldric, on disk now %1").arg(shownName));
+        // Every tooltip reads as the text the cell stands for: what it shows
+        // on the disk's row, what a screen reader hears of it on a backup's.
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex disk = model->index(0, column), backup = model->index(1, column);
+            QCOMPARE(shownToolTip(disk.data(Qt::ToolTipRole).toString()), disk.data().toString());
+            QCOMPARE(shownToolTip(backup.data(Qt::ToolTipRole).toString()),
+                     backup.data(Qt::AccessibleDescriptionRole).toString());
+        }
+
+        // The saved game gone from disk: the disk's row says so, naming its file.
+        QVERIFY(QFile::remove(m_game->vars));
+        dialog.refresh();
+        QVERIFY(shownToolTip(tip(0)).startsWith(QStringLiteral("Cannot be read: ")));
+        QCOMPARE(shownToolTip(tip(0)), model->index(0, 2).data().toString());
+        QVERIFY2(shownToolTip(tip(0)).contains(m_game->vars), qPrintable(shownToolTip(tip(0))));
+        QTRY_VERIFY(!dialog.isChecking());
     });
 }
 

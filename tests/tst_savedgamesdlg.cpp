@@ -1,10 +1,12 @@
 // The Saved Games dialog offscreen: its rows as the scan finds them, sorting,
 // filtering by typing, the open saved game's row marked, opening by Return
-// and by double-click, another folder chosen, and closing mid-scan.
+// and by double-click, another folder chosen, closing mid-scan, and names
+// and paths that read like markup shown as they are.
 #include "frame/savedgamesdlg.h"
 
 #include "framework/fileresult.h"
 #include "testsupport.h"
+#include "testsupport/tooltip.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -67,6 +69,7 @@ private slots:
     void listsAFifoAndTellsOfAMissingFolder();
     void scansAChosenFolder();
     void closesWhileScanning();
+    void showsNamesAndPathsAsTheyAre();
 };
 
 void TestSavedGamesDlg::showsEachSavedGamesRow()
@@ -269,6 +272,33 @@ void TestSavedGamesDlg::closesWhileScanning()
     // Rows handed over before the close may still arrive; nothing else does.
     QCoreApplication::processEvents();
     QVERIFY(dialog.shownRows()->rowCount() <= 400);
+}
+
+void TestSavedGamesDlg::showsNamesAndPathsAsTheyAre()
+{
+    QTemporaryDir tmp;
+    const QString games = tmp.filePath(QStringLiteral("<b>games&amp;"));
+    // No tree file, for a note.
+    QVERIFY(SavedGame(games + QStringLiteral("/<i>slot"), {.treeSize = -1, .name = "<b>x</b> &lt;"}).written);
+    CSavedGamesDlg dialog(games, QString());
+    QVERIFY(scanned(dialog));
+    const auto *folder = dialog.findChild<QLabel *>(QStringLiteral("savedGamesFolder"));
+    QCOMPARE(folder->textFormat(), Qt::PlainText);
+    QCOMPARE(folder->text(), QStringLiteral("Saved games in %1").arg(games));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("savedGamesStatus"))->textFormat(), Qt::PlainText);
+    const QAbstractItemModel *rows = dialog.shownRows();
+    QCOMPARE(rows->rowCount(), 1);
+    QCOMPARE(rows->index(0, CSavedGamesDlg::FolderColumn).data().toString(), QStringLiteral("<i>slot"));
+    QCOMPARE(rows->index(0, CSavedGamesDlg::NameColumn).data().toString(), QStringLiteral("<b>x</b> &lt;"));
+    // A tooltip, where a cell has one, reads as the cell's text.
+    for (int column = 0; column < rows->columnCount(); ++column) {
+        const QModelIndex cell = rows->index(0, column);
+        const QString tip = cell.data(Qt::ToolTipRole).toString();
+        if (!tip.isEmpty())
+            QCOMPARE(shownToolTip(tip), cell.data().toString());
+    }
+    QCOMPARE(shownToolTip(rows->index(0, CSavedGamesDlg::NoteColumn).data(Qt::ToolTipRole).toString()),
+             QStringLiteral("no tree file"));
 }
 
 QTEST_MAIN(TestSavedGamesDlg)
