@@ -134,6 +134,11 @@ int KarvathSave::diff(const QStringList &args)
             m_host->report(tr("There is no backup %1 of %2.").arg(*id, path));
             return FileError;
         }
+        if (!r && backup.info.isDamaged()) {
+            // The store's words are a restore's; here the backup is only read.
+            m_host->report(tr("%1 is damaged and cannot be read: %2.").arg(backup.path, backup.info.damage));
+            return FileError;
+        }
         if (r)
             r = gatherFacts(backup, &sides[1].facts);
         if (!r) {

@@ -882,7 +882,11 @@ FileResult Store::open(const QString &varsPath, const QString &id, BackupFile *o
             return FileResult::failure(FileCause::FileNotFound, display(folderPath + '/' + QFile::encodeName(id) + savegame::kBackupSuffix));
         Opened opened;
         const FileResult r = openBackup(folder, number, Check::Whole, &opened);
-        return r ? handOver(opened) : r;
+        if (r)
+            return handOver(opened);
+        out->info = opened.file.info;
+        out->path = opened.file.path;
+        return r;
     }
 
     Listing listing;

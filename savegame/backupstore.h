@@ -178,7 +178,9 @@ public:
     // empty) and checks it whole, reading it through once. Not there:
     // FileNotFound naming the backup file (the folder when `id` is empty and
     // there are no backups); damaged: refused, the message naming the file and
-    // why (for an empty `id`, when no backup is sound, the newest one's).
+    // why (for an empty `id`, when no backup is sound, the newest one's). A
+    // backup `id` that cannot be opened leaves its id, why it is damaged (if
+    // it is) and its file in `out`, for a caller's own words.
     FileResult open(const QString &varsPath, const QString &id, BackupFile *out) const;
     // The same, with the whole variables file read into memory: for looking
     // at a backup's bytes; a restore copies them from the file instead.

@@ -803,6 +803,14 @@ void TestBackupStore::damagedOrPlantedBackupIsListedAndNeverRestored()
     QCOMPARE(list[0].damage, why);
     QVERIFY(list[0].name.isEmpty() && list[0].varsLength == 0);  // nothing it says is believed
     QVERIFY(!list[1].isDamaged());
+    // Opened by its id, it says which file it is and why it is damaged, so
+    // that a reader of it can say so in its own words.
+    backups::BackupFile opened;
+    QVERIFY(!backups::Store(root()).open(game.vars, QStringLiteral("2"), &opened));
+    QCOMPARE(opened.info.id, QStringLiteral("2"));
+    QCOMPARE(opened.info.damage, why);
+    QCOMPARE(opened.path, second);
+    QCOMPARE(opened.fd, -1);
 
     CommittingDocument restorer(kNew, backups::kDefaultKept);
     QVERIFY(restorer.doc.OpenDocumentFile(game.vars));

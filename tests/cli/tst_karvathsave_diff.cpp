@@ -251,7 +251,8 @@ void TestKarvathSaveDiff::printsBothSidesAlignedForAPerson()
 
 void TestKarvathSaveDiff::reportsWhatCannotBeCompared_data()
 {
-    // FILE has backups 1 (sound) and 2 (a byte of it changed); OTHER none.
+    // FILE has backups 1 (sound), 2 (a byte of it changed) and 3 (cut
+    // short); OTHER none.
     // MISSING and GONE are not there.
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");  // on standard error, placeholders put in
@@ -264,9 +265,12 @@ void TestKarvathSaveDiff::reportsWhatCannotBeCompared_data()
     QTest::newRow("no such backup") << QStringList{"FILE", "--backup", "7"} << "karvath-save: There is no backup 7 of FILE.\n";
     QTest::newRow("no backups at all") << QStringList{"OTHER", "--backup", "1"}
                                        << "karvath-save: There is no backup 1 of OTHER.\n";
+    // A damaged backup is read here, not restored, and the message says so.
     QTest::newRow("damaged backup")
         << QStringList{"FILE", "--backup=2"}
-        << "karvath-save: FOLDER/2.kvbackup is damaged and cannot be restored: its checksums do not match its bytes.\n";
+        << "karvath-save: FOLDER/2.kvbackup is damaged and cannot be read: its checksums do not match its bytes.\n";
+    QTest::newRow("backup cut short") << QStringList{"FILE", "--backup", "3"}
+                                      << "karvath-save: FOLDER/3.kvbackup is damaged and cannot be read: it is not a whole backup.\n";
 }
 
 void TestKarvathSaveDiff::reportsWhatCannotBeCompared()
@@ -281,6 +285,7 @@ void TestKarvathSaveDiff::reportsWhatCannotBeCompared()
     QByteArray damaged = fixture::read(folder + QStringLiteral("/1.kvbackup"));
     damaged[damaged.size() - 100] = char(damaged[damaged.size() - 100] ^ 1);
     QVERIFY(fixture::write(folder + QStringLiteral("/2.kvbackup"), damaged));
+    QVERIFY(fixture::write(folder + QStringLiteral("/3.kvbackup"), fixture::read(folder + QStringLiteral("/1.kvbackup")).chopped(1)));
     const QHash<QString, QString> paths = {{"FILE", game.vars},
                                            {"OTHER", other.vars},
                                            {"MISSING", tmp.filePath(QStringLiteral("none/savevars.dat"))},
