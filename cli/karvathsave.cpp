@@ -468,7 +468,7 @@ int KarvathSave::set(const QStringList &args)
         // held elsewhere. A tool that is told to set a value must not leave
         // the copies disagreeing: only a missing tree file is accepted.
         SharedFile tree;
-        const FileResult r = tree.open(m_doc->TreePath(), SharedFile::ReadWriteExclusive);
+        const FileResult r = tree.open(m_doc->TreeFileAt(), SharedFile::ReadWriteExclusive);
         if (r.cause != FileCause::FileNotFound) {
             m_host->report(fileErrorText(r ? FileCause::SharingViolation : r.cause, m_doc->TreePath()));
             return FileError;

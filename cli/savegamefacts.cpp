@@ -37,7 +37,7 @@ SaveGameFacts gatherFacts(const CKarvathEditDoc &doc)
         SharedFile tree;
         qint64 got = 0;
         ownBlock.resize(savegame::kTreeBlockSize);
-        FileResult r = tree.open(f.treePath, SharedFile::ReadDenyWrite);
+        FileResult r = tree.open(doc.TreeFileAt(), SharedFile::ReadDenyWrite);
         if (r)
             r = tree.length(&f.treeLength);
         if (r)

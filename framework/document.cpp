@@ -115,8 +115,14 @@ Document *Document::OpenDocumentFile(const QString &path, bool *tried)
 bool Document::OnOpenDocument(const QString &path)
 {
     SharedFile file;
+    const FileResult opened = file.open(path, LoadMode());
+    return LoadOpenedFile(file, opened, path);
+}
+
+bool Document::LoadOpenedFile(SharedFile &file, const FileResult &opened, const QString &path)
+{
     qint64 length = 0;
-    FileResult r = file.open(path, m_readingOnly ? SharedFile::ReadShared : SharedFile::ReadDenyWrite);
+    FileResult r = opened;
     if (r)
         r = file.length(&length);
     if (r)
@@ -194,16 +200,18 @@ bool Document::DoFileSave()
 {
     if (m_readingOnly)
         return false;
-    bool saveAs = m_pathName.isEmpty() || !AllowsSaveInPlace();
-    if (!saveAs) {
-        struct stat st;
-        const QByteArray native = QFile::encodeName(m_pathName);
-        // Read-only: no write permission bit for anyone, or the system
-        // refuses writing (an immutable file or a read-only mount).
-        saveAs = sysio::stat(native.constData(), &st) != 0 || (st.st_mode & 0222) == 0
-                 || sysio::access(native.constData(), W_OK) != 0;
-    }
+    const bool saveAs = m_pathName.isEmpty() || !AllowsSaveInPlace() || !IsWritableInPlace();
     return DoSave(saveAs ? QString() : m_pathName);
+}
+
+bool Document::IsWritableInPlace()
+{
+    struct stat st;
+    const QByteArray native = QFile::encodeName(m_pathName);
+    // Read-only: no write permission bit for anyone, or the system refuses
+    // writing (an immutable file or a read-only mount).
+    return sysio::stat(native.constData(), &st) == 0 && (st.st_mode & 0222) != 0
+           && sysio::access(native.constData(), W_OK) == 0;
 }
 
 bool Document::DoSave(const QString &path, bool replace)

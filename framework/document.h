@@ -100,6 +100,11 @@ public:
 
 protected:
     virtual bool OnOpenDocument(const QString &path);
+    // The second half of OnOpenDocument(): loads `file`, opened (or not:
+    // `opened` says why) for the document's file `path`, reporting a failure.
+    bool LoadOpenedFile(SharedFile &file, const FileResult &opened, const QString &path);
+    // How the document's file is opened for a load.
+    SharedFile::Mode LoadMode() const { return m_readingOnly ? SharedFile::ReadShared : SharedFile::ReadDenyWrite; }
     virtual bool OnSaveDocument(const QString &path);
     virtual void DeleteContents() {}
     // After SetPathName: the document's file is now GetPathName().
@@ -107,6 +112,10 @@ protected:
     // Whether the Save command may write the document's own file; false
     // sends it to Save As, and the document has told the user why.
     virtual bool AllowsSaveInPlace() { return true; }
+    // Whether the document's own file may be written in place now; false
+    // sends Save to Save As without a word. By default: the file at
+    // GetPathName() is there and may be written.
+    virtual bool IsWritableInPlace();
     virtual FileResult Serialize(Archive &ar) = 0;
     // Whether an empty file is read through Serialize too; by default an
     // empty file leaves the document empty and Serialize is not called.

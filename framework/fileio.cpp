@@ -67,7 +67,13 @@ FileResult syncFolder(const QByteArray &folder, const QString &pathForErrors)
 FileResult syncFolder(int folderFd, const QString &pathForErrors)
 {
     // Some file systems cannot flush a folder at all; that is not a failure.
-    if (sysio::fsync(folderFd) != 0 && errno != EINVAL)
-        return FileResult::fromErrno(errno, pathForErrors);
+    // Nor is a folder held only by its path (one that may not be read).
+    if (sysio::fsync(folderFd) != 0 && errno != EINVAL) {
+        const int err = errno;
+        const int flags = ::fcntl(folderFd, F_GETFL);
+        if (err == EBADF && flags >= 0 && (flags & O_PATH))
+            return FileResult::success();
+        return FileResult::fromErrno(err, pathForErrors);
+    }
     return FileResult::success();
 }

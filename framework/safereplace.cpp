@@ -34,8 +34,19 @@ SafeReplace::~SafeReplace()
 FileResult SafeReplace::open(const QString &path)
 {
     abort();
-    m_path = path;
-    FileResult r = m_lock.open(path, SharedFile::ReadWriteExclusive);
+    FileInFolder at;
+    if (FileResult r = FileInFolder::reach(path, HeldFolder::FollowLastLink, &at); !r) {
+        m_at.shown = paths::fullPath(path);
+        return r;
+    }
+    return open(at);
+}
+
+FileResult SafeReplace::open(const FileInFolder &at)
+{
+    abort();
+    m_at = at;
+    FileResult r = m_lock.open(at, SharedFile::ReadWriteExclusive);
     m_existed = r.ok();
     if (!r && r.cause != FileCause::FileNotFound)
         return r;
@@ -46,7 +57,7 @@ FileResult SafeReplace::open(const QString &path)
 FileResult SafeReplace::open(SharedFile &held)
 {
     abort();
-    m_path = held.path();
+    m_at = held.at();
     m_existed = true;
     m_held = &held;
     return start();
@@ -54,36 +65,28 @@ FileResult SafeReplace::open(SharedFile &held)
 
 FileResult SafeReplace::start()
 {
-    const QString target = paths::followLinks(m_path);
-    m_target = QFile::encodeName(target);
-    m_folder = QFile::encodeName(QFileInfo(target).absolutePath());
     if (m_existed) {
         struct stat st;
         if (sysio::fstat(m_held->handle(), &st) != 0)
-            return FileResult::fromErrno(errno, m_path);
+            return FileResult::fromErrno(errno, m_at.shown);
         m_mode = st.st_mode & 07777;
         m_uid = st.st_uid;
         m_gid = st.st_gid;
     } else {
         m_mode = 0666 & ~currentUmask();
     }
-    removeLeftovers(m_folder, {QFile::encodeName(QFileInfo(target).fileName())});
+    removeLeftovers(m_at.folder, {m_at.name});
     return createTemp();
 }
 
 QByteArray SafeReplace::tempPrefix() const
 {
-    return "." + QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).fileName()) + kTempMarker;
-}
-
-QByteArray SafeReplace::uniqueName() const
-{
-    return m_folder + '/' + TempFile::newName(tempPrefix());
+    return "." + m_at.name + kTempMarker;
 }
 
 FileResult SafeReplace::createTemp()
 {
-    FileResult r = m_temp.create(m_folder, tempPrefix(), m_path);
+    FileResult r = m_temp.create(m_at.folder.handle(), tempPrefix(), m_at.shown);
     if (!r)
         return r;
     m_tempSize = 0;
@@ -94,12 +97,12 @@ FileResult SafeReplace::createTemp()
     // After the owner, which would clear some attributes, and before the
     // mode, which the access ACL's mask follows.
     if (r && m_existed)
-        r = copyAttributes({m_held->handle(), m_path}, {fd, m_path}, &mode);
+        r = copyAttributes({m_held->handle(), m_at.shown}, {fd, m_at.shown}, &mode);
     // The group bits were meant for the old group: another group gets none.
     if (!groupKept)
         mode &= ~mode_t(S_IRWXG);
     if (r && sysio::fchmod(fd, mode) != 0)
-        r = FileResult::fromErrno(errno, m_path);
+        r = FileResult::fromErrno(errno, m_at.shown);
     if (!r)
         dropTemp();
     return r;
@@ -111,7 +114,7 @@ FileResult SafeReplace::keepOwner(int fd, bool *groupKept)
     // or its folder's in a setgid folder: what it got is asked, not assumed.
     struct stat st;
     if (sysio::fstat(fd, &st) != 0)
-        return FileResult::fromErrno(errno, m_path);
+        return FileResult::fromErrno(errno, m_at.shown);
     if (st.st_uid != m_uid || st.st_gid != m_gid) {
         // Only root may give a file away; anyone may give their own file a
         // group they are in. A refusal is no failure: what could not be kept
@@ -119,14 +122,15 @@ FileResult SafeReplace::keepOwner(int fd, bool *groupKept)
         if (sysio::fchown(fd, m_uid, m_gid) != 0)
             (void)!sysio::fchown(fd, uid_t(-1), m_gid);
         if (sysio::fstat(fd, &st) != 0)
-            return FileResult::fromErrno(errno, m_path);
+            return FileResult::fromErrno(errno, m_at.shown);
     }
     *groupKept = st.st_gid == m_gid;
     return FileResult::success();
 }
 
-void SafeReplace::removeLeftovers(const QByteArray &path, const QList<QByteArray> &names)
+void SafeReplace::removeLeftovers(const HeldFolder &folder, const QList<QByteArray> &names)
 {
+    const QByteArray path = folder.realPath();
     // A leftover comes from a save that crashed, so from an earlier run:
     // looking once per folder and name and run finds them all, and keeps
     // the folder scan out of every later save.
@@ -140,7 +144,7 @@ void SafeReplace::removeLeftovers(const QByteArray &path, const QList<QByteArray
         }
     }
     if (!unlooked.isEmpty())
-        TempFile::removeStale(path, unlooked);
+        TempFile::removeStale(folder.handle(), folder.entryNames(), unlooked);
 }
 
 FileResult SafeReplace::write(const void *buf, qint64 count)
@@ -164,7 +168,7 @@ FileResult SafeReplace::writeRange(const CopyEnds &source, qint64 from, qint64 t
 {
     if (from >= to)
         return FileResult::success();
-    const FileResult r = copyRange(source, from, to, {m_temp.handle(), m_path}, m_tempSize);
+    const FileResult r = copyRange(source, from, to, {m_temp.handle(), m_at.shown}, m_tempSize);
     if (r)
         m_tempSize += to - from;
     return r;
@@ -189,7 +193,7 @@ FileResult SafeReplace::commit(const std::function<FileResult()> &beforeRename)
         return r;
     }
     m_committed = true;
-    r = m_temp.flushFolder(m_path);
+    r = m_temp.flushFolder(m_at.shown);
     if (!r) {
         // The new name may not be on disk yet; go back to the old bytes so
         // that a file paired with this one is not left disagreeing with it.
@@ -201,9 +205,10 @@ FileResult SafeReplace::commit(const std::function<FileResult()> &beforeRename)
 FileResult SafeReplace::keepPrevious()
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name = uniqueName();
-        if (sysio::link(m_target.constData(), name.constData()) == 0) {
-            m_previousPath = name;
+        const QByteArray name = TempFile::newName(tempPrefix());
+        const int dir = m_at.folder.handle();
+        if (sysio::linkat(dir, m_at.name.constData(), dir, name.constData()) == 0) {
+            m_previousName = name;
             return FileResult::success();
         }
         if (errno == EEXIST)
@@ -211,9 +216,9 @@ FileResult SafeReplace::keepPrevious()
         // No hard links here: a rollback copies the old bytes back instead.
         if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK)
             return FileResult::success();
-        return FileResult::fromErrno(errno, m_path);
+        return FileResult::fromErrno(errno, m_at.shown);
     }
-    return FileResult::failure(FileCause::DirectoryFull, m_path);
+    return FileResult::failure(FileCause::DirectoryFull, m_at.shown);
 }
 
 FileResult SafeReplace::flushTemp()
@@ -226,7 +231,7 @@ FileResult SafeReplace::flushTemp()
 
 FileResult SafeReplace::renameTemp()
 {
-    const FileResult r = m_temp.renameOver(m_target);
+    const FileResult r = m_temp.renameOver(m_at.name);
     if (!r)
         dropTemp();
     return r;
@@ -242,12 +247,12 @@ void SafeReplace::dropTemp()
 void SafeReplace::abort()
 {
     dropTemp();
-    if (!m_previousPath.isEmpty()) {
+    if (!m_previousName.isEmpty()) {
         // Like the temporary file, past the point where a failure could
         // change what the user is told: a name left behind is removed by the
         // next run's first open() in this folder.
-        ::unlink(m_previousPath.constData());
-        m_previousPath.clear();
+        ::unlinkat(m_at.folder.handle(), m_previousName.constData(), 0);
+        m_previousName.clear();
     }
     m_lock.close();
     m_held = nullptr;
@@ -261,12 +266,14 @@ FileResult SafeReplace::rollback()
     m_committed = false;
     dropTemp();
     FileResult r;
+    const int dir = m_at.folder.handle();
     if (!m_existed) {
-        r = sysio::unlink(m_target.constData()) == 0 ? syncFolder(m_folder, m_path)
-                                                      : FileResult::fromErrno(errno, m_path);
-    } else if (!m_previousPath.isEmpty() && sysio::rename(m_previousPath.constData(), m_target.constData()) == 0) {
-        m_previousPath.clear();
-        r = syncFolder(m_folder, m_path);
+        r = sysio::unlinkat(dir, m_at.name.constData()) == 0 ? m_at.folder.sync(m_at.shown)
+                                                              : FileResult::fromErrno(errno, m_at.shown);
+    } else if (!m_previousName.isEmpty()
+               && sysio::renameat(dir, m_previousName.constData(), dir, m_at.name.constData()) == 0) {
+        m_previousName.clear();
+        r = m_at.folder.sync(m_at.shown);
     } else {
         r = copyBack();
     }
@@ -281,13 +288,13 @@ FileResult SafeReplace::copyBack()
     if (r)
         r = createTemp();
     if (r)
-        r = copyRange({m_held->handle(), m_path}, 0, length, {m_temp.handle(), m_path}, 0);
+        r = copyRange({m_held->handle(), m_at.shown}, 0, length, {m_temp.handle(), m_at.shown}, 0);
     if (r)
         r = flushTemp();
     if (r)
         r = renameTemp();
     if (r)
-        r = m_temp.flushFolder(m_path);
+        r = m_temp.flushFolder(m_at.shown);
     dropTemp();
     return r;
 }
@@ -296,7 +303,7 @@ void SafeReplace::handOverTo(SharedFile &file)
 {
     if (!m_committed || !m_temp.isOpen())
         return;
-    file.adopt(m_temp.release(), m_path);
+    file.adopt(m_temp.release(), m_at);
     m_committed = false;
     if (m_held == &file)
         m_held = nullptr;

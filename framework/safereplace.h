@@ -44,8 +44,10 @@
 //               the destructor.
 //
 // Neither content passes through memory beyond a bounded buffer. A symbolic
-// link is followed: the file it points to is replaced and the link stays a
-// link; other hard links to the target keep the old content. Any failure
+// link of the user's own is followed: the file it points to is replaced and
+// the link stays a link; other hard links to the target keep the old
+// content. The target's folder is reached once (heldfolder.h) and every
+// step, from the temporary file to the rename, works in that held folder. Any failure
 // removes the temporary file and leaves the target as it was. Temporary files
 // and second names left by a crash are removed by the first open() in the
 // same folder in a run. The target is never written in place and never
@@ -59,6 +61,8 @@ public:
     SafeReplace &operator=(const SafeReplace &) = delete;
 
     FileResult open(const QString &path);
+    // The same for the file `at` names in its held folder.
+    FileResult open(const FileInFolder &at);
     // The same for an existing file the caller holds open for reading and
     // writing, exclusively; it is not opened or locked a second time and the
     // caller goes on holding it (the old file, after a commit()).
@@ -84,7 +88,9 @@ public:
     // exclusively, goes to `file`. The replacement can no longer be rolled back.
     void handOverTo(SharedFile &file);
 
-    const QString &path() const { return m_path; }
+    const QString &path() const { return m_at.shown; }
+    // The target: its folder, held, and its name there.
+    const FileInFolder &at() const { return m_at; }
     // The existing target, held since open(); nullptr when it did not exist.
     SharedFile *existing() const { return m_existed ? m_held : nullptr; }
     // Bytes of new content written so far.
@@ -100,7 +106,7 @@ public:
     // folder, reached without a link, with a name this class makes for one
     // of `names`. Those of a save still running keep their lock and stay.
     // Looks once per folder and name and run, as open() does.
-    static void removeLeftovers(const QByteArray &folder, const QList<QByteArray> &names);
+    static void removeLeftovers(const HeldFolder &folder, const QList<QByteArray> &names);
 
 private:
     FileResult start();
@@ -116,13 +122,9 @@ private:
     // The start of the names of this replacement's temporary file and of
     // the old file's second name.
     QByteArray tempPrefix() const;
-    // A new such name, as a path in the folder.
-    QByteArray uniqueName() const;
 
-    QString m_path;          // as the caller named it, used in messages
-    QByteArray m_target;     // the file actually replaced (links followed)
-    QByteArray m_folder;
-    QByteArray m_previousPath;  // the old file's second name, from commit()
+    FileInFolder m_at;       // the file replaced, in its held folder; named as the caller named it
+    QByteArray m_previousName;  // the old file's second name in that folder, from commit()
     TempFile m_temp;
     qint64 m_tempSize = 0;
     SharedFile m_lock;       // the existing target, when open() opened it

@@ -1,5 +1,6 @@
 #include "sharedfile.h"
 
+#include "paths.h"
 #include "sysio.h"
 
 #include <cerrno>
@@ -15,7 +16,7 @@ SharedFile::~SharedFile()
 
 SharedFile::SharedFile(SharedFile &&other) noexcept
     : m_fd(std::exchange(other.m_fd, -1))
-    , m_path(std::move(other.m_path))
+    , m_at(std::move(other.m_at))
 {
 }
 
@@ -24,7 +25,7 @@ SharedFile &SharedFile::operator=(SharedFile &&other) noexcept
     if (this != &other) {
         close();
         m_fd = std::exchange(other.m_fd, -1);
-        m_path = std::move(other.m_path);
+        m_at = std::move(other.m_at);
     }
     return *this;
 }
@@ -37,72 +38,58 @@ bool isRefusedLink(const FileResult &error)
 FileResult SharedFile::open(const QString &path, Mode mode, Links links)
 {
     close();
-    const QByteArray native = path.toLocal8Bit();
-    int flags = links == NoFollow ? O_NOFOLLOW : 0;
+    FileInFolder at;
+    if (const FileResult r = FileInFolder::reach(
+            path, links == NoFollow ? HeldFolder::KeepLastLink : HeldFolder::FollowLastLink, &at);
+        !r) {
+        m_at = {HeldFolder(), QByteArray(), paths::fullPath(path)};
+        // A name that is not there yet, or a folder on the way that is not.
+        return r;
+    }
+    return open(at, mode);
+}
+
+FileResult SharedFile::open(const FileInFolder &at, Mode mode)
+{
+    close();
+    m_at = at;
+    int flags = 0;
     short lockType = F_WRLCK;
     switch (mode) {
     case ReadDenyWrite:
-        flags |= O_RDONLY;
+        flags = O_RDONLY;
         lockType = F_RDLCK;
         break;
     case ReadWriteExclusive:
-        flags |= O_RDWR;
+        flags = O_RDWR;
         break;
     case WriteExclusive:
-        flags |= O_WRONLY | O_CREAT;
+        flags = O_WRONLY | O_CREAT;
         break;
     case ReadShared:
-        flags |= O_RDONLY;
+        flags = O_RDONLY;
         lockType = F_UNLCK;
         break;
     }
-    // Without O_NONBLOCK a FIFO would wait for a writer, and a device could
-    // wait for its line; O_NOCTTY keeps a terminal from becoming ours.
-    const int fd = sysio::open(native.constData(), flags | O_NONBLOCK | O_NOCTTY, 0666);
-    if (fd < 0) {
-        const int err = errno;
-        // A folder opened for writing, a socket, a FIFO nobody reads: not a
-        // file one may open, whatever the system calls the refusal.
-        if (err == EISDIR || err == ENXIO || err == ENODEV || err == EOPNOTSUPP)
-            return {FileCause::AccessDenied, err, path};
-        // O_NOFOLLOW's refusal of a link; a loop of links along a path the
-        // user gave stays a bad path.
-        if (err == ELOOP && links == NoFollow)
-            return {FileCause::AccessDenied, ELOOP, path};
-        return FileResult::fromErrno(err, path);
-    }
-    struct stat st;
-    if (sysio::fstat(fd, &st) != 0) {
-        const int err = errno;
-        sysio::close(fd);
-        return FileResult::fromErrno(err, path);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        sysio::close(fd);
-        return {FileCause::AccessDenied, S_ISDIR(st.st_mode) ? EISDIR : 0, path};
-    }
-    if (sysio::clearStatusFlags(fd, O_NONBLOCK) != 0) {
-        const int err = errno;
-        sysio::close(fd);
-        return FileResult::fromErrno(err, path);
-    }
+    int fd = -1;
+    if (FileResult r = at.folder.openFile(at.name, flags, at.shown, &fd); !r)
+        return r;
     if (lockType != F_UNLCK && sysio::lockWhole(fd, lockType) != 0) {
         const int err = errno;
         sysio::close(fd);
         if (err == EAGAIN || err == EACCES)
-            return {FileCause::SharingViolation, err, path};
-        return FileResult::fromErrno(err, path);
+            return {FileCause::SharingViolation, err, at.shown};
+        return FileResult::fromErrno(err, at.shown);
     }
     m_fd = fd;
-    m_path = path;
     return FileResult::success();
 }
 
-void SharedFile::adopt(int fd, const QString &path)
+void SharedFile::adopt(int fd, const FileInFolder &at)
 {
     close();
     m_fd = fd;
-    m_path = path;
+    m_at = at;
 }
 
 void SharedFile::close()
@@ -115,12 +102,12 @@ void SharedFile::close()
 
 FileResult SharedFile::read(void *buf, qint64 count, qint64 *got)
 {
-    return readUpTo(m_fd, buf, count, -1, got, m_path);
+    return readUpTo(m_fd, buf, count, -1, got, m_at.shown);
 }
 
 FileResult SharedFile::readAt(qint64 offset, void *buf, qint64 count, qint64 *got)
 {
-    return readUpTo(m_fd, buf, count, offset, got, m_path);
+    return readUpTo(m_fd, buf, count, offset, got, m_at.shown);
 }
 
 FileResult SharedFile::readRest(QByteArray *out)
@@ -140,18 +127,18 @@ FileResult SharedFile::readRest(QByteArray *out)
 
 FileResult SharedFile::write(const void *buf, qint64 count)
 {
-    return writeAll(m_fd, buf, count, -1, m_path);
+    return writeAll(m_fd, buf, count, -1, m_at.shown);
 }
 
 FileResult SharedFile::writeAt(qint64 offset, const void *buf, qint64 count)
 {
-    return writeAll(m_fd, buf, count, offset, m_path);
+    return writeAll(m_fd, buf, count, offset, m_at.shown);
 }
 
 FileResult SharedFile::sync()
 {
     if (sysio::fsync(m_fd) != 0)
-        return FileResult::fromErrno(errno, m_path);
+        return FileResult::fromErrno(errno, m_at.shown);
     return FileResult::success();
 }
 
@@ -159,7 +146,7 @@ FileResult SharedFile::identity(FileIdentity *out) const
 {
     struct stat st;
     if (sysio::fstat(m_fd, &st) != 0)
-        return FileResult::fromErrno(errno, m_path);
+        return FileResult::fromErrno(errno, m_at.shown);
     *out = identityOf(st);
     return FileResult::success();
 }

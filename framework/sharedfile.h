@@ -2,6 +2,7 @@
 
 #include "fileio.h"
 #include "fileresult.h"
+#include "heldfolder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,6 +16,10 @@
 //
 // Only regular files are opened: a folder, FIFO, socket or device is refused
 // at once as access denied, without blocking and without reading from it.
+// Every file is opened from its folder, held (heldfolder.h): a path is walked
+// once, by the held folder's rule for other users' links, and the file is
+// remembered with its folder and name there, so that files beside it and its
+// own replacement are reached from that folder and never by the path again.
 // A file the program finds on its own in a folder it does not trust (a saved
 // game's tree file, for one) is opened with NoFollow: a symbolic link in its
 // place is refused as access denied with the system error ELOOP, so that the
@@ -45,12 +50,16 @@ public:
     SharedFile &operator=(SharedFile &&other) noexcept;
 
     FileResult open(const QString &path, Mode mode, Links links = FollowLinks);
+    // The file `at` names, in its held folder, never through a link there.
+    FileResult open(const FileInFolder &at, Mode mode);
     // Takes over `fd`, a file opened for reading and writing that already
-    // holds its lock, as this file named `path` (closing any file open before).
-    void adopt(int fd, const QString &path);
+    // holds its lock, as the file `at` (closing any file open before).
+    void adopt(int fd, const FileInFolder &at);
     void close();
     bool isOpen() const { return m_fd >= 0; }
-    const QString &path() const { return m_path; }
+    const QString &path() const { return m_at.shown; }
+    // Where the file was opened: its folder, held, and its name there.
+    const FileInFolder &at() const { return m_at; }
     int handle() const { return m_fd; }
 
     // Reads up to `count` bytes from the current position; stops early only
@@ -71,7 +80,7 @@ public:
 
 private:
     int m_fd = -1;
-    QString m_path;
+    FileInFolder m_at;
 };
 
 // Whether `error` is the refusal of a symbolic link by a NoFollow open.

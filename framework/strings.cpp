@@ -39,6 +39,7 @@ constexpr Entry kStrings[] = {
     {IDS_ASK_TO_SAVE, QT_TRANSLATE_NOOP("Framework", "Save changes to %1?")},
     {IDS_OUT_OF_MEMORY, QT_TRANSLATE_NOOP("Framework", "Out of memory.")},
     {IDS_NAME_NOT_UTF8, QT_TRANSLATE_NOOP("Framework", "The name of %1 is not valid UTF-8 text, so it cannot be opened. Rename the folder.")},
+    {IDS_FOREIGN_LINK, QT_TRANSLATE_NOOP("Framework", "%1 is a symbolic link that belongs to another user (%2), so it is not followed: a link someone else made could lead to any file, one of yours too.")},
 };
 
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

@@ -20,6 +20,7 @@ enum StringId : unsigned {
     IDS_ASK_TO_SAVE = 62002,
     IDS_OUT_OF_MEMORY = 62006,
     IDS_NAME_NOT_UTF8 = 62020,
+    IDS_FOREIGN_LINK = 62021,
 };
 
 // The text stored under `id`, passed through the translator, or a null

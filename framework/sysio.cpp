@@ -169,6 +169,11 @@ int access(const char *path, int mode)
     return guarded(Op::Access, path, [&] { return ::access(path, mode); });
 }
 
+int faccessat(int dirfd, const char *path, int mode, int flags)
+{
+    return guarded(Op::Access, path, [&] { return ::faccessat(dirfd, path, mode, flags); });
+}
+
 int link(const char *from, const char *to)
 {
     return guarded(Op::Link, to, [&] { return ::link(from, to); });
@@ -177,6 +182,11 @@ int link(const char *from, const char *to)
 int linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
 {
     return guarded(Op::Link, to, [&] { return ::linkat(fromDir, from, toDir, to, flags); });
+}
+
+ssize_t readlinkat(int dirfd, const char *path, char *buf, size_t size)
+{
+    return guarded(Op::Stat, path, [&] { return ::readlinkat(dirfd, path, buf, size); });
 }
 
 ssize_t copyFileRange(int in, off_t *inOffset, int out, off_t *outOffset, size_t count)

@@ -64,6 +64,8 @@ int stat(const char *path, struct ::stat *st);
 // The same for the path itself: a symbolic link is not followed.
 int lstat(const char *path, struct ::stat *st);
 int access(const char *path, int mode);
+// The same for a name in an open folder (faccessat(2)).
+int faccessat(int dirfd, const char *path, int mode, int flags = 0);
 int link(const char *from, const char *to);
 // The same, for names relative to open folders, as the system's *at()
 // calls (renameat is renameat2(2), which takes RENAME_NOREPLACE); for an
@@ -73,6 +75,8 @@ int unlinkat(int dirfd, const char *path, int flags = 0);
 int mkdirat(int dirfd, const char *path, mode_t mode);
 int fstatat(int dirfd, const char *path, struct ::stat *st, int flags);
 int linkat(int fromDir, const char *from, int toDir, const char *to, int flags = 0);
+// readlinkat(2); for an injector it is the stat of the link.
+ssize_t readlinkat(int dirfd, const char *path, char *buf, size_t size);
 // copy_file_range(2) between explicit offsets, which it advances.
 ssize_t copyFileRange(int in, off_t *inOffset, int out, off_t *outOffset, size_t count);
 off_t lseek(int fd, off_t offset, int whence);

@@ -1,6 +1,7 @@
 #include "tempfile.h"
 
 #include "fileio.h"
+#include "heldfolder.h"
 #include "sysio.h"
 
 #include <QRandomGenerator>
@@ -156,17 +157,16 @@ void TempFile::removeStale(int folderFd, const QList<QByteArray> &names, const Q
     for (const QByteArray &name : names) {
         if (std::none_of(namings.cbegin(), namings.cend(), [&](const Naming &n) { return n.matches(name); }))
             continue;
-        const int fd = ::openat(folderFd, name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-        if (fd < 0)
+        int fd = -1;
+        struct stat held;
+        if (!openFileAt(folderFd, name, O_RDWR, QString(), &fd, &held))
             continue;
         // A file whose lock we can take belongs to no running process; it is
         // removed only while its name still leads to it.
         struct flock lock = {};
         lock.l_type = F_WRLCK;
         lock.l_whence = SEEK_SET;
-        struct stat held, named;
-        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::fcntl(fd, F_OFD_SETLK, &lock) == 0
-            && ::fstatat(folderFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameInode(named, held))
+        if (::fcntl(fd, F_OFD_SETLK, &lock) == 0 && stillLeadsTo(folderFd, name, identityOf(held)))
             ::unlinkat(folderFd, name.constData(), 0);
         ::close(fd);
     }

@@ -51,8 +51,9 @@
 // regular files of the folder, reached without a link, whose name is one
 // this class makes for one of the caller's prefixes, and whose lock it can
 // take, so that it belongs to no running process. Anything it cannot look at
-// or remove it leaves for a later sweep; it reports nothing, and goes beside
-// the seam like the removal.
+// or remove it leaves for a later sweep, and it reports nothing. It opens a
+// file with the file layer's careful open (heldfolder.h); its lock and
+// removal go beside the seam like the removal above.
 class TempFile
 {
 public:

@@ -229,10 +229,7 @@ FileResult scan(const Folder &folder, Listing *out)
 // describes: a name swapped meanwhile for something else is left alone.
 FileResult removeIfSame(const Folder &folder, const QByteArray &name, const struct stat &held)
 {
-    struct stat now;
-    if (sysio::fstatat(folder.fd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
-        return FileResult::fromErrno(errno, display(folder.pathOf(name)));
-    if (sameInode(now, held) && sysio::unlinkat(folder.fd, name.constData()) != 0)
+    if (stillLeadsTo(folder.fd, name, identityOf(held)) && sysio::unlinkat(folder.fd, name.constData()) != 0)
         return FileResult::fromErrno(errno, display(folder.pathOf(name)));
     return FileResult::success();
 }
@@ -412,21 +409,12 @@ FileResult openBackup(const Folder &folder, qint64 id, Check check, Opened *out)
 
     // Only a regular file is opened at all: a FIFO or a device has no
     // business here, and opening one can block or act.
-    struct stat named;
-    if (sysio::fstatat(folder.fd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
-        return FileResult::fromErrno(errno, file.path);
-    if (S_ISLNK(named.st_mode))
-        return damaged(kIsLink);
-    if (!S_ISREG(named.st_mode))
-        return damaged(kNotAFile);
-    file.fd = sysio::openat(folder.fd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-    if (file.fd < 0)
-        return errno == ELOOP ? damaged(kIsLink) : FileResult::fromErrno(errno, file.path);
     struct stat &st = out->st;
-    if (sysio::fstat(file.fd, &st) != 0)
-        return FileResult::fromErrno(errno, file.path);
-    if (!S_ISREG(st.st_mode))
-        return damaged(kNotAFile);
+    if (FileResult r = openFileAt(folder.fd, name, O_RDONLY, file.path, &file.fd, &st); !r) {
+        if (r.cause != FileCause::AccessDenied || r.sysError == EACCES || r.sysError == EPERM)
+            return r;
+        return damaged(r.sysError == ELOOP ? kIsLink : kNotAFile);
+    }
 
     // Every length is held against the file's before anything is allocated for it.
     char prelude[kPreludeSize];
@@ -568,24 +556,19 @@ private:
     QString m_shown;
 };
 
-// An open file of the saved game, read without a lock: the document holds
-// the tree file's lock, and a backup only reads.
+// A file of the saved game held open by the caller, read without a lock of
+// its own: the document holds the tree file's lock, and a backup only reads.
 struct Source {
     int fd = -1;
     qint64 length = 0;
-    ~Source()
+    FileResult take(const SharedFile &file)
     {
-        if (fd >= 0)
-            sysio::close(fd);
-    }
-    FileResult open(const QString &path)
-    {
-        fd = sysio::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        fd = file.handle();
         struct stat st;
-        if (fd < 0 || sysio::fstat(fd, &st) != 0)
-            return FileResult::fromErrno(errno, path);
+        if (sysio::fstat(fd, &st) != 0)
+            return FileResult::fromErrno(errno, file.path());
         if (!S_ISREG(st.st_mode))
-            return {FileCause::AccessDenied, EINVAL, path};
+            return {FileCause::AccessDenied, EINVAL, file.path()};
         length = st.st_size;
         return FileResult::success();
     }
@@ -687,6 +670,12 @@ QByteArray Store::defaultRoot()
     return state + "/karvath-edit/backups";
 }
 
+QByteArray Store::keyOf(const FileInFolder &vars)
+{
+    const QByteArray folder = vars.folder.realPath();
+    return (folder.endsWith('/') ? folder : folder + '/') + vars.name;
+}
+
 QByteArray Store::folderFor(const QString &varsPath) const
 {
     return m_root + '/' + savegame::backupFolderName(paths::resolvedBytes(varsPath));
@@ -696,11 +685,26 @@ FileResult Store::make(const QString &varsPath, const QString &treePath, int kee
 {
     if (made)
         *made = false;
+    SharedFile vars, tree;
+    if (FileResult r = vars.open(varsPath, SharedFile::ReadShared); !r)
+        return r;
+    if (!treePath.isEmpty()) {
+        if (FileResult r = tree.open(treePath, SharedFile::ReadShared, SharedFile::NoFollow); !r)
+            return r;
+    }
+    return make(vars, treePath.isEmpty() ? nullptr : &tree, keep, made);
+}
+
+FileResult Store::make(const SharedFile &varsFile, const SharedFile *treeFile, int keep, bool *made)
+{
+    if (made)
+        *made = false;
     Info info;
-    info.varsPath = paths::resolvedBytes(varsPath);
+    info.varsPath = keyOf(varsFile.at());
+    const QString varsPath = varsFile.path();
 
     Source vars;
-    if (FileResult r = vars.open(varsPath); !r)
+    if (FileResult r = vars.take(varsFile); !r)
         return r;
     info.varsLength = vars.length;
     QByteArray chunk(std::min(kChunk, vars.length), Qt::Uninitialized);
@@ -715,14 +719,14 @@ FileResult Store::make(const QString &varsPath, const QString &treePath, int kee
         info.values[i] = savegame::valueIn(QByteArrayView(chunk).first(loaded), savegame::kAttributes[i]);
 
     QByteArray treeHead;
-    if (!treePath.isEmpty()) {
+    if (treeFile) {
         Source tree;
-        if (FileResult r = tree.open(treePath); !r)
+        if (FileResult r = tree.take(*treeFile); !r)
             return r;
-        info.treePath = paths::resolvedBytes(treePath);
+        info.treePath = keyOf(treeFile->at());
         info.treeLength = tree.length;
         treeHead.resize(std::min<qint64>(savegame::kTreeBlockSize, tree.length));
-        if (FileResult r = readExactly(tree.fd, treeHead.data(), treeHead.size(), 0, treePath); !r)
+        if (FileResult r = readExactly(tree.fd, treeHead.data(), treeHead.size(), 0, treeFile->path()); !r)
             return r;
     }
 
@@ -862,7 +866,17 @@ FileResult Store::checkWhole(const QString &varsPath, const QStringList &ids, co
 
 FileResult Store::open(const QString &varsPath, const QString &id, BackupFile *out) const
 {
-    const QByteArray name = savegame::backupFolderName(paths::resolvedBytes(varsPath));
+    return openKeyed(paths::resolvedBytes(varsPath), id, out);
+}
+
+FileResult Store::open(const FileInFolder &vars, const QString &id, BackupFile *out) const
+{
+    return openKeyed(keyOf(vars), id, out);
+}
+
+FileResult Store::openKeyed(const QByteArray &key, const QString &id, BackupFile *out) const
+{
+    const QByteArray name = savegame::backupFolderName(key);
     Folder root, folder;
     bool missing = false;
     if (FileResult r = openStoreFolder(m_root, name, false, &root, &folder, &missing); !r)
@@ -921,9 +935,19 @@ FileResult Store::read(const QString &varsPath, const QString &id, Backup *out) 
 
 FileResult Store::prune(const QString &varsPath, int keep) const
 {
+    return pruneKeyed(paths::resolvedBytes(varsPath), keep);
+}
+
+FileResult Store::prune(const FileInFolder &vars, int keep) const
+{
+    return pruneKeyed(keyOf(vars), keep);
+}
+
+FileResult Store::pruneKeyed(const QByteArray &key, int keep) const
+{
     Folder root, folder;
     bool missing = false;
-    if (FileResult r = openStoreFolder(m_root, savegame::backupFolderName(paths::resolvedBytes(varsPath)), false, &root, &folder, &missing);
+    if (FileResult r = openStoreFolder(m_root, savegame::backupFolderName(key), false, &root, &folder, &missing);
         !r || missing)
         return r;
     return pruneFolder(folder, keep);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/fileresult.h"
+#include "framework/sharedfile.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -143,6 +144,9 @@ public:
     static QByteArray defaultRoot();
     // The folder that holds the backups of the variables file `varsPath`.
     QByteArray folderFor(const QString &varsPath) const;
+    // What names the saved game whose variables file is `vars` in the store:
+    // its folder's path as found when it was reached, and its name there.
+    static QByteArray keyOf(const FileInFolder &vars);
 
     // Backs up the variables file `varsPath` and, unless `treePath` is
     // empty, the first 512 bytes of the tree file `treePath`, then removes
@@ -153,6 +157,10 @@ public:
     // the folder after the rename failed, a whole one. When the folder holds
     // a backup numbered kMaxId, none is made and the message says which file.
     FileResult make(const QString &varsPath, const QString &treePath, int keep, bool *made = nullptr);
+    // The same for the files held open as `vars` and `tree` (none when
+    // null), read from those very files and filed under where they were
+    // opened, whatever their names lead to now.
+    FileResult make(const SharedFile &vars, const SharedFile *tree, int keep, bool *made = nullptr);
     // The backups of `varsPath`, newest first, each checked whole (its
     // checksums included); damaged ones are listed too, marked. No folder
     // yet: an empty list.
@@ -182,13 +190,19 @@ public:
     // backup `id` that cannot be opened leaves its id, why it is damaged (if
     // it is) and its file in `out`, for a caller's own words.
     FileResult open(const QString &varsPath, const QString &id, BackupFile *out) const;
+    // The same for the saved game whose variables file is `vars` (keyOf()).
+    FileResult open(const FileInFolder &vars, const QString &id, BackupFile *out) const;
     // The same, with the whole variables file read into memory: for looking
     // at a backup's bytes; a restore copies them from the file instead.
     FileResult read(const QString &varsPath, const QString &id, Backup *out) const;
     // Removes the oldest backups of `varsPath` beyond the newest `keep`.
     FileResult prune(const QString &varsPath, int keep) const;
+    FileResult prune(const FileInFolder &vars, int keep) const;
 
 private:
+    FileResult openKeyed(const QByteArray &key, const QString &id, BackupFile *out) const;
+    FileResult pruneKeyed(const QByteArray &key, int keep) const;
+
     QByteArray m_root;
 };
 

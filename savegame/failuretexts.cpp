@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <sys/stat.h>
+
 namespace savegame {
 
 QString refusedLinkText(const QString &path)
@@ -24,6 +26,25 @@ QString loneTreeFileText(const QString &path)
                                        "so there is no saved game to open.\n"
                                        "A saved game is opened by its variables file.")
         .arg(path, QLatin1String(kVarsFileName));
+}
+
+QString notLoadedAgainText(const QString &path, unsigned mode, bool otherOwner)
+{
+    const auto text = [&](const char *what) { return QCoreApplication::translate("CKarvathEditDoc", what).arg(path); };
+    if (S_ISLNK(mode))
+        return text("%1 is now a symbolic link, so it was not loaded: the files of a saved game are never used "
+                    "through a link.");
+    if (S_ISFIFO(mode))
+        return text("%1 is now a pipe (FIFO), not a file, so it was not loaded.");
+    if (S_ISDIR(mode))
+        return text("%1 is now a folder, not a file, so it was not loaded.");
+    if (S_ISSOCK(mode))
+        return text("%1 is now a socket, not a file, so it was not loaded.");
+    if (!S_ISREG(mode))
+        return text("%1 is now a device, not a file, so it was not loaded.");
+    if (otherOwner)
+        return text("%1 now belongs to another user, so it is not the file that was opened and was not loaded.");
+    return fileErrorText(FileCause::AccessDenied, path);
 }
 
 QString fileFailureText(const FileResult &error, const QString &fallbackPath)

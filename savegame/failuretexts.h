@@ -18,6 +18,11 @@ QString refusedLinkText(const QString &path);
 // game's tree file with no variables file beside it.
 QString loneTreeFileText(const QString &path);
 
+// What the user is told when the loaded variables file, looked at again,
+// is no longer the regular file of the user's that was opened: `now` says
+// what lies at its place (st_mode and owner), and nothing of it is loaded.
+QString notLoadedAgainText(const QString &path, unsigned mode, bool otherOwner);
+
 // The user's text for a failure with one of the saved game's files: its own
 // text when it has one, else the cause's, or refusedLinkText() for a refused link.
 QString fileFailureText(const FileResult &error, const QString &fallbackPath);

@@ -100,6 +100,16 @@ QString treeFilePathFor(const QString &varsPath)
     return paths::existingInAnyCase(folder.filePath(QLatin1String(kTreeFileName)));
 }
 
+FileInFolder treeFileBeside(const FileInFolder &vars)
+{
+    return vars.beside(vars.folder.nameInAnyCase(kTreeFileName));
+}
+
+FileInFolder journalBeside(const FileInFolder &vars)
+{
+    return vars.beside(journalFileName(vars.name));
+}
+
 QString journalPathFor(const QString &varsPath)
 {
     // Beside the file itself, wherever a link to it points from.
@@ -116,6 +126,11 @@ QList<QByteArray> pairFileNames(const QString &varsPath)
 {
     return {QFile::encodeName(QFileInfo(varsPath).fileName()),
             QFile::encodeName(QFileInfo(treeFilePathFor(varsPath)).fileName())};
+}
+
+QList<QByteArray> pairFileNames(const FileInFolder &vars)
+{
+    return {vars.name, vars.folder.nameInAnyCase(kTreeFileName)};
 }
 
 QByteArray backupFolderName(const QByteArray &canonicalVarsPath)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/heldfolder.h"
 #include "framework/safereplace.h"
 
 #include <QByteArray>
@@ -26,6 +27,9 @@ constexpr const char *kTreeFileName = "savetree.dat";
 // target's folder), or one whose name differs only in letter case. The path
 // is given whether or not such a file exists.
 QString treeFilePathFor(const QString &varsPath);
+// The same for the variables file `vars` in its held folder: the tree file
+// beside it there, in any letter case.
+FileInFolder treeFileBeside(const FileInFolder &vars);
 
 // ----- Files a save makes beside them.
 
@@ -36,6 +40,8 @@ QString journalPathFor(const QString &varsPath);
 // The journal's name alone, for the variables file named `varsFileName` (the
 // system's bytes), for a caller that looks in a folder it has open.
 QByteArray journalFileName(const QByteArray &varsFileName);
+// The journal of the variables file `vars`, in its held folder.
+FileInFolder journalBeside(const FileInFolder &vars);
 
 // A save's temporary file and the old file's second name, kept until the
 // save ends so that it can be put back: ".<file's name>" + kSaveTempMarker +
@@ -44,6 +50,7 @@ inline constexpr const char *kSaveTempMarker = SafeReplace::kTempMarker;
 // The names of the two files a save of the variables file at `varsPath`
 // writes, whose temporary files and second names a crashed save may leave.
 QList<QByteArray> pairFileNames(const QString &varsPath);
+QList<QByteArray> pairFileNames(const FileInFolder &vars);
 
 // ----- The backup store (backupstore.h).
 

@@ -22,9 +22,7 @@ namespace {
 bool reachedWithoutLink(const SharedFile &file)
 {
     FileIdentity opened;
-    struct stat st;
-    return file.identity(&opened) && sysio::lstat(QFile::encodeName(file.path()).constData(), &st) == 0
-           && S_ISREG(st.st_mode) && sameInode(opened, st);
+    return !file.at().throughLink && file.identity(&opened) && file.at().folder.stillLeadsTo(file.at().name, opened);
 }
 
 } // namespace
@@ -55,7 +53,7 @@ FileResult CKarvathEditDoc::CheckBeforeLoad(SharedFile &file, qint64 length)
     // The tree file is taken now, while the saved game loaded before is
     // still whole, so that a tree file that is there but cannot be used
     // refuses the open and leaves that saved game loaded.
-    return m_files.prepareLoad(file.path(), IsReadingOnly());
+    return m_files.prepareLoad(file.at(), IsReadingOnly());
 }
 
 bool CKarvathEditDoc::OnOpenDocument(const QString &path)
@@ -63,13 +61,22 @@ bool CKarvathEditDoc::OnOpenDocument(const QString &path)
     // A save of this saved game that was interrupted is finished or undone
     // before anything is read; a file that cannot be looked at for it
     // refuses the open, and the saved game loaded before stays.
+    // The saved game's folder is reached once, here; everything after
+    // reaches its files from the folder held.
     FilesBusy busy(this);
-    const savegame::Recovery recovery = savegame::recoverInterruptedSave(path);
+    FileInFolder vars;
+    if (const FileResult r = FileInFolder::reach(path, HeldFolder::FollowLastLink, &vars); !r) {
+        ReportSaveLoadException(r, false, path);
+        return false;
+    }
+    const savegame::Recovery recovery = savegame::recoverInterruptedSave(vars);
     if (const QString text = recovery.message(); !text.isEmpty())
         host()->DoMessageBox(text, AppHost::Ok, AppHost::IDOK);
     if (recovery.blocksOpen())
         return false;
-    const bool opened = Document::OnOpenDocument(path);
+    SharedFile file;
+    const FileResult r = file.open(vars, LoadMode());
+    const bool opened = LoadOpenedFile(file, r, path);
     if (opened) {
         PostMessage(GetView(), WM_SHOW_FIELDS, 1, 0);
     } else if (IsModified()) {
@@ -93,7 +100,7 @@ FileResult CKarvathEditDoc::Serialize(Archive &ar)
 FileResult CKarvathEditDoc::Load(Archive &ar)
 {
     SharedFile &vars = *ar.GetFile();
-    FileResult r = m_files.beginLoad(vars.path(), IsReadingOnly());
+    FileResult r = m_files.beginLoad(vars.at(), IsReadingOnly());
     if (!r)
         return r;
     m_record.m_nVarsLength = quint32(ar.Read(m_record.m_varsBuffer, kVarsBufferSize));
@@ -142,7 +149,7 @@ bool CKarvathEditDoc::SaveRecord(const QString &path, SaveGameRecord &record, co
                                    "Overwrite it with the values shown here?").arg(plan.changed);
             if (host()->DoMessageBox(question, AppHost::YesNo, AppHost::IDNO) != AppHost::IDYES)
                 return false;
-            if (const FileResult r = m_files.takeFilesAsTheyAreNow(path, &plan, record); !r) {
+            if (const FileResult r = m_files.takeFilesAsTheyAreNow(&plan, record); !r) {
                 ReportSaveLoadException(r, true, path);
                 return false;
             }
@@ -154,17 +161,17 @@ bool CKarvathEditDoc::SaveRecord(const QString &path, SaveGameRecord &record, co
         // restore's journal names the backup being put back, so a restore
         // prunes nothing here (see RestoreBackup).
         if ((plan.toLoadedFile || plan.writesTree())
-            && !BackupBeforeSave(plan.toLoadedFile ? path : GetPathName(), plan.writesTree() ? plan.treePath : QString(),
+            && !BackupBeforeSave(m_files.varsAt(), plan.writesTree() ? plan.treeAt : FileInFolder(),
                                  backupId.isEmpty() ? m_nBackupsKept : std::numeric_limits<int>::max()))
             return false;
         // Another variables file that the save replaces (a Save As onto
         // another saved game, or onto any file that is there) is kept too,
         // each time, with the tree file beside it.
         const bool treeBeside = plan.tree == SavePlan::OtherGame || plan.tree == SavePlan::HeldTree;
-        if (plan.replacesOther && !KeepBackup(path, treeBeside ? plan.treePath : QString(), m_nBackupsKept))
+        if (plan.replacesOther && !KeepBackup(plan.target, treeBeside ? plan.treeAt : FileInFolder(), m_nBackupsKept))
             return false;
 
-        const SaveResult result = m_files.write(path, plan, record, GetPathName(), tail, backupId);
+        const SaveResult result = m_files.write(plan, record, tail, backupId);
         if (result.saved) {
             if (!IsTreeOpen())
                 record.m_nTreeLength = 0;  // saved where the tree file does not follow
@@ -185,6 +192,11 @@ bool CKarvathEditDoc::SaveRecord(const QString &path, SaveGameRecord &record, co
         if (plan.changed.isEmpty())
             plan.changed = result.changedUnderSave;
     }
+}
+
+bool CKarvathEditDoc::IsWritableInPlace()
+{
+    return m_files.varsWritableInPlace();
 }
 
 bool CKarvathEditDoc::AllowsSaveInPlace()

@@ -97,6 +97,8 @@ public:
     bool IsTreeOpen() const { return m_files.isTreeOpen(); }
     // The tree file held, or the one the latest open looked for.
     const QString &TreePath() const { return m_files.treePath(); }
+    // The same in the saved game's held folder, to be opened from there.
+    const FileInFolder &TreeFileAt() const { return m_files.treeAt(); }
     const SharedFile &TreeFile() const { return m_files.treeFile(); }
     // The variables file's whole length when it was read or last saved.
     qint64 VarsFileLength() const { return m_files.varsFileLength(); }
@@ -172,6 +174,7 @@ protected:
     bool OnSaveDocument(const QString &path) override;
     void DeleteContents() override;
     bool AllowsSaveInPlace() override;
+    bool IsWritableInPlace() override;
     FileResult CheckBeforeLoad(SharedFile &file, qint64 length) override;
     void ReportRollbackFailure(const FileResult &error, const FileResult &undo, const QString &path) override;
     QString FileFailureText(const FileResult &error, const QString &path) const override;
@@ -207,15 +210,16 @@ private:
     // told of, or when the user chose not to save.
     bool SaveRecord(const QString &path, savegame::SaveGameRecord &record,
                     const std::optional<savegame::VarsTail> &tail = std::nullopt, const QString &backupId = QString());
-    // Keeps a backup of the variables file at `varsPath` and the tree file
-    // at `treePath` (none when empty) before a save that changes them, when
-    // none was kept since the load; `keep` backups of the saved game stay.
-    // False: it could not be made and the user chose not to save, so
-    // nothing may be written.
-    bool BackupBeforeSave(const QString &varsPath, const QString &treePath, int keep);
+    // Keeps a backup of the variables file `vars` and the tree file `tree`
+    // (none when not set) before a save that changes them, when none was
+    // kept since the load; `keep` backups of the saved game stay. The files
+    // are read from their held folders, the tree file held from the one the
+    // document holds. False: it could not be made and the user chose not to
+    // save, so nothing may be written.
+    bool BackupBeforeSave(const FileInFolder &vars, const FileInFolder &tree, int keep);
     // Makes that backup, asking whether to save without one when it cannot
     // be made. False: the user chose not to save.
-    bool KeepBackup(const QString &varsPath, const QString &treePath, int keep);
+    bool KeepBackup(const FileInFolder &vars, const FileInFolder &tree, int keep);
 
     savegame::SaveGameRecord m_record;
     savegame::SaveSynchronizer m_files;

@@ -20,27 +20,37 @@ constexpr const char *kBackupFailed =
 
 } // namespace
 
-bool CKarvathEditDoc::BackupBeforeSave(const QString &varsPath, const QString &treePath, int keep)
+bool CKarvathEditDoc::BackupBeforeSave(const FileInFolder &vars, const FileInFolder &tree, int keep)
 {
     if (m_nBackupsKept <= 0 || m_bBackupTaken)
         return true;
     // The store keeps no backup it could not put back.
     if (IsTooShortToBackUp())
         return true;
-    if (!KeepBackup(varsPath, treePath, keep))
+    if (!KeepBackup(vars, tree, keep))
         return false;
     m_bBackupTaken = true;
     return true;
 }
 
-bool CKarvathEditDoc::KeepBackup(const QString &varsPath, const QString &treePath, int keep)
+bool CKarvathEditDoc::KeepBackup(const FileInFolder &vars, const FileInFolder &tree, int keep)
 {
     if (m_nBackupsKept <= 0)
         return true;
-    const FileResult r = backups::Store().make(varsPath, treePath, keep);
+    // The tree file the document holds is backed up from the very file held;
+    // any other is opened from its folder, never through a link.
+    const SharedFile &held = m_files.treeFile();
+    const bool treeIsHeld = tree.isSet() && held.isOpen() && tree.name == held.at().name
+                            && tree.folder.isSameFolder(held.at().folder);
+    SharedFile varsFile, treeFile;
+    FileResult r = varsFile.open(vars, SharedFile::ReadShared);
+    if (r && tree.isSet() && !treeIsHeld)
+        r = treeFile.open(tree, SharedFile::ReadShared);
+    if (r)
+        r = backups::Store().make(varsFile, !tree.isSet() ? nullptr : treeIsHeld ? &held : &treeFile, keep);
     if (!r) {
         const QString question = QCoreApplication::translate("CKarvathEditDoc", kBackupFailed)
-                                     .arg(varsPath, fileErrorText(r));
+                                     .arg(vars.shown, fileErrorText(r));
         if (host()->DoMessageBox(question, AppHost::YesNo, AppHost::IDNO) != AppHost::IDYES)
             return false;
     }
@@ -67,7 +77,7 @@ bool CKarvathEditDoc::RestoreBackup(const QString &id)
     // Checked whole before anything is written; its variables bytes past the
     // buffer go from the backup file to the new file, never through memory.
     backups::BackupFile backup;
-    if (const FileResult r = backups::Store().open(GetPathName(), id, &backup); !r) {
+    if (const FileResult r = backups::Store().open(m_files.varsAt(), id, &backup); !r) {
         ReportSaveLoadException(r, true, GetPathName());
         return false;
     }
@@ -101,7 +111,7 @@ bool CKarvathEditDoc::RestoreBackup(const QString &id)
         // The journal is gone. With backups off, none was made and none is
         // removed; a store that cannot be pruned now is pruned by the next save.
         if (m_nBackupsKept > 0)
-            backups::Store().prune(GetPathName(), m_nBackupsKept);
+            backups::Store().prune(m_files.varsAt(), m_nBackupsKept);
     }
     UpdateAllViews();
     return saved;
@@ -111,5 +121,5 @@ FileResult CKarvathEditDoc::ReadFilesOnDisk(SaveGameRecord *out)
 {
     if (GetPathName().isEmpty())
         return FileResult::failure(FileCause::FileNotFound, QString());
-    return m_files.readOnDisk(GetPathName(), out);
+    return m_files.readOnDisk(out);
 }

@@ -111,7 +111,7 @@ void CKarvathEditDoc::OnFilesSettled()
     DiskChange change;
     change.before = m_record.values();
     DiskLook now;
-    if (const FileResult r = m_files.lookAtFiles(path, &now); !r) {
+    if (const FileResult r = m_files.lookAtFiles(&now); !r) {
         change.kind = DiskChange::NotReloaded;
         change.after = change.before;
         change.reason = FileFailureText(r, path);
@@ -119,7 +119,7 @@ void CKarvathEditDoc::OnFilesSettled()
         return;
     }
     QString gone;
-    const DiskDifference difference = m_files.differsFromSeen(path, now, &gone);
+    const DiskDifference difference = m_files.differsFromSeen(now, &gone);
     if (difference == DiskDifference::None)
         return;
     m_files.noteSeen(now);
@@ -167,13 +167,21 @@ bool CKarvathEditDoc::Reload(QString *why, QString *recovered)
 {
     FilesBusy busy(this);
     const QString path = GetPathName();
+    // The files are reached from the folder the open held, never by the
+    // path again: whatever was done to the folders on the way since, the
+    // reload reads the saved game that was opened, by the open's rules.
+    const FileInFolder vars = m_files.varsAt();
+    if (!vars.isSet()) {
+        *why = FileFailureText(FileResult::failure(FileCause::FileNotFound, path), path);
+        return false;
+    }
     // Finishing an interrupted save writes the tree file, which the lock
     // this document holds on it would refuse: it is let go first, and the
     // load below takes it again. Should the load then fail, nothing is held,
     // as after any failed reload, and the next save asks first.
-    if (const QFileInfo journal(journalPathFor(path)); journal.exists() || journal.isSymLink())
+    if (interruptedSavePending(vars))
         m_files.release();
-    const Recovery recovery = recoverInterruptedSave(path);
+    const Recovery recovery = recoverInterruptedSave(vars);
     *recovered = recovery.message();
     if (recovery.blocksOpen()) {
         *why = recovery.message();
@@ -184,7 +192,7 @@ bool CKarvathEditDoc::Reload(QString *why, QString *recovered)
     // bytes go into a record of their own.
     SharedFile file;
     qint64 length = 0;
-    FileResult r = file.open(path, IsReadingOnly() ? SharedFile::ReadShared : SharedFile::ReadDenyWrite);
+    FileResult r = m_files.openToReload(vars, LoadMode(), &file);
     if (r)
         r = file.length(&length);
     if (r)
@@ -201,7 +209,7 @@ bool CKarvathEditDoc::Reload(QString *why, QString *recovered)
         return false;
     }
     fresh->m_nVarsLength = quint32(got);
-    if (r = m_files.beginLoad(path, IsReadingOnly()); r)
+    if (r = m_files.beginLoad(vars, IsReadingOnly()); r)
         r = m_files.endLoad(file, *fresh);
     if (!r) {
         // The tree file held before is let go by now: nothing of the files

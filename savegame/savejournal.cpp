@@ -98,11 +98,6 @@ bool isPlainName(const QString &name)
            && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
-FileResult flushFolder(const QString &folder)
-{
-    return syncFolder(QFile::encodeName(folder), folder);
-}
-
 } // namespace
 
 QByteArray JournalEntry::encode() const
@@ -194,39 +189,34 @@ void SaveJournal::release()
     }
 }
 
-FileResult SaveJournal::begin(const QString &varsPath, const JournalEntry &entry)
+FileResult SaveJournal::begin(const FileInFolder &vars, const JournalEntry &entry)
 {
     release();
-    m_varsPath = varsPath;
+    m_vars = vars;
     m_entry = entry;
-    const QString journal = journalPathFor(varsPath);
-    m_path = QFile::encodeName(journal);
+    m_journal = journalBeside(vars);
+    const QString &varsPath = vars.shown;
 
     for (int attempt = 0; attempt < 10 && m_fd < 0; ++attempt) {
-        const int fd = sysio::open(m_path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600);
-        if (fd < 0)
-            return FileResult::fromErrno(errno, varsPath);
+        int fd = -1;
         struct stat held;
-        int err = 0;
-        if (sysio::fstat(fd, &held) != 0)
-            err = errno;
-        else if (!S_ISREG(held.st_mode))
-            err = EACCES;  // something else by the journal's name: not ours to write
-        else if (sysio::lockWhole(fd, F_WRLCK) != 0)
-            err = errno;
-        if (err != 0) {
+        // Something else by the journal's name is not ours to write.
+        FileResult r = m_journal.folder.openFile(m_journal.name, O_RDWR | O_CREAT, varsPath, &fd, &held, 0600);
+        if (!r)
+            return r.sysError == 0 ? FileResult::fromErrno(EACCES, varsPath) : FileResult::fromErrno(r.sysError, varsPath);
+        if (sysio::lockWhole(fd, F_WRLCK) != 0) {
+            const int err = errno;
             sysio::close(fd);
             return FileResult::fromErrno(err, varsPath);
         }
         // A recovery in another process may have removed the file between
         // the open and the lock; a journal nobody can find protects nothing.
-        struct stat named;
-        if (sysio::stat(m_path.constData(), &named) == 0 && sameInode(named, held)) {
+        if (m_journal.folder.stillLeadsTo(m_journal.name, identityOf(held))) {
             m_fd = fd;
             if (held.st_size > 0 && sysio::ftruncate(fd, 0) != 0) {
-                const FileResult r = FileResult::fromErrno(errno, varsPath);
+                const FileResult failed = FileResult::fromErrno(errno, varsPath);
                 release();
-                return r;
+                return failed;
             }
         } else {
             sysio::close(fd);
@@ -240,11 +230,11 @@ FileResult SaveJournal::begin(const QString &varsPath, const JournalEntry &entry
     if (r && sysio::fsync(m_fd) != 0)
         r = FileResult::fromErrno(errno, varsPath);
     if (r)
-        r = syncFolder(QFile::encodeName(QFileInfo(journal).absolutePath()), varsPath);
+        r = m_journal.folder.sync(varsPath);
     if (!r) {
         // Whatever part of it reached the disk would read as a torn journal;
         // removing it spares the next open even that.
-        sysio::unlink(m_path.constData());
+        sysio::unlinkat(m_journal.folder.handle(), m_journal.name.constData());
         release();
     }
     return r;
@@ -257,7 +247,7 @@ void SaveJournal::remove()
     // Unlinked while still locked, so that no recovery elsewhere can take
     // it in between. Should the unlink fail, the next open finds both files
     // new and removes the journal then.
-    sysio::unlink(m_path.constData());
+    sysio::unlinkat(m_journal.folder.handle(), m_journal.name.constData());
     release();
 }
 
@@ -268,7 +258,7 @@ void SaveJournal::endFailedSave()
     bool putBack = false;
     SharedFile vars;
     VarsDigest now;
-    FileResult r = vars.open(m_varsPath, SharedFile::ReadDenyWrite);
+    FileResult r = vars.open(m_vars, SharedFile::ReadDenyWrite);
     if (r)
         r = digestOf(vars, &now);
     else if (r.sysError == ENOENT)
@@ -276,14 +266,12 @@ void SaveJournal::endFailedSave()
     if (r && now == m_entry.oldVars) {
         // Read by its name, not through the handle the save holds: after a
         // failed replacement that name may stand for another file.
-        const QByteArray tree = QFile::encodeName(QFileInfo(QFile::decodeName(m_path)).absolutePath()
-                                                  + QLatin1Char('/') + m_entry.treeName);
-        const int fd = sysio::open(tree.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-        if (fd >= 0) {
+        SharedFile tree;
+        if (tree.open(m_vars.beside(QFile::encodeName(m_entry.treeName)), SharedFile::ReadShared)) {
             QByteArray block(m_entry.oldBlock.size(), Qt::Uninitialized);
-            const ssize_t got = sysio::pread(fd, block.data(), size_t(block.size()), 0);
-            putBack = got == block.size() && block == m_entry.oldBlock;
-            sysio::close(fd);
+            qint64 got = 0;
+            putBack = tree.readAt(0, block.data(), block.size(), &got) && got == block.size()
+                      && block == m_entry.oldBlock;
         }
     }
     if (putBack)
@@ -327,12 +315,12 @@ namespace {
 // Whether `entry`'s new block differs from its old one only where a save
 // writes: the attributes' copies, or, for a restore, bytes that the backup
 // it names holds there.
-bool changesOnlyWhatASaveWrites(const JournalEntry &entry, const QString &varsPath)
+bool changesOnlyWhatASaveWrites(const JournalEntry &entry, const FileInFolder &vars)
 {
     QByteArray backupHead;
     if (!entry.backupId.isEmpty()) {
         backups::BackupFile backup;
-        if (!backups::Store().open(varsPath, entry.backupId, &backup))
+        if (!backups::Store().open(vars, entry.backupId, &backup))
             return false;
         backupHead = backup.treeHead;
     }
@@ -347,11 +335,11 @@ bool changesOnlyWhatASaveWrites(const JournalEntry &entry, const QString &varsPa
 
 // Settles an entry whose journal is held and checked: returns the outcome,
 // or Failed with `error` set, in which case the journal must stay.
-Recovery::Outcome settle(const JournalEntry &entry, const QString &varsPath, const QString &treePath,
+Recovery::Outcome settle(const JournalEntry &entry, const FileInFolder &varsAt, const FileInFolder &treeAt,
                          FileResult *error)
 {
     SharedFile tree;
-    FileResult r = tree.open(treePath, SharedFile::ReadWriteExclusive, SharedFile::NoFollow);
+    FileResult r = tree.open(treeAt, SharedFile::ReadWriteExclusive);
     if (!r) {
         if (r.sysError == ENOENT)
             return Recovery::ChangedElsewhere;  // this program never removes a tree file
@@ -369,7 +357,7 @@ Recovery::Outcome settle(const JournalEntry &entry, const QString &varsPath, con
 
     SharedFile vars;
     VarsDigest now;
-    r = vars.open(varsPath, SharedFile::ReadDenyWrite);
+    r = vars.open(varsAt, SharedFile::ReadDenyWrite);
     if (r)
         r = digestOf(vars, &now);
     else if (r.sysError == ENOENT)
@@ -397,7 +385,7 @@ Recovery::Outcome settle(const JournalEntry &entry, const QString &varsPath, con
     }
     // The variables file's rename, too, may not be on disk yet.
     if (r && varsNew)
-        r = flushFolder(QFileInfo(treePath).absolutePath());
+        r = treeAt.folder.sync(treeAt.shown);
     if (!r) {
         *error = r;
         return Recovery::Failed;
@@ -409,13 +397,29 @@ Recovery::Outcome settle(const JournalEntry &entry, const QString &varsPath, con
 
 Recovery recoverInterruptedSave(const QString &varsPath)
 {
+    FileInFolder vars;
+    if (const FileResult r = FileInFolder::reach(varsPath, HeldFolder::FollowLastLink, &vars); !r) {
+        Recovery result;
+        result.varsPath = paths::fullPath(varsPath);
+        result.journalPath = journalPathFor(varsPath);
+        // A folder that is not there holds no journal either.
+        if (r.sysError != ENOENT && r.sysError != ENOTDIR) {
+            result.outcome = Recovery::Failed;
+            result.error = r;
+        }
+        return result;
+    }
+    return recoverInterruptedSave(vars);
+}
+
+Recovery recoverInterruptedSave(const FileInFolder &vars)
+{
     Recovery result;
-    result.varsPath = varsPath;
-    const QString journalPath = journalPathFor(varsPath);
+    result.varsPath = vars.shown;
+    const FileInFolder journalAt = journalBeside(vars);
+    const QString &journalPath = journalAt.shown;
     result.journalPath = journalPath;
-    const QString treePath = treeFilePathFor(varsPath);
-    const QString folder = QFileInfo(journalPath).absolutePath();
-    const QByteArray native = QFile::encodeName(journalPath);
+    const FileInFolder treeAt = treeFileBeside(vars);
     const auto refuse = [&](Recovery::Refusal why) {
         result.outcome = Recovery::Refused;
         result.refusal = why;
@@ -430,34 +434,21 @@ Recovery recoverInterruptedSave(const QString &varsPath)
     // before the tree file is held: one of them may be a second name of it,
     // which the lock would then keep. Those of a running save keep their
     // own lock and stay.
-    SafeReplace::removeLeftovers(QFile::encodeName(folder), pairFileNames(varsPath));
+    SafeReplace::removeLeftovers(vars.folder, pairFileNames(vars));
 
-    // Looked at before it is opened: opening a FIFO or a device may do
-    // something of its own.
-    struct stat seen;
-    if (sysio::lstat(native.constData(), &seen) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return result;
-        return fail(FileResult::fromErrno(errno, journalPath));
-    }
-    if (!S_ISREG(seen.st_mode))
-        return refuse(Recovery::NotAFile);
-    const int fd = sysio::open(native.constData(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        const int err = errno;
-        if (err == ENOENT)
-            return result;  // removed since, by another process's recovery
-        if (err == ELOOP || err == EISDIR || err == ENXIO)
+    // The careful open looks before it reads: a FIFO or a device by the
+    // journal's name is refused without being opened for real.
+    int fd = -1;
+    struct stat held;
+    if (FileResult r = journalAt.folder.openFile(journalAt.name, O_RDWR, journalPath, &fd, &held); !r) {
+        if (r.sysError == ENOENT || r.sysError == ENOTDIR)
+            return result;  // none, or removed since by another process's recovery
+        if (r.cause == FileCause::AccessDenied && r.sysError != EACCES && r.sysError != EPERM && r.sysError != EROFS)
             return refuse(Recovery::NotAFile);
-        return fail(FileResult::fromErrno(err, journalPath));
+        return fail(r);
     }
     SharedFile journal;
-    journal.adopt(fd, journalPath);
-    struct stat held;
-    if (sysio::fstat(fd, &held) != 0)
-        return fail(FileResult::fromErrno(errno, journalPath));
-    if (!S_ISREG(held.st_mode))
-        return refuse(Recovery::NotAFile);
+    journal.adopt(fd, journalAt);
     if (sysio::lockWhole(fd, F_WRLCK) != 0) {
         const int err = errno;
         if (err == EAGAIN || err == EACCES) {
@@ -467,8 +458,7 @@ Recovery recoverInterruptedSave(const QString &varsPath)
         return fail(FileResult::fromErrno(err, journalPath));
     }
     // Removed by another process's recovery while this one waited to lock it.
-    struct stat named;
-    if (sysio::lstat(native.constData(), &named) != 0 || !sameInode(named, held))
+    if (!journalAt.folder.stillLeadsTo(journalAt.name, identityOf(held)))
         return result;
 
     JournalEntry entry;
@@ -484,24 +474,31 @@ Recovery recoverInterruptedSave(const QString &varsPath)
     }
     if (whole) {
         // Only the saved game's own tree file, and only what a save changes.
-        if (entry.treeName != QFileInfo(treePath).fileName() || !changesOnlyWhatASaveWrites(entry, varsPath))
+        if (QFile::encodeName(entry.treeName) != treeAt.name || !changesOnlyWhatASaveWrites(entry, vars))
             return refuse(Recovery::NotThisGame);
-        result.outcome = settle(entry, varsPath, treePath, &result.error);
+        result.outcome = settle(entry, vars, treeAt, &result.error);
     } else {
         result.outcome = Recovery::NeverBegan;
     }
     // Should the unlink fail, the next open goes through the same steps and
     // finds the files as this one left them.
     if (result.outcome != Recovery::Failed)
-        sysio::unlink(native.constData());
+        sysio::unlinkat(journalAt.folder.handle(), journalAt.name.constData());
     return result;
 }
 
 bool interruptedSavePending(const QString &varsPath)
 {
+    FileInFolder vars;
+    return FileInFolder::reach(varsPath, HeldFolder::FollowLastLink, &vars) && interruptedSavePending(vars);
+}
+
+bool interruptedSavePending(const FileInFolder &vars)
+{
+    const FileInFolder journal = journalBeside(vars);
+    bool there = false;
     struct stat st;
-    const QByteArray native = QFile::encodeName(journalPathFor(varsPath));
-    return sysio::lstat(native.constData(), &st) == 0;
+    return journal.folder.look(journal.name, journal.shown, &there, &st) && there;
 }
 
 } // namespace savegame

@@ -86,8 +86,10 @@ public:
     SaveJournal(const SaveJournal &) = delete;
     SaveJournal &operator=(const SaveJournal &) = delete;
 
-    // Failures name `varsPath`: the journal is hidden, the saved game is not.
-    FileResult begin(const QString &varsPath, const JournalEntry &entry);
+    // Writes the journal of the variables file `vars` in its held folder.
+    // Failures name the variables file: the journal is hidden, the saved
+    // game is not.
+    FileResult begin(const FileInFolder &vars, const JournalEntry &entry);
     bool isOpen() const { return m_fd >= 0; }
     void remove();
     void endFailedSave();
@@ -96,8 +98,8 @@ private:
     void release();
 
     int m_fd = -1;
-    QByteArray m_path;
-    QString m_varsPath;
+    FileInFolder m_vars;
+    FileInFolder m_journal;
     JournalEntry m_entry;
 };
 
@@ -147,10 +149,14 @@ struct Recovery {
 // Before the journal goes, what the save wrote is flushed. Temporary files
 // of interrupted saves of the two files are removed as a save removes them.
 // Nothing is reported here: the caller tells the user message().
+Recovery recoverInterruptedSave(const FileInFolder &vars);
+// The same for the variables file at `varsPath`, its folder reached first:
+// a path that cannot be walked (a link of another user's on the way) fails.
 Recovery recoverInterruptedSave(const QString &varsPath);
 
 // Whether anything lies where the journal of the variables file at
 // `varsPath` would: a journal, or something else by its name.
+bool interruptedSavePending(const FileInFolder &vars);
 bool interruptedSavePending(const QString &varsPath);
 
 } // namespace savegame

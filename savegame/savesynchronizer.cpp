@@ -20,25 +20,20 @@
 namespace savegame {
 namespace {
 
-// What is at a path now, links followed.
+// What is at a file's place in its held folder now, a link there not followed.
 struct OnDisk {
     bool there = false;
     bool regular = false;
     FileIdentity identity;
 };
 
-// Nothing at `path` is no failure; only a path that cannot be looked at is.
-FileResult look(const QString &path, OnDisk *out)
+// Nothing there is no failure; only a place that cannot be looked at is.
+FileResult look(const FileInFolder &at, OnDisk *out)
 {
     *out = {};
     struct stat st;
-    const QByteArray native = QFile::encodeName(path);
-    if (sysio::stat(native.constData(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return FileResult::success();
-        return FileResult::fromErrno(errno, path);
-    }
-    out->there = true;
+    if (FileResult r = at.folder.look(at.name, at.shown, &out->there, &st); !r || !out->there)
+        return r;
     out->regular = S_ISREG(st.st_mode);
     out->identity = identityOf(st);
     return FileResult::success();
@@ -69,6 +64,9 @@ void SaveSynchronizer::release()
 {
     closeTreeFile();
     m_strTreePath.clear();
+    m_treeAt = {};
+    m_vars = {};
+    m_varsOwner = 0;
     m_varsIdentity = {};
     m_varsDigest = {};
     m_bReadOnlyGame = false;
@@ -86,12 +84,42 @@ void SaveSynchronizer::seeWhatIsOnDisk()
     m_seenTree = m_bTreeOpen ? QByteArray(reinterpret_cast<const char *>(m_treeOnDisk), m_nTreeOnDisk) : QByteArray();
 }
 
-FileResult SaveSynchronizer::lookAtFiles(const QString &varsPath, DiskLook *out) const
+FileResult SaveSynchronizer::openToReload(const FileInFolder &vars, SharedFile::Mode mode, SharedFile *file) const
+{
+    return checkedOpen(vars, file, mode);
+}
+
+FileResult SaveSynchronizer::checkedOpen(const FileInFolder &at, SharedFile *vars, SharedFile::Mode mode) const
+{
+    FileResult r = vars->open(at, mode);
+    struct stat st;
+    if (r && sysio::fstat(vars->handle(), &st) != 0)
+        r = FileResult::fromErrno(errno, at.shown);
+    if (r && st.st_uid == m_varsOwner)
+        return r;
+    // Another user's file put in its place is not the saved game the user
+    // opened, whatever it holds; nor is anything that is not a file.
+    bool there = false;
+    if (r || (r.cause == FileCause::AccessDenied && r.sysError != EACCES && r.sysError != EPERM)) {
+        if (!r && !(at.folder.look(at.name, at.shown, &there, &st) && there))
+            return r;
+        vars->close();
+        return FileResult::withText(FileCause::AccessDenied, at.shown,
+                                    notLoadedAgainText(at.shown, st.st_mode, st.st_uid != m_varsOwner));
+    }
+    return r;
+}
+
+FileResult SaveSynchronizer::lookAtFiles(DiskLook *out) const
 {
     *out = {};
+    // A folder renamed, removed or swapped for a link: the saved game is no
+    // longer where the user knows it, and nothing is read from its old place.
+    if (!m_vars.folder.isStillAtItsPath())
+        return FileResult::success();
     const auto missing = [](const FileResult &r) { return r.sysError == ENOENT || r.sysError == ENOTDIR; };
     SharedFile vars;
-    FileResult r = vars.open(varsPath, SharedFile::ReadShared);
+    FileResult r = checkedOpen(m_vars, &vars);
     if (r) {
         out->varsHead.resize(kVarsBufferSize);
         qint64 got = 0, length = 0;
@@ -108,7 +136,7 @@ FileResult SaveSynchronizer::lookAtFiles(const QString &varsPath, DiskLook *out)
     if (!m_bTreeOpen)
         return FileResult::success();
     SharedFile tree;
-    r = tree.open(m_strTreePath, SharedFile::ReadShared, SharedFile::NoFollow);
+    r = tree.open(m_treeFile.at(), SharedFile::ReadShared);
     if (!r)
         return missing(r) ? FileResult::success() : r;
     out->treeBlock.resize(kTreeBlockSize);
@@ -120,11 +148,10 @@ FileResult SaveSynchronizer::lookAtFiles(const QString &varsPath, DiskLook *out)
     return r;
 }
 
-DiskDifference SaveSynchronizer::differsFromSeen(const QString &varsPath, const DiskLook &now,
-                                                 QString *gonePath) const
+DiskDifference SaveSynchronizer::differsFromSeen(const DiskLook &now, QString *gonePath) const
 {
     if (m_seenVars.length >= 0 && !now.varsThere) {
-        *gonePath = varsPath;
+        *gonePath = m_vars.shown;
         return DiskDifference::Gone;
     }
     if (m_bSeenTree && !now.treeThere) {
@@ -148,12 +175,28 @@ QByteArray SaveSynchronizer::treeOnDisk() const
     return QByteArray(reinterpret_cast<const char *>(m_treeOnDisk), sizeof m_treeOnDisk);
 }
 
-FileResult SaveSynchronizer::readOnDisk(const QString &varsPath, SaveGameRecord *out)
+bool SaveSynchronizer::varsWritableInPlace() const
+{
+    bool there = false;
+    struct stat st;
+    if (!m_vars.isSet() || !m_vars.folder.isStillAtItsPath()
+        || !m_vars.folder.look(m_vars.name, m_vars.shown, &there, &st) || !there)
+        return false;
+    // Anything else in its place is another program's change, which the
+    // save asks about and never writes through.
+    if (!S_ISREG(st.st_mode))
+        return true;
+    // Read-only: no write permission bit for anyone, or the system refuses
+    // writing (an immutable file or a read-only mount).
+    return (st.st_mode & 0222) != 0 && sysio::faccessat(m_vars.folder.handle(), m_vars.name.constData(), W_OK) == 0;
+}
+
+FileResult SaveSynchronizer::readOnDisk(SaveGameRecord *out)
 {
     SharedFile vars;
     QByteArray varsNow(kVarsBufferSize, Qt::Uninitialized);
     qint64 got = 0;
-    FileResult r = vars.open(varsPath, SharedFile::ReadShared);
+    FileResult r = vars.open(m_vars, SharedFile::ReadShared);
     if (r)
         r = vars.read(varsNow.data(), varsNow.size(), &got);
     if (!r)
@@ -170,15 +213,14 @@ FileResult SaveSynchronizer::readOnDisk(const QString &varsPath, SaveGameRecord 
     return FileResult::success();
 }
 
-FileResult SaveSynchronizer::prepareLoad(const QString &varsPath, bool readingOnly)
+FileResult SaveSynchronizer::prepareLoad(const FileInFolder &vars, bool readingOnly)
 {
     m_pending.file.close();
-    m_pending.path = treeFilePathFor(varsPath);
+    m_pending.at = treeFileBeside(vars);
     m_pending.reopen = false;
     if (m_bTreeOpen) {
-        OnDisk next;
         FileIdentity held;
-        if (look(m_pending.path, &next) && next.there && m_treeFile.identity(&held) && sameInode(next.identity, held)) {
+        if (m_treeFile.identity(&held) && m_pending.at.folder.stillLeadsTo(m_pending.at.name, held)) {
             // Our own lock would refuse a second open of it; the load takes
             // it again once the held one is released.
             m_pending.reopen = true;
@@ -186,7 +228,7 @@ FileResult SaveSynchronizer::prepareLoad(const QString &varsPath, bool readingOn
         }
     }
     m_pending.readOnly = false;
-    FileResult r = openTreeFile(m_pending.file, m_pending.path, readingOnly, &m_pending.readOnly);
+    FileResult r = openTreeFile(m_pending.file, m_pending.at, readingOnly, &m_pending.readOnly);
     if (!r && r.sysError == ENOENT)
         return FileResult::success();  // no tree file: the saved game loads without one
     return r;
@@ -198,16 +240,16 @@ void SaveSynchronizer::cancelLoad()
     m_pending.reopen = false;
 }
 
-FileResult SaveSynchronizer::openTreeFile(SharedFile &tree, const QString &path, bool readingOnly, bool *readOnly)
+FileResult SaveSynchronizer::openTreeFile(SharedFile &tree, const FileInFolder &at, bool readingOnly, bool *readOnly)
 {
     *readOnly = readingOnly;
     if (readingOnly)
-        return tree.open(path, SharedFile::ReadShared, SharedFile::NoFollow);
-    FileResult r = tree.open(path, SharedFile::ReadWriteExclusive, SharedFile::NoFollow);
+        return tree.open(at, SharedFile::ReadShared);
+    FileResult r = tree.open(at, SharedFile::ReadWriteExclusive);
     // A tree file that may not be written (its mode, a read-only mount) is
     // still read, and held so that nobody else writes it either.
     if (r.cause == FileCause::AccessDenied && (r.sysError == EACCES || r.sysError == EPERM || r.sysError == EROFS)) {
-        if (const FileResult read = tree.open(path, SharedFile::ReadDenyWrite, SharedFile::NoFollow); read) {
+        if (const FileResult read = tree.open(at, SharedFile::ReadDenyWrite); read) {
             *readOnly = true;
             return read;
         }
@@ -215,21 +257,23 @@ FileResult SaveSynchronizer::openTreeFile(SharedFile &tree, const QString &path,
     return r;
 }
 
-FileResult SaveSynchronizer::beginLoad(const QString &varsPath, bool readingOnly)
+FileResult SaveSynchronizer::beginLoad(const FileInFolder &vars, bool readingOnly)
 {
     // The tree file the open's check found becomes the one held first, so
     // that a failure from here on, which releases everything, closes it.
     closeTreeFile();
-    m_strTreePath = m_pending.path;
+    m_vars = vars;
+    m_strTreePath = m_pending.at.shown;
+    m_treeAt = m_pending.at;
     m_treeFile = std::move(m_pending.file);
     FileResult r;
     if (std::exchange(m_pending.reopen, false)
-        && !(r = openTreeFile(m_treeFile, m_strTreePath, readingOnly, &m_pending.readOnly)))
+        && !(r = openTreeFile(m_treeFile, m_pending.at, readingOnly, &m_pending.readOnly)))
         return r;
     // Saving in place needs both files writable.
-    const QByteArray varsNative = QFile::encodeName(varsPath);
     m_bReadOnlyGame = !readingOnly
-                      && ((m_treeFile.isOpen() && m_pending.readOnly) || sysio::access(varsNative.constData(), W_OK) != 0);
+                      && ((m_treeFile.isOpen() && m_pending.readOnly)
+                          || sysio::faccessat(vars.folder.handle(), vars.name.constData(), W_OK) != 0);
     return r;
 }
 
@@ -238,6 +282,10 @@ FileResult SaveSynchronizer::endLoad(SharedFile &vars, SaveGameRecord &record)
     FileResult r;
     if (!(r = vars.identity(&m_varsIdentity)))
         return r;
+    struct stat st;
+    if (sysio::fstat(vars.handle(), &st) != 0)
+        return FileResult::fromErrno(errno, vars.path());
+    m_varsOwner = st.st_uid;
     m_varsDigest = digestOf(record.vars().toByteArray(), m_varsIdentity.size);
     if (!m_treeFile.isOpen()) {
         seeWhatIsOnDisk();
@@ -258,23 +306,30 @@ FileResult SaveSynchronizer::endLoad(SharedFile &vars, SaveGameRecord &record)
 FileResult SaveSynchronizer::plan(const QString &path, const QString &loadedPath, SavePlan *plan)
 {
     *plan = {};
+    FileResult r;
+    const bool loadedByPath = m_vars.isSet() && !loadedPath.isEmpty() && path == loadedPath;
+    if (loadedByPath)
+        plan->target = m_vars;
+    else if (!(r = FileInFolder::reach(path, HeldFolder::FollowLastLink, &plan->target)))
+        return r;
     OnDisk target;
-    FileResult r = look(path, &target);
-    if (!r)
+    if (!(r = look(plan->target, &target)))
         return r;
     // The loaded variables file by its path, or moved with its folder.
-    plan->toLoadedFile = paths::sameFile(path, loadedPath) || (target.there && sameInode(target.identity, m_varsIdentity));
+    plan->toLoadedFile = loadedByPath || (target.there && target.regular && sameInode(target.identity, m_varsIdentity));
+    if (plan->toLoadedFile)
+        plan->target = m_vars;
     plan->replacesOther = target.there && target.regular && target.identity.size >= kMinVarsLength && !plan->toLoadedFile;
 
-    plan->treePath = treeFilePathFor(path);
+    plan->treeAt = treeFileBeside(plan->target);
+    plan->treePath = plan->treeAt.shown;
     OnDisk tree;
-    if (!(r = look(plan->treePath, &tree)))
+    if (!(r = look(plan->treeAt, &tree)))
         return r;
     FileIdentity held;
     if (m_bTreeOpen && !(r = m_treeFile.identity(&held)))
         return r;
-    const bool heldTreesFolder =
-        m_bTreeOpen && QFileInfo(plan->treePath).absolutePath() == QFileInfo(m_strTreePath).absolutePath();
+    const bool heldTreesFolder = m_bTreeOpen && plan->treeAt.folder.isSameFolder(m_treeFile.at().folder);
     if (m_bTreeOpen && tree.there && sameInode(tree.identity, held))
         plan->tree = SavePlan::HeldTree;
     else if (heldTreesFolder)
@@ -283,7 +338,7 @@ FileResult SaveSynchronizer::plan(const QString &path, const QString &loadedPath
         plan->tree = SavePlan::OtherGame;
 
     if (plan->toLoadedFile && target.there && !(target.identity == m_varsIdentity)) {
-        plan->changed = path;
+        plan->changed = plan->target.shown;
     } else if (plan->tree == SavePlan::Replaced) {
         plan->changed = m_strTreePath;
     } else if (plan->tree == SavePlan::HeldTree) {
@@ -307,7 +362,7 @@ FileResult SaveSynchronizer::heldTreeChanged(bool *changed)
     return r;
 }
 
-FileResult SaveSynchronizer::takeFilesAsTheyAreNow(const QString &path, SavePlan *plan, SaveGameRecord &record)
+FileResult SaveSynchronizer::takeFilesAsTheyAreNow(SavePlan *plan, SaveGameRecord &record)
 {
     const std::array<uint8_t, kAttributeCount> shown = record.values();
 
@@ -318,7 +373,7 @@ FileResult SaveSynchronizer::takeFilesAsTheyAreNow(const QString &path, SavePlan
     QByteArray varsNow, varsRead;
     FileIdentity varsIdentity;
     if (plan->toLoadedFile) {
-        r = vars.open(path, SharedFile::ReadDenyWrite);
+        r = vars.open(plan->target, SharedFile::ReadDenyWrite);
         if (!r && r.sysError != ENOENT)
             return r;
     }
@@ -338,7 +393,7 @@ FileResult SaveSynchronizer::takeFilesAsTheyAreNow(const QString &path, SavePlan
 
     SharedFile newTree;
     if (plan->tree == SavePlan::Replaced) {
-        r = newTree.open(plan->treePath, SharedFile::ReadWriteExclusive, SharedFile::NoFollow);
+        r = newTree.open(plan->treeAt, SharedFile::ReadWriteExclusive);
         if (!r && r.sysError != ENOENT)
             return r;
     }
@@ -365,6 +420,7 @@ FileResult SaveSynchronizer::takeFilesAsTheyAreNow(const QString &path, SavePlan
         if (newTree.isOpen()) {
             m_treeFile = std::move(newTree);
             m_strTreePath = plan->treePath;
+            m_treeAt = plan->treeAt;
             m_bTreeOpen = true;
             plan->tree = SavePlan::HeldTree;
         } else {
@@ -385,9 +441,8 @@ FileResult SaveSynchronizer::takeFilesAsTheyAreNow(const QString &path, SavePlan
     return FileResult::success();
 }
 
-SaveResult SaveSynchronizer::write(const QString &path, const SavePlan &plan, const SaveGameRecord &record,
-                                   const QString &loadedPath, const std::optional<VarsTail> &tail,
-                                   const QString &backupId)
+SaveResult SaveSynchronizer::write(const SavePlan &plan, const SaveGameRecord &record,
+                                   const std::optional<VarsTail> &tail, const QString &backupId)
 {
     SaveResult result;
     bool pastLastLook = false;
@@ -396,11 +451,11 @@ SaveResult SaveSynchronizer::write(const QString &path, const SavePlan &plan, co
         FileResult r;
         bool outOfMemory = false;
         try {
-            r = file.open(path);
+            r = file.open(plan.target);
             if (r)
                 r = file.write(record.m_varsBuffer, record.m_nVarsLength);
             if (r && record.m_nVarsLength == quint32(kVarsBufferSize))
-                r = writeTail(file, tail, loadedPath);
+                r = writeTail(file, tail);
             // A save of the variables file alone is all or nothing already.
             if (r && plan.writesTree())
                 r = beginJournal(file, plan, record, backupId);
@@ -436,7 +491,7 @@ SaveResult SaveSynchronizer::write(const QString &path, const SavePlan &plan, co
     // is still what was loaded, not another program's change.
     if (result.saved || (plan.toLoadedFile && pastLastLook)) {
         OnDisk now;
-        if (look(path, &now) && now.there) {
+        if (look(plan.target, &now) && now.there) {
             m_varsIdentity = now.identity;
             if (result.saved)
                 m_varsDigest = digestOf(record.vars().toByteArray(), now.identity.size);
@@ -444,18 +499,22 @@ SaveResult SaveSynchronizer::write(const QString &path, const SavePlan &plan, co
     }
     if (result.saved && plan.writesTree()) {
         m_strTreePath = plan.treePath;
+        m_treeAt = plan.treeAt;
         std::memcpy(m_treeOnDisk, record.m_treeBlock, sizeof m_treeOnDisk);
         m_nTreeOnDisk = std::max(m_nTreeOnDisk, record.m_nTreeLength);
     }
     if (result.saved && m_bTreeOpen && !plan.writesTree())
         closeTreeFile();
+    // A copy saved elsewhere is the saved game from now on, as the
+    // document's name is.
+    if (result.saved && !plan.toLoadedFile)
+        m_vars = plan.target;
     if (result.saved)
         seeWhatIsOnDisk();
     return result;
 }
 
-FileResult SaveSynchronizer::writeTail(SafeReplace &file, const std::optional<VarsTail> &tail,
-                                       const QString &loadedPath)
+FileResult SaveSynchronizer::writeTail(SafeReplace &file, const std::optional<VarsTail> &tail)
 {
     if (tail)
         return file.writeRange(tail->source, tail->from, tail->to);
@@ -472,7 +531,7 @@ FileResult SaveSynchronizer::writeTail(SafeReplace &file, const std::optional<Va
             return file.writeFrom(*replaced, kVarsBufferSize);
     }
     SharedFile loaded;
-    if (const FileResult r = loaded.open(loadedPath, SharedFile::ReadDenyWrite); !r)
+    if (const FileResult r = loaded.open(m_vars, SharedFile::ReadDenyWrite); !r)
         return m_varsIdentity.size > kVarsBufferSize ? r : FileResult::success();
     return file.writeFrom(loaded, kVarsBufferSize);
 }
@@ -481,7 +540,7 @@ FileResult SaveSynchronizer::beginJournal(SafeReplace &file, const SavePlan &pla
                                           const QString &backupId)
 {
     JournalEntry entry;
-    entry.treeName = QFileInfo(plan.treePath).fileName();
+    entry.treeName = QFile::decodeName(plan.treeAt.name);
     entry.oldBlock = QByteArray(reinterpret_cast<const char *>(m_treeOnDisk), record.m_nTreeLength);
     entry.newBlock = record.tree().toByteArray();
     entry.backupId = backupId;
@@ -491,7 +550,7 @@ FileResult SaveSynchronizer::beginJournal(SafeReplace &file, const SavePlan &pla
             return r;
     }
     entry.newVars = digestOf(record.vars().toByteArray(), file.written());
-    return m_journal.begin(file.path(), entry);
+    return m_journal.begin(file.at(), entry);
 }
 
 FileResult SaveSynchronizer::lastLook(SafeReplace &file, const SavePlan &plan, QString *changed, bool *pastLastLook)
@@ -503,7 +562,7 @@ FileResult SaveSynchronizer::lastLook(SafeReplace &file, const SavePlan &plan, Q
     // The file about to be replaced must still be the one the save holds,
     // under its name, with the bytes read when the save was planned.
     OnDisk named;
-    FileResult r = look(file.path(), &named);
+    FileResult r = look(file.at(), &named);
     if (!r)
         return r;
     if (SharedFile *old = file.existing()) {

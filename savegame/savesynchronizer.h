@@ -15,7 +15,11 @@
 
 // The link between one loaded saved game's bytes (a SaveGameRecord) and its
 // two files on disk: everything the document does with the files beyond
-// reading the variables file's bytes. It owns
+// reading the variables file's bytes. The saved game's folder is reached
+// once, when the variables file is opened, and held (heldfolder.h) from the
+// load until the next load or the close: the tree file, the journal, the
+// save, the watch's looks and a reload all reach their files from that
+// folder, never by the path again. It owns
 //   - the tree file, held from the load until the next load or the close:
 //     opened exclusively (only to read, when it may not be written, and
 //     without a lock for a document that only reads) and never through a
@@ -46,6 +50,8 @@ struct SavePlan {
     // file long enough to open as one (a shorter one could not be restored).
     bool replacesOther = false;
     QString treePath;           // where the target's tree file is or would be
+    FileInFolder target;        // the variables file written, in its held folder
+    FileInFolder treeAt;        // the target's tree file, in the same folder
     Tree tree = NoTree;
     QString changed;            // the file another program changed, if any
 
@@ -109,14 +115,18 @@ public:
     // instance, no permission, not a regular file, a link) refuses the open
     // and leaves the saved game loaded before as it was. No tree file there
     // is no failure: the saved game loads without one.
-    FileResult prepareLoad(const QString &varsPath, bool readingOnly);
+    FileResult prepareLoad(const FileInFolder &vars, bool readingOnly);
     // The load itself, in two steps around the reading of the variables
     // bytes. First the tree file prepareLoad() took becomes the held one
     // (`readingOnly` as given there); then, once the variables bytes are in
     // `record`, the tree block is read into it and what is on disk is noted.
     // A failure of either leaves the tree file held; release() lets it go.
-    FileResult beginLoad(const QString &varsPath, bool readingOnly);
+    FileResult beginLoad(const FileInFolder &vars, bool readingOnly);
     FileResult endLoad(SharedFile &vars, SaveGameRecord &record);
+    // Opens the variables file `vars` for a reload, by an open's rules and
+    // checkedOpen()'s: what lies there now must be the regular file of the
+    // owner that was loaded. A refusal says what lies there now.
+    FileResult openToReload(const FileInFolder &vars, SharedFile::Mode mode, SharedFile *file) const;
     // Lets go of the tree file prepareLoad() took, for a load that ends
     // before beginLoad(); the held one stays.
     void cancelLoad();
@@ -124,8 +134,15 @@ public:
     void release();
 
     bool isTreeOpen() const { return m_bTreeOpen; }
+    // The variables file loaded, in its held folder; nothing before a load.
+    const FileInFolder &varsAt() const { return m_vars; }
+    // Whether a save in place could write the variables file now: it is
+    // still there, by its name in the held folder, and may be written.
+    bool varsWritableInPlace() const;
     // The tree file held, or the one an open looked for.
     const QString &treePath() const { return m_strTreePath; }
+    // The same in its held folder.
+    const FileInFolder &treeAt() const { return m_treeFile.isOpen() ? m_treeFile.at() : m_treeAt; }
     const SharedFile &treeFile() const { return m_treeFile; }
     // Whether a file of the saved game may not be written (its mode, a
     // read-only mount): it is held only for reading.
@@ -135,25 +152,25 @@ public:
     // The tree block as it is on disk, as far as this object knows: all 512
     // bytes of the buffer, of which the tree file's length's worth are its.
     QByteArray treeOnDisk() const;
-    // The saved game whose variables file is `varsPath` as its files are on
-    // disk this moment, for a look at them: the variables file's first
-    // 65,535 bytes read again, without a lock (not the held ones), and the
-    // block of the tree file held. Notes nothing of what it read; a failure
-    // leaves `out` as it was.
-    FileResult readOnDisk(const QString &varsPath, SaveGameRecord *out);
+    // The loaded saved game as its files are on disk this moment, for a
+    // look at them: the variables file's first 65,535 bytes read again,
+    // without a lock (not the held ones), and the block of the tree file
+    // held. Notes nothing of what it read; a failure leaves `out` as it was.
+    FileResult readOnDisk(SaveGameRecord *out);
 
     // ----- Watching the files.
 
-    // Reads the variables file at `varsPath` and the file at the tree file's
-    // place as they are now, without a lock (the game takes none either),
-    // never through a link at the tree file's place and never past the
-    // bytes that count. A file not there is no failure; one that cannot be
-    // read is, and `out` then tells nothing.
-    FileResult lookAtFiles(const QString &varsPath, DiskLook *out) const;
+    // Reads the loaded variables file and the file at the tree file's place
+    // as they are now, from the held folder, without a lock (the game takes
+    // none either), never through a link at either's place and never past
+    // the bytes that count. A file not there is no failure; one that cannot
+    // be read is (a link, a FIFO, a folder, a file of another owner in the
+    // variables file's place), and `out` then tells nothing.
+    FileResult lookAtFiles(DiskLook *out) const;
     // How `now` differs from what was last seen: read by the load, written
     // by a save, restore or recovery of this program, or noted since. For
     // Gone, `gonePath` names the file no longer there.
-    DiskDifference differsFromSeen(const QString &varsPath, const DiskLook &now, QString *gonePath) const;
+    DiskDifference differsFromSeen(const DiskLook &now, QString *gonePath) const;
     // Takes `now` as seen, so that only a later change counts. The save's
     // own check still compares with what was last read or written.
     void noteSeen(const DiskLook &now);
@@ -161,24 +178,27 @@ public:
     // ----- Saving the pair.
 
     // Looks at the files a save of the loaded saved game (at `loadedPath`)
-    // to `path` would write, and what other programs did to them.
+    // to `path` would write, and what other programs did to them. A save to
+    // `loadedPath` itself goes to the loaded variables file in its held
+    // folder; any other path is walked once, here, and the plan holds where
+    // it led.
     FileResult plan(const QString &path, const QString &loadedPath, SavePlan *plan);
     // After the user chose to overwrite another program's change: reads both
     // files as they are now and puts the values `record` holds into those
     // bytes; a tree file found in the held one's place becomes the held one.
     // Everything is read before anything changes, so a failure leaves
     // `record` as it was.
-    FileResult takeFilesAsTheyAreNow(const QString &path, SavePlan *plan, SaveGameRecord &record);
-    // Writes `record` to `path` as `plan` says: the variables file through a
-    // safe replacement (its bytes past the buffer from `tail`, or from the
-    // loaded file at `loadedPath`), and for a plan that writes the tree
+    FileResult takeFilesAsTheyAreNow(SavePlan *plan, SaveGameRecord &record);
+    // Writes `record` to the plan's target as `plan` says: the variables
+    // file through a safe replacement (its bytes past the buffer from
+    // `tail`, or from the loaded file), and for a plan that writes the tree
     // block, under a journal, the tree block after it; when that fails, the
     // variables file gets its old bytes back so the two files never
     // disagree. `backupId` names the backup a restore puts back, which the
     // journal records. Just before the rename the files are looked at once
     // more: another program's change there ends the save with nothing
     // written and `changedUnderSave` set.
-    SaveResult write(const QString &path, const SavePlan &plan, const SaveGameRecord &record, const QString &loadedPath,
+    SaveResult write(const SavePlan &plan, const SaveGameRecord &record,
                      const std::optional<VarsTail> &tail = std::nullopt, const QString &backupId = QString());
 
 private:
@@ -186,19 +206,29 @@ private:
     void seeWhatIsOnDisk();
     // Whether the held tree file's first bytes differ from m_treeOnDisk.
     FileResult heldTreeChanged(bool *changed);
-    // Opens the tree file at `path` as this object holds it.
-    FileResult openTreeFile(SharedFile &tree, const QString &path, bool readingOnly, bool *readOnly);
+    // Opens the variables file `at` again, for reading without a lock, by
+    // the open's rules and one more: a file of another owner than the one
+    // loaded is refused. A refusal says what lies there now.
+    FileResult checkedOpen(const FileInFolder &at, SharedFile *vars,
+                           SharedFile::Mode mode = SharedFile::ReadShared) const;
+    // Opens the tree file `at` as this object holds it.
+    FileResult openTreeFile(SharedFile &tree, const FileInFolder &at, bool readingOnly, bool *readOnly);
     void closeTreeFile();
-    FileResult writeTail(SafeReplace &file, const std::optional<VarsTail> &tail, const QString &loadedPath);
+    FileResult writeTail(SafeReplace &file, const std::optional<VarsTail> &tail);
     FileResult beginJournal(SafeReplace &file, const SavePlan &plan, const SaveGameRecord &record,
                             const QString &backupId);
     // The last look before the rename; `*changed` names a file another
     // program changed, and `*pastLastLook` is set once the look passed.
     FileResult lastLook(SafeReplace &file, const SavePlan &plan, QString *changed, bool *pastLastLook);
 
+    // The variables file loaded, in the folder reached when it was opened.
+    FileInFolder m_vars;
+    // Its owner then: a file of another owner in its place is not loaded.
+    uid_t m_varsOwner = 0;
     // The tree file held.
     SharedFile m_treeFile;
     QString m_strTreePath;
+    FileInFolder m_treeAt;  // where the load looked for it
     bool m_bTreeOpen = false;
     bool m_bReadOnlyGame = false;
     // The tree file of an open under way, from prepareLoad() until
@@ -206,7 +236,7 @@ private:
     // until then.
     struct PendingTree {
         SharedFile file;
-        QString path;
+        FileInFolder at;
         bool reopen = false;    // it is the held one, opened again once that is let go
         bool readOnly = false;  // it may only be read
     };

@@ -26,6 +26,9 @@ kv_add_savegame_test(tst_karvatheditdoc tst_karvatheditdoc.cpp)
 kv_add_savegame_test(tst_karvatheditdoc_pair tst_karvatheditdoc_pair.cpp filekinds.cpp filekinds.h)
 # ... a save failing at each of its calls, in this process and under strace.
 kv_add_savegame_test(tst_karvatheditdoc_faults tst_karvatheditdoc_faults.cpp)
+# ... a folder on the way swapped by another user for a link, before the
+# open or at any call of an open, a save or a restore.
+kv_add_savegame_test(tst_karvatheditdoc_swap tst_karvatheditdoc_swap.cpp)
 # ... its replacement of the variables file: bytes carried from disk, the old
 # file kept for putting back, hard links, extended attributes, a setgid
 # folder, a full disk.

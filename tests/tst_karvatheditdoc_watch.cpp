@@ -133,6 +133,8 @@ private slots:
     void replacedTreeFileIsHeldAfterTheReload();
     void treeFileHeldByAnotherProgramKeepsTheForm();
     void unreadableFileKeepsTheForm();
+    void reloadRefusesWhatIsNoLongerTheFile_data();
+    void reloadRefusesWhatIsNoLongerTheFile();
     void fileGoneFromItsPlace_data();
     void fileGoneFromItsPlace();
     void unsavedChangesAreNotReloaded();
@@ -374,6 +376,67 @@ void TestKarvathEditDocWatch::unreadableFileKeepsTheForm()
     QCOMPARE(w.change().reason,
              fileFailureText(FileResult::failure(FileCause::AccessDenied, game.vars), game.vars));
     QCOMPARE(w.editor.shown(), fixture::kAttributeValues);
+}
+
+void TestKarvathEditDocWatch::reloadRefusesWhatIsNoLongerTheFile_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a link to a file outside") << QStringLiteral("link");
+    QTest::newRow("a FIFO") << QStringLiteral("fifo");
+    QTest::newRow("another user's file") << QStringLiteral("stranger");
+}
+
+void TestKarvathEditDocWatch::reloadRefusesWhatIsNoLongerTheFile()
+{
+    // The variables file's place is taken by something else, put there by
+    // rename as another program would: nothing of it is loaded, the bar says
+    // what it is now, and Save asks first and never writes through a link.
+    QFETCH(QString, what);
+    if (what == QLatin1String("stranger") && ::geteuid() != 0)
+        QSKIP("giving a file to another user takes root");
+    const SavedGame game(m_dir->filePath(QStringLiteral("game")));
+    const QString outside = m_dir->filePath(QStringLiteral("outside.dat"));
+    const QByteArray outsideBytes = fixture::withCopies(game.varsBytes, kGameValues, fixture::VarsFile);
+    QVERIFY(fixture::write(outside, outsideBytes));
+    Watched w(QList<int>(kAttributeCount, 9));
+    QVERIFY(w.editor.open(game.vars));
+
+    const QByteArray placed = QFile::encodeName(game.dir + QStringLiteral("/.placed"));
+    const QByteArray vars = QFile::encodeName(game.vars);
+    mode_t mode = 0;
+    if (what == QLatin1String("link")) {
+        QVERIFY(::symlink(QFile::encodeName(outside).constData(), placed.constData()) == 0);
+        mode = S_IFLNK;
+    } else if (what == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(placed.constData(), 0600) == 0);
+        mode = S_IFIFO;
+    } else {
+        QVERIFY(fixture::write(QFile::decodeName(placed), outsideBytes));
+        QVERIFY(::chown(placed.constData(), 4242, 4242) == 0);
+        mode = S_IFREG;
+    }
+    QVERIFY(::rename(placed.constData(), vars.constData()) == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(w.told(), QList<int>{DiskChange::NotReloaded}, kSettleMs * 3);
+    QCOMPARE(w.change().reason, notLoadedAgainText(game.vars, mode, what == QLatin1String("stranger")));
+    QCOMPARE(w.editor.shown(), fixture::kAttributeValues);
+
+    // Save asks as for any other program's change; No writes nothing.
+    w.editor.host.answers = {AppHost::IDNO};
+    QVERIFY(!w.editor.doc.DoFileSave());
+    QCOMPARE(w.editor.host.boxes.size(), 1);
+    QVERIFY(w.editor.host.boxes.first().text.contains(QStringLiteral("changed by another program")));
+    // Yes: a link or a FIFO is refused, never written through.
+    w.editor.host.boxes.clear();
+    w.editor.host.answers = {AppHost::IDYES};
+    const bool saved = w.editor.doc.DoFileSave();
+    QCOMPARE(saved, what == QLatin1String("stranger"));
+    QCOMPARE(fixture::read(outside), outsideBytes);
+    QCOMPARE(fixture::read(game.tree), saved ? fixture::withCopies(game.treeBytes, QList<int>(kAttributeCount, 9),
+                                                                   fixture::TreeFile)
+                                             : game.treeBytes);
+    struct stat st;
+    QVERIFY(::lstat(vars.constData(), &st) == 0);
+    QCOMPARE(st.st_mode & S_IFMT, mode);
 }
 
 void TestKarvathEditDocWatch::fileGoneFromItsPlace_data()
