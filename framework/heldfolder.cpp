@@ -128,6 +128,17 @@ FileResult walkPath(const QString &full, HeldFolder::LastLink lastLink, bool wan
             walk->moveTo(up, parentOf(walk->real));
             continue;
         }
+        if (isLast && !wantFolder) {
+            // The last name is opened only when it is a link to follow: the
+            // caller opens the file itself, by its own rules.
+            struct stat seen;
+            if (sysio::fstatat(walk->fd, name.constData(), &seen, AT_SYMLINK_NOFOLLOW) == 0
+                && (!S_ISLNK(seen.st_mode) || lastLink == HeldFolder::KeepLastLink)) {
+                *last = name;
+                *followedLastLink = followingLast;
+                return FileResult::success();
+            }
+        }
         const int next = sysio::openat(walk->fd, name.constData(), O_PATH | O_NOFOLLOW);
         if (next < 0) {
             const int err = errno;
@@ -212,26 +223,11 @@ FileResult HeldFolder::reachParent(const QString &path, LastLink last, HeldFolde
     QByteArray lastName;
     if (FileResult r = walkPath(full, last, false, &walk, &lastName, &followed); !r)
         return r;
-    // The path descriptor serves every *at() call; a folder that can be read
-    // is opened for reading too, so that it can be listed and flushed.
-    int fd = sysio::openat(walk.fd, ".", O_RDONLY | O_DIRECTORY);
-    if (fd < 0) {
-        if (errno != EACCES)
-            return FileResult::fromErrno(errno, full);
-        fd = std::exchange(walk.fd, -1);
-    }
-    auto held = std::make_shared<Held>();
-    held->fd = fd;
-    held->real = walk.real;
     // A link followed at the end leads elsewhere: the files beside it are
     // those beside its target.
-    held->shown = followed ? QFile::decodeName(walk.real) : QFileInfo(full).absolutePath();
-    struct stat st;
-    if (sysio::fstat(fd, &st) == 0) {
-        held->device = st.st_dev;
-        held->inode = st.st_ino;
-    }
-    folder->m_held = std::move(held);
+    const QString shown = followed ? QFile::decodeName(walk.real) : QFileInfo(full).absolutePath();
+    if (FileResult r = hold(&walk.fd, walk.real, full, shown, folder); !r)
+        return r;
     *name = lastName;
     if (followedLink)
         *followedLink = followed;
@@ -247,16 +243,24 @@ FileResult HeldFolder::reach(const QString &path, HeldFolder *folder)
     QByteArray unused;
     if (FileResult r = walkPath(full, FollowLastLink, true, &walk, &unused, &followed); !r)
         return r;
-    int fd = sysio::openat(walk.fd, ".", O_RDONLY | O_DIRECTORY);
+    return hold(&walk.fd, walk.real, full, full, folder);
+}
+
+FileResult HeldFolder::hold(int *walkFd, const QByteArray &real, const QString &full, const QString &shown,
+                            HeldFolder *folder)
+{
+    // The path descriptor serves every *at() call; a folder that can be read
+    // is opened for reading too, so that it can be listed and flushed.
+    int fd = sysio::openat(*walkFd, ".", O_RDONLY | O_DIRECTORY);
     if (fd < 0) {
         if (errno != EACCES)
             return FileResult::fromErrno(errno, full);
-        fd = std::exchange(walk.fd, -1);
+        fd = std::exchange(*walkFd, -1);
     }
     auto held = std::make_shared<Held>();
     held->fd = fd;
-    held->real = walk.real;
-    held->shown = full;
+    held->real = real;
+    held->shown = shown;
     struct stat st;
     if (sysio::fstat(fd, &st) == 0) {
         held->device = st.st_dev;
@@ -408,7 +412,9 @@ QByteArray HeldFolder::nameInAnyCase(const QByteArray &name) const
     const QByteArray lower = name.toLower();
     QByteArray best;
     for (const QByteArray &entry : entryNames()) {
-        if (entry.toLower() == lower && (best.isEmpty() || entry < best))
+        // A folder is no file of any name.
+        if (entry.toLower() == lower && (best.isEmpty() || entry < best)
+            && !(sysio::fstatat(handle(), entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)))
             best = entry;
     }
     return best.isEmpty() ? name : best;

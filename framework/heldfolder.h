@@ -87,10 +87,10 @@ public:
     // it cannot be looked at.
     bool stillLeadsTo(const QByteArray &name, const FileIdentity &held) const;
 
-    // `name` when an entry of that name is here; otherwise the entry whose
-    // name differs from it only in letter case (the first in byte order when
-    // there are several), or `name` when there is none. Only what the
-    // entries' names say counts; nothing is followed.
+    // `name` when an entry of that name is here; otherwise the entry other
+    // than a folder whose name differs from it only in letter case (the
+    // first in byte order when there are several), or `name` when there is
+    // none. Nothing is followed.
     QByteArray nameInAnyCase(const QByteArray &name) const;
     // The names of the folder's entries ("." and ".." left out), for a caller
     // that looks for names of its own. Empty when it cannot be read.
@@ -101,6 +101,10 @@ public:
 
 private:
     struct Held;
+    // Holds the folder a walk reached (its descriptor `*walkFd`, taken over
+    // when the folder cannot be opened for reading) in `folder`.
+    static FileResult hold(int *walkFd, const QByteArray &real, const QString &full, const QString &shown,
+                           HeldFolder *folder);
     std::shared_ptr<const Held> m_held;
 };
 

@@ -94,6 +94,10 @@ QByteArray readableName(const QByteArray &folder)
 
 QString treeFilePathFor(const QString &varsPath)
 {
+    // Found as an open finds it, from the folder reached.
+    FileInFolder vars;
+    if (FileInFolder::reach(varsPath, HeldFolder::FollowLastLink, &vars))
+        return treeFileBeside(vars).shown;
     // Older games write the name in capitals; on a case-sensitive file
     // system that is still the tree file.
     const QDir folder(paths::realFolderOf(varsPath));
@@ -112,6 +116,9 @@ FileInFolder journalBeside(const FileInFolder &vars)
 
 QString journalPathFor(const QString &varsPath)
 {
+    FileInFolder vars;
+    if (FileInFolder::reach(varsPath, HeldFolder::FollowLastLink, &vars))
+        return journalBeside(vars).shown;
     // Beside the file itself, wherever a link to it points from.
     const QFileInfo file(paths::resolvedEvenIfMissing(varsPath));
     return file.absolutePath() + QLatin1Char('/') + QFile::decodeName(journalFileName(QFile::encodeName(file.fileName())));
@@ -120,12 +127,6 @@ QString journalPathFor(const QString &varsPath)
 QByteArray journalFileName(const QByteArray &varsFileName)
 {
     return '.' + varsFileName + kJournalSuffix;
-}
-
-QList<QByteArray> pairFileNames(const QString &varsPath)
-{
-    return {QFile::encodeName(QFileInfo(varsPath).fileName()),
-            QFile::encodeName(QFileInfo(treeFilePathFor(varsPath)).fileName())};
 }
 
 QList<QByteArray> pairFileNames(const FileInFolder &vars)

@@ -22,10 +22,10 @@ constexpr const char *kVarsFileName = "savevars.dat";
 
 // The tree file, always this name (older games write it in capitals).
 constexpr const char *kTreeFileName = "savetree.dat";
-// The tree file that belongs to the variables file at `varsPath`: the file
-// kTreeFileName in the folder the variables file really lies in (a link's
-// target's folder), or one whose name differs only in letter case. The path
-// is given whether or not such a file exists.
+// The tree file that belongs to the variables file at `varsPath`, for
+// showing: treeFileBeside() of the file as an open reaches it (beside a
+// link's target, named as the user named the folder). The path is given
+// whether or not such a file exists, and when the folder cannot be reached.
 QString treeFilePathFor(const QString &varsPath);
 // The same for the variables file `vars` in its held folder: the tree file
 // beside it there, in any letter case.
@@ -34,7 +34,8 @@ FileInFolder treeFileBeside(const FileInFolder &vars);
 // ----- Files a save makes beside them.
 
 // The journal of a save of both files (savejournal.h): ".<variables file's
-// name>" + kJournalSuffix, in the variables file's real folder.
+// name>" + kJournalSuffix, in the variables file's real folder. The path
+// form is for showing; the program itself uses journalBeside().
 constexpr const char *kJournalSuffix = ".kvjournal";
 QString journalPathFor(const QString &varsPath);
 // The journal's name alone, for the variables file named `varsFileName` (the
@@ -47,9 +48,8 @@ FileInFolder journalBeside(const FileInFolder &vars);
 // save ends so that it can be put back: ".<file's name>" + kSaveTempMarker +
 // 8 letters and digits, beside the file. SafeReplace makes and sweeps them.
 inline constexpr const char *kSaveTempMarker = SafeReplace::kTempMarker;
-// The names of the two files a save of the variables file at `varsPath`
-// writes, whose temporary files and second names a crashed save may leave.
-QList<QByteArray> pairFileNames(const QString &varsPath);
+// The names of the two files a save of the variables file `vars` writes,
+// whose temporary files and second names a crashed save may leave.
 QList<QByteArray> pairFileNames(const FileInFolder &vars);
 
 // ----- The backup store (backupstore.h).

@@ -317,8 +317,6 @@ FileResult SaveSynchronizer::plan(const QString &path, const QString &loadedPath
         return r;
     // The loaded variables file by its path, or moved with its folder.
     plan->toLoadedFile = loadedByPath || (target.there && target.regular && sameInode(target.identity, m_varsIdentity));
-    if (plan->toLoadedFile)
-        plan->target = m_vars;
     plan->replacesOther = target.there && target.regular && target.identity.size >= kMinVarsLength && !plan->toLoadedFile;
 
     plan->treeAt = treeFileBeside(plan->target);
@@ -505,9 +503,9 @@ SaveResult SaveSynchronizer::write(const SavePlan &plan, const SaveGameRecord &r
     }
     if (result.saved && m_bTreeOpen && !plan.writesTree())
         closeTreeFile();
-    // A copy saved elsewhere is the saved game from now on, as the
-    // document's name is.
-    if (result.saved && !plan.toLoadedFile)
+    // What was saved is the saved game from now on, as the document's name
+    // is: a copy saved elsewhere, or the loaded file by a new name.
+    if (result.saved)
         m_vars = plan.target;
     if (result.saved)
         seeWhatIsOnDisk();

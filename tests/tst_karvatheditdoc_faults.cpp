@@ -92,7 +92,12 @@ void TestKarvathEditDocFaults::everyFailingCallKeepsFilesConsistent()
     const auto firstOf = [&](sysio::Op op) {
         return std::find_if(calls.cbegin(), calls.cend(), [op](const faults::Call &c) { return c.op == op; }) - calls.cbegin();
     };
-    const qsizetype firstOpen = firstOf(sysio::Op::Open);
+    // The save reaches the loaded file from its held folder: the first open
+    // of its name is where the calls start to concern it.
+    const qsizetype firstOpen =
+        std::find_if(calls.cbegin(), calls.cend(),
+                     [&](const faults::Call &c) { return c.op == sysio::Op::Open && c.path == QStringLiteral("savevars.dat"); })
+        - calls.cbegin();
     const qsizetype lastLook = firstOf(sysio::Op::Link) + 1, rename = firstOf(sysio::Op::Rename);
     QVERIFY(lastLook < rename);
 
@@ -133,8 +138,11 @@ void TestKarvathEditDocFaults::everyFailingCallKeepsFilesConsistent()
         // A look at a path names that file (the clean run's folder was
         // another); other calls name the file they work on.
         QString failed = n < firstOpen || n >= treePhase ? game.tree : game.vars;
+        // The journal is hidden: its failures name the variables file.
         if (calls[n].op == sysio::Op::Stat && !calls[n].path.isEmpty())
-            failed = QDir(game.dir).filePath(QFileInfo(calls[n].path).fileName());
+            failed = calls[n].path.endsWith(QLatin1String(".kvjournal"))
+                         ? game.vars
+                         : QDir(game.dir).filePath(QFileInfo(calls[n].path).fileName());
         const bool either = n >= lastLook && n < rename && calls[n].path.isEmpty();
         QVERIFY2(box.text.contains(failed) || (either && box.text.contains(game.tree)),
                  (where + ": " + box.text.toUtf8()).constData());
@@ -146,7 +154,7 @@ void TestKarvathEditDocFaults::everyFailingSyscallUnderStraceKeepsFilesConsisten
 {
     QTest::addColumn<QString>("syscall");
     QTest::addColumn<QString>("error");
-    for (const char *call : {"write", "pwrite64", "fsync", "rename", "link"})
+    for (const char *call : {"write", "pwrite64", "fsync", "renameat", "linkat"})
         for (const char *error : {"ENOSPC", "EIO"})
             QTest::newRow((QByteArray(call) + " " + error).constData()) << call << error;
 }

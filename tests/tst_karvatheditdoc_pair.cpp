@@ -201,7 +201,8 @@ void TestKarvathEditDocPair::readOnlySavedGameOpensAndSaveGoesToSaveAs()
     const SavedGame game(tmp.filePath(QStringLiteral("game")), kPair);
     const QString copy = QDir(tmp.path()).filePath(QStringLiteral("copy.dat"));
     QStringList immutable;
-    const QByteArray tree = QFile::encodeName(game.tree), vars = QFile::encodeName(game.vars);
+    // The files are reached by name from their held folder.
+    const QByteArray tree = "savetree.dat", vars = "savevars.dat";
     bool treeOpened = false;
     const auto undo = qScopeGuard([&] {
         for (const QString &path : immutable)
@@ -282,7 +283,8 @@ void TestKarvathEditDocPair::gameWritingDuringTheSaveIsAnotherProgramsChange()
     const QByteArray theirTree = fixture::tree(600, theirs, 8);
     const QString changed = game.startsWith(QLatin1String("tree")) ? pair.tree : pair.vars;
     const QByteArray canonicalVars = QFile::encodeName(QFileInfo(pair.vars).canonicalFilePath());
-    const QByteArray secondName = QFile::encodeName(QFileInfo(canonicalVars).absolutePath()) + "/.savevars.dat.kvsave-";
+    // Made in the folder the save holds, by name.
+    const QByteArray secondName = ".savevars.dat.kvsave-";
     bool done = false;
     sysio::setInjector([&](sysio::Op op, const char *path) {
         if (done)

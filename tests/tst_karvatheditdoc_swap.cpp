@@ -29,6 +29,9 @@ using fixture::SaveCase;
 constexpr int kNew = 42;
 // Another user: no account needed, only the number a link belongs to.
 constexpr uid_t kStranger = 4242;
+// Text found in the victim's files and nowhere else.
+constexpr char kVarsMark[] = "the victim's own file, never a saved game; ";
+constexpr char kTreeMark[] = "the victim's other file, never a tree file; ";
 
 // The files of the victim, outside the saved game, and a folder of the
 // stranger's whose saved game is links to them.
@@ -39,8 +42,8 @@ struct Victim {
     explicit Victim(const QString &root)
         : secretVars(root + QStringLiteral("/victim/secret.dat"))
         , secretTree(root + QStringLiteral("/victim/secrettree.dat"))
-        , varsBytes(fixture::variables(3000, "Secret", {9, 9, 9, 9, 9, 9, 9, 9}, 77))
-        , treeBytes(fixture::tree(10000, {9, 9, 9, 9, 9, 9, 9, 9}, 78))
+        , varsBytes(QByteArray(kVarsMark).repeated(3000 / sizeof kVarsMark + 1).left(3000))
+        , treeBytes(QByteArray(kTreeMark).repeated(10000 / sizeof kTreeMark + 1).left(10000))
     {
         QDir().mkpath(root + QStringLiteral("/victim"));
         QDir().mkpath(root + QStringLiteral("/evil/quick"));
@@ -65,7 +68,7 @@ struct Victim {
             return QStringLiteral("the victim's variables file was written");
         if (fixture::read(secretTree) != treeBytes)
             return QStringLiteral("the victim's tree file was written");
-        const QByteArray varsMark = varsBytes.mid(200, 64), treeMark = treeBytes.mid(600, 64);
+        const QByteArray varsMark(kVarsMark), treeMark(kTreeMark);
         QDirIterator it(store, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QByteArray bytes = fixture::read(it.next());

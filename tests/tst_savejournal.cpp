@@ -479,13 +479,15 @@ void TestSaveJournal::saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk()
         bool journal;
     };
     QList<Call> calls;
+    // The save reaches its files by name from the folder it holds.
+    const QString journalName = QFileInfo(journalOf(game)).fileName();
     std::optional<JournalEntry> atRename;
     bool saved = false;
     {
         const faults::Injecting watching([&](sysio::Op op, const char *path) {
             const QString p = QString::fromLocal8Bit(path);
             calls.append({op, p, QFileInfo::exists(journalOf(game))});
-            if (op == sysio::Op::Rename && p == QFileInfo(game.vars).canonicalFilePath() && calls.last().journal) {
+            if (op == sysio::Op::Rename && p == QStringLiteral("savevars.dat") && calls.last().journal) {
                 JournalEntry e;
                 if (JournalEntry::decode(fixture::read(journalOf(game)), &e))
                     atRename = e;
@@ -498,7 +500,7 @@ void TestSaveJournal::saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk()
     QCOMPARE(fixture::read(game.vars), after);
     QVERIFY(!QFileInfo::exists(journalOf(game)));
 
-    const bool journalled = std::any_of(calls.cbegin(), calls.cend(), [&](const Call &c) { return c.path == journalOf(game); });
+    const bool journalled = std::any_of(calls.cbegin(), calls.cend(), [&](const Call &c) { return c.path == journalName; });
     QCOMPARE(journalled, withTree);
     if (!withTree)
         return;
@@ -516,7 +518,7 @@ void TestSaveJournal::saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk()
     for (qsizetype i = 0; i < calls.size(); ++i) {
         if (calls[i].op == sysio::Op::Fsync)
             lastFsync = i;
-        if (calls[i].op == sysio::Op::Unlink && calls[i].path == journalOf(game))
+        if (calls[i].op == sysio::Op::Unlink && calls[i].path == journalName)
             removal = i;
     }
     QVERIFY(lastFsync >= 0 && calls[lastFsync].journal);
@@ -598,7 +600,7 @@ void TestSaveJournal::killedAtEverySystemCallUnderStrace_data()
                                                      {", variables file past 65,535 bytes", Shape::LongVariables},
                                                      {", tree file with two names", Shape::TreeWithTwoNames}};
     for (const auto &[name, shape] : shapes) {
-        for (const char *call : {"openat", "write", "fsync", "rename", "pwrite64", "unlink", "link"}) {
+        for (const char *call : {"openat", "write", "fsync", "renameat", "pwrite64", "unlinkat", "linkat"}) {
             // A tree file with two names is replaced, not written in place.
             if (shape == Shape::TreeWithTwoNames && QByteArray(call) == "pwrite64")
                 continue;
@@ -615,7 +617,8 @@ void TestSaveJournal::killedAtEverySystemCallUnderStrace()
 
     // A clean save, traced, to list the calls. Those of the program's start
     // (its libraries, the locale) are not the save's; openat calls of the
-    // save name a file in the saved game's folder.
+    // save name a file in the saved game's folder, or a name in a folder it
+    // holds open.
     QList<int> calls;
     {
         const SaveCase game(m_tmp->filePath(QStringLiteral("clean")), kNew, shape);
@@ -627,7 +630,8 @@ void TestSaveJournal::killedAtEverySystemCallUnderStrace()
         QCOMPARE(game.check(), QString());
         QCOMPARE(fixture::read(game.vars), game.newVars);
         for (qsizetype i = 0; i < clean.calls.size(); ++i)
-            if (syscall != QLatin1String("openat") || clean.calls[i].contains(game.dir))
+            if (syscall != QLatin1String("openat") || clean.calls[i].contains(game.dir)
+                || !clean.calls[i].contains(QLatin1String("AT_FDCWD")))
                 calls.append(int(i + 1));
     }
     QVERIFY2(!calls.isEmpty(), qPrintable(syscall + QStringLiteral(" was never called by a save")));

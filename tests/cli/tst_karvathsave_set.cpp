@@ -340,7 +340,7 @@ void TestKarvathSaveSet::failingSystemCallsLeaveFilesOldOrNew_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("write ENOSPC") << "write" << "ENOSPC";
     QTest::newRow("fsync EIO") << "fsync" << "EIO";
-    QTest::newRow("rename EIO") << "rename" << "EIO";
+    QTest::newRow("renameat EIO") << "renameat" << "EIO";
     QTest::newRow("pwrite64 ENOSPC") << "pwrite64" << "ENOSPC";
 }
 
