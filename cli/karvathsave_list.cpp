@@ -45,7 +45,7 @@ int KarvathSave::listSavedGames(const QStringList &args)
     savegame::SavedGameScan scan(folder);
     QList<savegame::SavedGameRow> rows;
     if (!scan.run([&rows](const savegame::SavedGameRow &row) { rows.append(row); })) {
-        m_host->report(fileErrorText(causeFromErrno(scan.error()), folder));
+        m_host->report(fileErrorText(scan.failure()));
         return FileError;
     }
     // A link followed at the end of the walk is listed among the folders.

@@ -199,7 +199,7 @@ void CSavedGamesDlg::startScan()
         const QMutexLocker lock(&inbox->mutex);
         inbox->finished = true;
         inbox->opened = opened;
-        inbox->error = scan.error();
+        inbox->failure = scan.failure();
         post();
     });
 }
@@ -221,7 +221,7 @@ void CSavedGamesDlg::takeRows()
         m_inbox->posted = false;
         finished = m_inbox->finished;
         m_scanOpened = m_inbox->opened;
-        m_scanError = m_inbox->error;
+        m_scanFailure = m_inbox->failure;
     }
     for (const savegame::SavedGameRow &row : std::as_const(rows))
         addRow(row);
@@ -292,7 +292,7 @@ void CSavedGamesDlg::updateStatus()
     if (isScanning()) {
         text = tr("Looking for saved games... %1 found so far").arg(m_found);
     } else if (!m_scanOpened) {
-        text = fileErrorText(causeFromErrno(m_scanError), QDir::toNativeSeparators(m_folder));
+        text = fileErrorText(m_scanFailure);
     } else {
         text = m_found == 1 ? tr("1 saved game found") : tr("%1 saved games found").arg(m_found);
     }

@@ -86,7 +86,7 @@ private:
         bool posted = false;
         bool finished = false;
         bool opened = true;
-        int error = 0;
+        FileResult failure;
     };
 
     void startScan();
@@ -117,5 +117,5 @@ private:
     bool m_settingCurrent = false;
     // How the last scan ended, once it has.
     bool m_scanOpened = true;
-    int m_scanError = 0;
+    FileResult m_scanFailure;
 };

@@ -35,10 +35,13 @@
 #include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 TestApp *g_app = nullptr;
+// A user with no name on any machine, the owner of a stranger's link.
+constexpr uid_t kStranger = 4242;
 
 // What a file manager offers when files are dragged from it: their
 // addresses, and the same as plain text.
@@ -290,6 +293,12 @@ void TestKarvathEditAppOpen::refusesWhatHoldsNoSavedGame_data()
     QTest::newRow("treeFileBesideALinkOut") << "dialog" << "linked/savetree.dat" << savegame::refusedLinkText(QStringLiteral("%2"));
     QTest::newRow("folderHoldingALinkOut") << "drop" << "linked" << savegame::refusedLinkText(QStringLiteral("%2"));
     QTest::newRow("treeFileAloneByCommandLine") << "commandLine" << "lone/savetree.dat" << savegame::loneTreeFileText(QStringLiteral("%1"));
+    // "theirs" is another user's link to the folder of the saved games: the
+    // path is refused as a whole wherever it comes from, not resolved first.
+    const QString strangers = framework::loadString(framework::IDS_FOREIGN_LINK).arg(QStringLiteral("%2"), QString::number(kStranger));
+    QTest::newRow("strangersLinkByCommandLine") << "commandLine" << "theirs/slot2/savevars.dat" << strangers;
+    QTest::newRow("strangersLinkByDialog") << "dialog" << "theirs/slot2/savetree.dat" << strangers;
+    QTest::newRow("strangersLinkByDrop") << "drop" << "theirs/slot2" << strangers;
 }
 
 void TestKarvathEditAppOpen::refusesWhatHoldsNoSavedGame()
@@ -301,7 +310,14 @@ void TestKarvathEditAppOpen::refusesWhatHoldsNoSavedGame()
     QVERIFY(put(QStringLiteral("lone/savetree.dat"), fixture::tree(2048, fixture::kAttributeValues)));
     QVERIFY(put(QStringLiteral("linked/savetree.dat"), fixture::tree(2048, fixture::kAttributeValues)));
     QVERIFY(QFile::link(vars(3), path(QStringLiteral("linked/savevars.dat"))));
-    const QString link = path(QStringLiteral("linked/savevars.dat"));
+    QString link = path(QStringLiteral("linked/savevars.dat"));
+    if (given.startsWith(QLatin1String("theirs/"))) {
+        link = path(QStringLiteral("theirs"));
+        const QByteArray native = QFile::encodeName(link);
+        QVERIFY(::symlink(QFile::encodeName(m_dir->path()).constData(), native.constData()) == 0);
+        if (::lchown(native.constData(), kStranger, kStranger) != 0)
+            QSKIP("a link of another user's needs root to be made");
+    }
     const QString expected = QString(message).replace(QLatin1String("%2"), link).replace(QLatin1String("%1"), path(given));
 
     if (how == QLatin1String("commandLine")) {

@@ -5,6 +5,7 @@
 #include "frame/savedgamesdlg.h"
 
 #include "framework/fileresult.h"
+#include "framework/strings.h"
 #include "testsupport.h"
 #include "testsupport/tooltip.h"
 
@@ -20,6 +21,7 @@
 #include <QTreeView>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using fixture::SavedGame;
 
@@ -66,7 +68,7 @@ private slots:
     void marksTheOpenSavedGame();
     void opensByReturnAndByDoubleClick_data();
     void opensByReturnAndByDoubleClick();
-    void listsAFifoAndTellsOfAMissingFolder();
+    void listsAFifoAndTellsWhyAFolderIsNotWalked();
     void scansAChosenFolder();
     void closesWhileScanning();
     void showsNamesAndPathsAsTheyAre();
@@ -209,7 +211,7 @@ void TestSavedGamesDlg::opensByReturnAndByDoubleClick()
     QCOMPARE(dialog.chosenPath(), tmp.filePath(QStringLiteral("slot2/savevars.dat")));
 }
 
-void TestSavedGamesDlg::listsAFifoAndTellsOfAMissingFolder()
+void TestSavedGamesDlg::listsAFifoAndTellsWhyAFolderIsNotWalked()
 {
     QTemporaryDir tmp;
     QVERIFY(SavedGame(tmp.filePath(QStringLiteral("fifo"))).written);
@@ -231,6 +233,18 @@ void TestSavedGamesDlg::listsAFifoAndTellsOfAMissingFolder()
              fileErrorText(FileCause::FileNotFound, other.filePath(QStringLiteral("gone"))));
     dialog.openCurrent();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    // A folder reached through another user's link is not walked, and the
+    // label says why, naming the link and its owner.
+    const QString link = other.filePath(QStringLiteral("theirs"));
+    QVERIFY(QFile::link(tmp.path(), link));
+    if (::lchown(QFile::encodeName(link).constData(), 4242, 4242) != 0)
+        QSKIP("a link of another user's needs root to be made");
+    CSavedGamesDlg refused(link + QStringLiteral("/fifo"), QString());
+    QVERIFY(scanned(refused));
+    QCOMPARE(refused.shownRows()->rowCount(), 0);
+    QCOMPARE(refused.findChild<QLabel *>(QStringLiteral("savedGamesStatus"))->text(),
+             framework::loadString(framework::IDS_FOREIGN_LINK).arg(link, QStringLiteral("4242")));
 }
 
 void TestSavedGamesDlg::scansAChosenFolder()

@@ -124,7 +124,8 @@ enum class Link {
 // first backup back, or nothing.
 QStringList argsOf(const QString &command, const QString &vars)
 {
-    QStringList args{command, vars};
+    // `list` walks the saved game's folder.
+    QStringList args{command, command == QLatin1String("list") ? QFileInfo(vars).path() : vars};
     if (command == QLatin1String("set"))
         args << QStringLiteral("strength=21");
     else if (command == QLatin1String("restore"))
@@ -246,6 +247,7 @@ void TestKarvathSaveLinks::refusesAnotherUsersLink_data()
         QTest::addRow("%s: a folder on the way swapped", command) << QString::fromLatin1(command) << Trap::ParentFolder;
         QTest::addRow("%s: the variables file swapped", command) << QString::fromLatin1(command) << Trap::VarsFile;
     }
+    QTest::addRow("list: a folder on the way swapped") << QStringLiteral("list") << Trap::ParentFolder;
 }
 
 void TestKarvathSaveLinks::refusesAnotherUsersLink()
