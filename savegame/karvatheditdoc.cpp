@@ -131,11 +131,25 @@ bool CKarvathEditDoc::SaveRecord(const QString &path, SaveGameRecord &record, co
                                 true, path);
         return false;
     }
+    if (record.m_nVarsLength == 0 && plan.targetHoldsData && !plan.toLoadedFile) {
+        // An empty window writes an empty file: never over one that holds data.
+        host()->DoMessageBox(QCoreApplication::translate("CKarvathEditDoc",
+                                                         "This window holds no saved game, so saving it would leave %1 "
+                                                         "empty.\nNothing was written.")
+                                 .arg(path),
+                             AppHost::Ok, AppHost::IDOK);
+        return false;
+    }
     if (plan.tree == SavePlan::OtherGame) {
-        const QString question = QCoreApplication::translate(
-            "CKarvathEditDoc", "%1 belongs to another saved game.\n"
-                               "Its tree file will keep its own values, so the two files there will not match.\n"
-                               "Save anyway?").arg(path);
+        const QString question =
+            plan.copiesTree
+                ? QCoreApplication::translate("CKarvathEditDoc", "%1 belongs to another saved game.\n"
+                                                                 "Its tree file will be replaced too, with this one's.\n"
+                                                                 "Save anyway?").arg(path)
+                : QCoreApplication::translate(
+                      "CKarvathEditDoc", "%1 belongs to another saved game.\n"
+                                         "Its tree file will keep its own values, so the two files there will not match.\n"
+                                         "Save anyway?").arg(path);
         if (host()->DoMessageBox(question, AppHost::YesNo, AppHost::IDNO) != AppHost::IDYES)
             return false;
     }

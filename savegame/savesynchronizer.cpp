@@ -318,6 +318,7 @@ FileResult SaveSynchronizer::plan(const QString &path, const QString &loadedPath
     // The loaded variables file by its path, or moved with its folder.
     plan->toLoadedFile = loadedByPath || (target.there && target.regular && sameInode(target.identity, m_varsIdentity));
     plan->replacesOther = target.there && target.regular && target.identity.size >= kMinVarsLength && !plan->toLoadedFile;
+    plan->targetHoldsData = target.there && (!target.regular || target.identity.size > 0);
 
     plan->treeAt = treeFileBeside(plan->target);
     plan->treePath = plan->treeAt.shown;
@@ -334,6 +335,8 @@ FileResult SaveSynchronizer::plan(const QString &path, const QString &loadedPath
         plan->tree = SavePlan::Replaced;
     else if (tree.there && tree.regular)
         plan->tree = SavePlan::OtherGame;
+    plan->copiesTree = m_bTreeOpen && !plan->toLoadedFile
+                       && (plan->tree == SavePlan::NoTree || plan->tree == SavePlan::OtherGame);
 
     if (plan->toLoadedFile && target.there && !(target.identity == m_varsIdentity)) {
         plan->changed = plan->target.shown;
@@ -444,10 +447,12 @@ SaveResult SaveSynchronizer::write(const SavePlan &plan, const SaveGameRecord &r
 {
     SaveResult result;
     bool pastLastLook = false;
+    SharedFile treeCopied;
     {
-        SafeReplace file;
+        SafeReplace file, treeCopy;
         FileResult r;
         bool outOfMemory = false;
+        bool treeCopyInPlace = false;
         try {
             r = file.open(plan.target);
             if (r)
@@ -457,8 +462,18 @@ SaveResult SaveSynchronizer::write(const SavePlan &plan, const SaveGameRecord &r
             // A save of the variables file alone is all or nothing already.
             if (r && plan.writesTree())
                 r = beginJournal(file, plan, record, backupId);
+            if (r && plan.copiesTree)
+                treeCopyInPlace = bool(r = copyTreeFile(treeCopy, plan, record));
             if (r)
                 r = file.commit([&] { return lastLook(file, plan, &result.changedUnderSave, &pastLastLook); });
+            if (!r && treeCopyInPlace) {
+                // The copy's variables file was not written: its tree file
+                // goes back to what it was.
+                if (const FileResult undo = treeCopy.rollback(); !undo)
+                    result.undoError = undo;
+            }
+            if (r && plan.copiesTree)
+                treeCopy.handOverTo(treeCopied);
             if (r && plan.writesTree()) {
                 const QByteArrayView block(record.m_treeBlock, record.m_nTreeLength);
                 if (!(r = writeTreeBlock(m_treeFile, block, QByteArrayView(m_treeOnDisk, record.m_nTreeLength)))) {
@@ -503,13 +518,37 @@ SaveResult SaveSynchronizer::write(const SavePlan &plan, const SaveGameRecord &r
     }
     if (result.saved && m_bTreeOpen && !plan.writesTree())
         closeTreeFile();
+    if (result.saved && treeCopied.isOpen()) {
+        m_treeFile = std::move(treeCopied);
+        m_bTreeOpen = true;
+        m_strTreePath = plan.treePath;
+        m_treeAt = plan.treeAt;
+        std::memcpy(m_treeOnDisk, record.m_treeBlock, sizeof m_treeOnDisk);
+        m_nTreeOnDisk = record.m_nTreeLength;
+    }
     // What was saved is the saved game from now on, as the document's name
-    // is: a copy saved elsewhere, or the loaded file by a new name.
-    if (result.saved)
+    // is: a copy saved elsewhere, or the loaded file by a new name. A copy
+    // of a read-only saved game is the program's own to write again.
+    if (result.saved) {
         m_vars = plan.target;
+        if (!plan.toLoadedFile)
+            m_bReadOnlyGame = sysio::faccessat(m_vars.folder.handle(), m_vars.name.constData(), W_OK) != 0;
+    }
     if (result.saved)
         seeWhatIsOnDisk();
     return result;
+}
+
+FileResult SaveSynchronizer::copyTreeFile(SafeReplace &copy, const SavePlan &plan, const SaveGameRecord &record)
+{
+    FileResult r = copy.open(plan.treeAt);
+    if (r)
+        r = copy.write(record.m_treeBlock, record.m_nTreeLength);
+    if (r)
+        r = copy.writeFrom(m_treeFile, record.m_nTreeLength);
+    if (r)
+        r = copy.commit();
+    return r;
 }
 
 FileResult SaveSynchronizer::writeTail(SafeReplace &file, const std::optional<VarsTail> &tail)

@@ -54,9 +54,15 @@ struct SavePlan {
     FileInFolder treeAt;        // the target's tree file, in the same folder
     Tree tree = NoTree;
     QString changed;            // the file another program changed, if any
+    // The target is there and holds bytes, whatever they are.
+    bool targetHoldsData = false;
+    // A copy saved elsewhere takes a copy of the held tree file with it, so
+    // that the copy is a whole saved game: beside the target where there is
+    // no tree file, or in place of another saved game's.
+    bool copiesTree = false;
 
-    // Whether the save writes the tree block: only into the tree file it was
-    // read from; a copy saved beside another tree file, or none, leaves that alone.
+    // Whether the save writes the tree block into the tree file it was read
+    // from (a copy elsewhere writes a whole tree file, see copiesTree).
     bool writesTree() const { return tree == HeldTree; }
 };
 
@@ -194,7 +200,10 @@ public:
     // `tail`, or from the loaded file), and for a plan that writes the tree
     // block, under a journal, the tree block after it; when that fails, the
     // variables file gets its old bytes back so the two files never
-    // disagree. `backupId` names the backup a restore puts back, which the
+    // disagree. For a plan that copies the tree file, the copy (the record's
+    // tree block, then the rest of the held tree file) is put in place just
+    // before the variables file, and taken back when that fails; the copy is
+    // the tree file held from then on. `backupId` names the backup a restore puts back, which the
     // journal records. Just before the rename the files are looked at once
     // more: another program's change there ends the save with nothing
     // written and `changedUnderSave` set.
@@ -215,6 +224,9 @@ private:
     FileResult openTreeFile(SharedFile &tree, const FileInFolder &at, bool readingOnly, bool *readOnly);
     void closeTreeFile();
     FileResult writeTail(SafeReplace &file, const std::optional<VarsTail> &tail);
+    // Puts a copy of the held tree file, with `record`'s tree block, in the
+    // place `plan` names, through `copy`, which can take it back.
+    FileResult copyTreeFile(SafeReplace &copy, const SavePlan &plan, const SaveGameRecord &record);
     FileResult beginJournal(SafeReplace &file, const SavePlan &plan, const SaveGameRecord &record,
                             const QString &backupId);
     // The last look before the rename; `*changed` names a file another

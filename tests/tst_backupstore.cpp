@@ -343,7 +343,8 @@ void TestBackupStore::saveAsBacksUpWhatItReplaces_data()
     // A file the save replaces is kept as well, every time.
     QTest::newRow("another saved game") << "other/savevars.dat" << other << true << false << false << true;
     QTest::newRow("another file in the same folder") << "hero/copy.dat" << other << false << false << true << true;
-    QTest::newRow("Untitled over a saved game") << "other/savevars.dat" << other << true << true << false << true;
+    // An empty window never replaces a file that holds data.
+    QTest::newRow("Untitled over a saved game is refused") << "other/savevars.dat" << other << true << true << false << false;
     QTest::newRow("a file too short to be a saved game")
         << "elsewhere/notes.txt" << QByteArray("notes") << false << false << false << false;
 }
@@ -371,8 +372,10 @@ void TestBackupStore::saveAsBacksUpWhatItReplaces()
         QVERIFY(untitled || editor.doc.OpenDocumentFile(game.vars));
         editor.host.saveAsAnswers = {targetPath};
         editor.host.answers = {AppHost::IDYES};  // another saved game's: save anyway
-        QVERIFY(editor.doc.DoSave(QString()));
+        QCOMPARE(editor.doc.DoSave(QString()), !untitled);
     }
+    if (untitled)
+        QCOMPARE(fixture::read(targetPath), there);
     QCOMPARE(listOf(game.vars).size(), loadedBackedUp ? 1 : 0);
     QCOMPARE(listOf(targetPath).size(), targetBackedUp ? 1 : 0);
     if (loadedBackedUp) {
@@ -387,8 +390,6 @@ void TestBackupStore::saveAsBacksUpWhatItReplaces()
         QCOMPARE(backup.vars, there);
         QCOMPARE(backup.treeHead, withTree ? otherTree.left(512) : game.treeBytes.left(512));
         QVERIFY(fixture::read(targetPath) != there);
-        if (untitled)
-            return;  // an empty variables file does not open, so nothing restores it from here
         // ... and it is put back whole.
         CommittingDocument restorer(kNew, backups::kDefaultKept);
         QVERIFY(restorer.doc.OpenDocumentFile(targetPath));

@@ -51,7 +51,10 @@ private slots:
     void openingLoadedFileReadsNothing();
     void saveFallsBackToSaveAs_data();
     void saveFallsBackToSaveAs();
-    void saveAsToAnotherFolderWritesVariablesFileOnly();
+    void saveAsWritesAWholeSavedGame_data();
+    void saveAsWritesAWholeSavedGame();
+    void emptyWindowNeverEmptiesAFile_data();
+    void emptyWindowNeverEmptiesAFile();
     void failedValidationWritesNothing();
     void asksBeforeOverwritingChangesOfAnotherProgram_data();
     void asksBeforeOverwritingChangesOfAnotherProgram();
@@ -406,31 +409,113 @@ void TestKarvathEditDoc::saveFallsBackToSaveAs()
         QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), game.vars});
 }
 
-void TestKarvathEditDoc::saveAsToAnotherFolderWritesVariablesFileOnly()
+void TestKarvathEditDoc::saveAsWritesAWholeSavedGame_data()
 {
+    QTest::addColumn<bool>("otherGameThere");  // the target's folder holds another saved game
+    QTest::addColumn<int>("answer");           // to the question about it
+    QTest::newRow("into an empty folder") << false << int(AppHost::IDNO);
+    QTest::newRow("over another saved game, yes") << true << int(AppHost::IDYES);
+    QTest::newRow("over another saved game, no") << true << int(AppHost::IDNO);
+}
+
+void TestKarvathEditDoc::saveAsWritesAWholeSavedGame()
+{
+    // A copy saved elsewhere is a whole saved game: the variables file, and
+    // the tree file copied with the values shown in its copies. The loaded
+    // saved game is left alone, and the copy is the one saved from then on.
+    QFETCH(bool, otherGameThere);
+    QFETCH(int, answer);
     QTemporaryDir tmp;
-    const SavedGame game(tmp.filePath(QStringLiteral("game")));
+    const SavedGame game(tmp.filePath(QStringLiteral("game")), fixture::variables(4000, "Hero", kAttributeValues),
+                         fixture::tree(10000, kAttributeValues));
     QVERIFY(game.written);
-    const SavedGame elsewhere(tmp.filePath(QStringLiteral("elsewhere")),
-                                                   fixture::variables(200, "E", kAttributeValues), fixture::tree(600, kAttributeValues, 4));
-    QVERIFY(elsewhere.written);
-    const QByteArray gameTree = fixture::read(game.tree);
-    const QByteArray otherTree = fixture::read(elsewhere.tree);
+    const QString folder = tmp.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(folder));
+    QByteArray otherVars, otherTree;
+    if (otherGameThere) {
+        const SavedGame other(folder, fixture::variables(200, "E", kAttributeValues),
+                              fixture::tree(600, kAttributeValues, 4));
+        QVERIFY(other.written);
+        otherVars = other.varsBytes;
+        otherTree = other.treeBytes;
+    }
+    const QString vars = folder + QStringLiteral("/savevars.dat");
+    const QString tree = folder + QStringLiteral("/savetree.dat");
+
     CommittingDocument h;
     QVERIFY(h.open(game.vars));
-    h.commitValues = {7, 7, 7, 7, 7, 7, 7, 7};
-    const QString target = QDir(elsewhere.dir).filePath(QStringLiteral("savevars.dat"));
-    // Asked first, each time, since the tree file there is another saved game's.
-    h.host.answers = {AppHost::IDYES, AppHost::IDYES};
-    QVERIFY(h.doc.DoSave(target));
-    QCOMPARE(fixture::copyIn(fixture::read(target), Strength, 0), 7);
-    QCOMPARE(fixture::read(game.tree), gameTree);
-    QCOMPARE(fixture::read(elsewhere.tree), otherTree);
-    QVERIFY(!h.doc.IsTreeOpen());
+    const QList<int> shown{7, 8, 9, 10, 11, 12, 13, 14};
+    h.commitValues = shown;
+    h.host.answers = {answer};
+    const bool saved = h.doc.DoSave(vars);
+    QCOMPARE(fixture::read(game.vars), game.varsBytes);
+    QCOMPARE(fixture::read(game.tree), game.treeBytes);
+    if (otherGameThere) {
+        QCOMPARE(h.host.boxes.size(), 1);
+        QVERIFY2(h.host.boxes.first().text.contains(QLatin1String("tree file will be replaced too")),
+                 qPrintable(h.host.boxes.first().text));
+    } else {
+        QVERIFY(h.host.boxes.isEmpty());
+    }
+    if (answer == AppHost::IDNO && otherGameThere) {
+        QVERIFY(!saved);
+        QCOMPARE(fixture::read(vars), otherVars);
+        QCOMPARE(fixture::read(tree), otherTree);
+        return;
+    }
+    QVERIFY(saved);
+    QCOMPARE(fixture::read(vars), fixture::withCopies(game.varsBytes, shown, fixture::VarsFile));
+    QCOMPARE(fixture::read(tree), fixture::withCopies(game.treeBytes, shown, fixture::TreeFile));
+    QVERIFY(fixture::leftovers(folder).isEmpty());
+    QVERIFY(h.doc.IsTreeOpen());
+    QCOMPARE(h.doc.TreePath(), tree);
+
+    // The next save goes to the copy, both files, and asks nothing more.
+    h.commitValues = {20, 21, 22, 23, 24, 25, 26, 27};
     QVERIFY(h.doc.DoFileSave());
-    QCOMPARE(fixture::read(game.tree), gameTree);
-    QCOMPARE(fixture::read(elsewhere.tree), otherTree);
-    QCOMPARE(h.host.boxes.size(), 2);
+    QCOMPARE(fixture::read(vars), fixture::withCopies(game.varsBytes, h.commitValues, fixture::VarsFile));
+    QCOMPARE(fixture::read(tree), fixture::withCopies(game.treeBytes, h.commitValues, fixture::TreeFile));
+    QCOMPARE(fixture::read(game.tree), game.treeBytes);
+    QCOMPARE(h.host.boxes.size(), otherGameThere ? 1 : 0);
+}
+
+void TestKarvathEditDoc::emptyWindowNeverEmptiesAFile_data()
+{
+    QTest::addColumn<QByteArray>("there");  // the file chosen; null: none
+    QTest::addColumn<bool>("written");
+    QTest::newRow("no file there") << QByteArray() << true;
+    QTest::newRow("an empty file") << QByteArray("") << true;
+    QTest::newRow("a saved game's variables file") << fixture::variables(4000, "Hero", kAttributeValues) << false;
+    QTest::newRow("one byte") << QByteArray("x") << false;
+}
+
+void TestKarvathEditDoc::emptyWindowNeverEmptiesAFile()
+{
+    // The window as it starts with no file: saving it writes an empty file,
+    // never over one that holds something.
+    QFETCH(QByteArray, there);
+    QFETCH(bool, written);
+    QTemporaryDir tmp;
+    const QString target = tmp.filePath(QStringLiteral("savevars.dat"));
+    if (!there.isNull())
+        QVERIFY(fixture::write(target, there));
+    if (there.size() > 100)
+        QVERIFY(fixture::write(tmp.filePath(QStringLiteral("savetree.dat")), fixture::tree(2048, kAttributeValues)));
+    CommittingDocument h;
+    QVERIFY(h.doc.OnNewDocument());
+    h.host.answers = {AppHost::IDYES, AppHost::IDYES};
+    QCOMPARE(h.doc.DoSave(target), written);
+    if (written) {
+        QVERIFY(h.host.boxes.isEmpty());
+        QCOMPARE(fixture::read(target), QByteArray(""));
+        QCOMPARE(h.doc.GetPathName(), target);
+        return;
+    }
+    QCOMPARE(h.host.texts(), QStringList{QStringLiteral("This window holds no saved game, so saving it would leave %1 "
+                                                        "empty.\nNothing was written.").arg(target)});
+    QCOMPARE(fixture::read(target), there);
+    QVERIFY(h.doc.GetPathName().isEmpty());
+    QVERIFY(fixture::leftovers(tmp.path()).isEmpty());
 }
 
 void TestKarvathEditDoc::failedValidationWritesNothing()

@@ -58,7 +58,7 @@ QString changedQuestion(const QString &path)
 QString otherGameQuestion(const QString &path)
 {
     return QStringLiteral("%1 belongs to another saved game.\n"
-                          "Its tree file will keep its own values, so the two files there will not match.\n"
+                          "Its tree file will be replaced too, with this one's.\n"
                           "Save anyway?")
         .arg(path);
 }
@@ -608,7 +608,7 @@ void TestKarvathEditDocPair::saveAsIntoAnotherGamesFolderAsksFirst_data()
     QTest::addColumn<bool>("otherHasTree");
     QTest::addColumn<int>("answer");
     QTest::newRow("No keeps both saved games as they were") << true << int(AppHost::IDNO);
-    QTest::newRow("Yes writes the variables file alone") << true << int(AppHost::IDYES);
+    QTest::newRow("Yes writes both files") << true << int(AppHost::IDYES);
     QTest::newRow("a folder without a tree file asks nothing") << false << 0;
 }
 
@@ -632,19 +632,21 @@ void TestKarvathEditDocPair::saveAsIntoAnotherGamesFolderAsksFirst()
         QCOMPARE(h.host.texts(), QStringList{otherGameQuestion(other.vars)});
         QCOMPARE(h.host.boxes.first().buttons, AppHost::YesNo);
         QCOMPARE(h.host.boxes.first().defaultAnswer, AppHost::IDNO);
-        QCOMPARE(fixture::read(other.tree), other.treeBytes);
     } else {
         QVERIFY(h.host.boxes.isEmpty());
-        QVERIFY(!QFileInfo::exists(other.tree));
     }
     QCOMPARE(fixture::read(game.vars), game.varsBytes);
     QCOMPARE(fixture::read(game.tree), game.treeBytes);
     if (saved) {
+        // The copy is a whole saved game, its tree file held from now on.
         QCOMPARE(fixture::read(other.vars), withCopies(game.varsBytes, kEdited, VarsFile));
+        QCOMPARE(fixture::read(other.tree), withCopies(game.treeBytes, kEdited, TreeFile));
         QCOMPARE(h.doc.GetPathName(), other.vars);
-        QVERIFY(!h.doc.IsTreeOpen());
+        QVERIFY(h.doc.IsTreeOpen());
+        QVERIFY(held(other.tree));
         QVERIFY(!held(game.tree));
     } else {
+        QCOMPARE(fixture::read(other.tree), other.treeBytes);
         QCOMPARE(fixture::read(other.vars), other.varsBytes);
         QCOMPARE(h.doc.GetPathName(), game.vars);
         QVERIFY(held(game.tree));
