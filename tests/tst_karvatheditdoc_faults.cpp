@@ -19,6 +19,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <cerrno>
 #include <unistd.h>
 
@@ -41,6 +43,8 @@ private slots:
     void everyFailingCallKeepsFilesConsistent();
     void everyFailingSyscallUnderStraceKeepsFilesConsistent_data();
     void everyFailingSyscallUnderStraceKeepsFilesConsistent();
+    void saveAsOverAnotherGameFailingAtAnyCall_data();
+    void saveAsOverAnotherGameFailingAtAnyCall();
     void fileHeldByAnotherProcessIsASharingViolation();
 };
 
@@ -146,6 +150,59 @@ void TestKarvathEditDocFaults::everyFailingCallKeepsFilesConsistent()
         const bool either = n >= lastLook && n < rename && calls[n].path.isEmpty();
         QVERIFY2(box.text.contains(failed) || (either && box.text.contains(game.tree)),
                  (where + ": " + box.text.toUtf8()).constData());
+    }
+    QVERIFY(failures > 0);
+}
+
+void TestKarvathEditDocFaults::saveAsOverAnotherGameFailingAtAnyCall_data()
+{
+    QTest::addColumn<int>("err");
+    QTest::newRow("ENOSPC") << ENOSPC;
+    QTest::newRow("EIO") << EIO;
+}
+
+void TestKarvathEditDocFaults::saveAsOverAnotherGameFailingAtAnyCall()
+{
+    // A copy saved over another saved game replaces both its files or
+    // neither: the other game keeps its own pair until the copy is whole.
+    QFETCH(int, err);
+    const auto saveAs = [](const QString &root, bool *saved) {
+        const fixture::SavedGame game(root + QStringLiteral("/game"), {.treeSize = 3000});
+        const fixture::SavedGame other(root + QStringLiteral("/other"), {.treeSize = 800, .seed = 4});
+        CommittingDocument editor(QList<int>(savegame::kAttributeCount, kNew));
+        if (!game.written || !other.written || !editor.open(game.vars))
+            return std::make_pair(game, other);
+        editor.host.answers = {AppHost::IDYES};
+        *saved = editor.doc.DoSave(other.vars);
+        return std::make_pair(game, other);
+    };
+    QList<faults::Call> calls;
+    {
+        QTemporaryDir tmp;
+        bool saved = false;
+        calls = faults::callsOf([&] { saveAs(tmp.path(), &saved); });
+        QVERIFY(saved);
+    }
+    const QList<int> shown(savegame::kAttributeCount, kNew);
+    int failures = 0;
+    for (qsizetype n = 0; n < calls.size(); ++n) {
+        QTemporaryDir tmp;
+        bool saved = false;
+        std::optional<std::pair<fixture::SavedGame, fixture::SavedGame>> games;
+        {
+            const faults::FailingCall failing(n, err);
+            games = saveAs(tmp.path(), &saved);
+        }
+        const auto &[game, other] = *games;
+        const QByteArray where = QByteArray("call ") + QByteArray::number(n) + " (" + sysio::opName(calls[n].op) + ")";
+        const QByteArray vars = fixture::read(other.vars), tree = fixture::read(other.tree);
+        const bool before = vars == other.varsBytes && tree == other.treeBytes;
+        const bool after = vars == fixture::withCopies(game.varsBytes, shown, fixture::VarsFile)
+                           && tree == fixture::withCopies(game.treeBytes, shown, fixture::TreeFile);
+        QVERIFY2(saved ? after : before, where.constData());
+        QVERIFY2(fixture::leftovers(other.dir).isEmpty(), where.constData());
+        QVERIFY2(fixture::read(game.vars) == game.varsBytes && fixture::read(game.tree) == game.treeBytes, where.constData());
+        failures += saved ? 0 : 1;
     }
     QVERIFY(failures > 0);
 }
