@@ -10,17 +10,31 @@
 #include "framework/paths.h"
 #include "savegame/savedgamescan.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 QJsonValue orNull(const QString &text)
 {
     return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+}
+
+// `time` in local time with its offset from UTC, always written as +hh:mm
+// or -hh:mm ("2026-12-01T14:03:12.345+01:00"): Qt writes a local time
+// without it, which a reader elsewhere cannot place, and UTC as "Z".
+QString localTimeWithOffset(const QDateTime &time)
+{
+    const QDateTime local = time.toLocalTime();
+    const int offset = local.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    return local.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")) + QLatin1Char(offset < 0 ? '-' : '+')
+           + QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -68,7 +82,7 @@ int KarvathSave::listSavedGames(const QStringList &args)
                 {QStringLiteral("file"), orNull(row.varsPath)},
                 {QStringLiteral("name"), row.isSavedGame() ? QJsonValue(row.name) : QJsonValue()},
                 {QStringLiteral("attributes"), values},
-                {QStringLiteral("written"), row.lastWritten.isValid() ? QJsonValue(row.lastWritten.toString(Qt::ISODateWithMs))
+                {QStringLiteral("written"), row.lastWritten.isValid() ? QJsonValue(localTimeWithOffset(row.lastWritten))
                                                                       : QJsonValue()},
                 {QStringLiteral("problems"), QJsonArray::fromStringList(row.problemKeys())},
                 {QStringLiteral("note"), orNull(row.note())},

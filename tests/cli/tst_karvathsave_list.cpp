@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +46,8 @@ private slots:
 
     void listsSavedGamesForAPerson();
     void listsSavedGamesAsJson();
+    void jsonWritesTheTimeWithItsOffset_data();
+    void jsonWritesTheTimeWithItsOffset();
     void exitsZeroWhenAllAreSound();
     void saysSoWhenThereAreNone();
     void reportsAFolderThatCannotBeRead();
@@ -108,6 +111,54 @@ void TestKarvathSaveList::listsSavedGamesAsJson()
     QCOMPARE(third[QStringLiteral("name")].toString(), QStringLiteral("Cass"));
     QVERIFY(third[QStringLiteral("attributes")].isNull());
     QCOMPARE(third[QStringLiteral("problems")].toArray(), QJsonArray{QStringLiteral("varsTooShort")});
+}
+
+void TestKarvathSaveList::jsonWritesTheTimeWithItsOffset_data()
+{
+    // Time zones as TZ gives them, in the POSIX form, which needs no zone
+    // database; the written time in UTC; the text expected.
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDateTime>("written");
+    QTest::addColumn<QString>("expected");
+
+    const QDateTime december(QDate(2026, 12, 1), QTime(13, 3, 12, 345), Qt::UTC);
+    const QByteArray europe = "CET-1CEST,M3.5.0,M10.5.0/3";
+    QTest::newRow("UTC: +00:00, not Z") << QByteArray("UTC0") << december << "2026-12-01T13:03:12.345+00:00";
+    QTest::newRow("east, half an hour") << QByteArray("IST-5:30") << december << "2026-12-01T18:33:12.345+05:30";
+    QTest::newRow("west, half an hour") << QByteArray("NST+3:30") << december << "2026-12-01T09:33:12.345-03:30";
+    QTest::newRow("west, a day earlier there")
+        << QByteArray("NST+3:30") << QDateTime(QDate(2027, 1, 1), QTime(1, 0), Qt::UTC) << "2026-12-31T21:30:00.000-03:30";
+    // The offset of the time written, not of today.
+    QTest::newRow("winter time") << europe << december << "2026-12-01T14:03:12.345+01:00";
+    QTest::newRow("summer time") << europe << QDateTime(QDate(2026, 7, 1), QTime(12, 0), Qt::UTC)
+                                 << "2026-07-01T14:00:00.000+02:00";
+}
+
+void TestKarvathSaveList::jsonWritesTheTimeWithItsOffset()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, written);
+    QFETCH(QString, expected);
+    QTemporaryDir tmp;
+    const SavedGame game(tmp.filePath(QStringLiteral("slot")));
+    QVERIFY(game.written);
+    QFile vars(game.vars);
+    QVERIFY(vars.open(QIODevice::ReadWrite));
+    QVERIFY(vars.setFileTime(written, QFileDevice::FileModificationTime));
+    vars.close();
+
+    const QByteArray zoneBefore = qgetenv("TZ");
+    const bool zoneWasSet = qEnvironmentVariableIsSet("TZ");
+    const auto restoreZone = qScopeGuard([&] { zoneWasSet ? qputenv("TZ", zoneBefore) : qunsetenv("TZ"); });
+    qputenv("TZ", zone);
+    const Result r = run({QStringLiteral("list"), QStringLiteral("--json"), tmp.path()});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    const QJsonArray games = QJsonDocument::fromJson(r.out.toUtf8()).object()[QStringLiteral("savedGames")].toArray();
+    QCOMPARE(games.size(), 1);
+    const QString text = games[0][QStringLiteral("written")].toString();
+    QCOMPARE(text, expected);
+    QCOMPARE(QDateTime::fromString(text, Qt::ISODateWithMs), written);
 }
 
 void TestKarvathSaveList::exitsZeroWhenAllAreSound()
