@@ -53,7 +53,7 @@ public:
         Success = 0,
         Problems = 1,   // a check found problems, or a value was refused
         Different = 1,  // diff: the saved games hold different values
-        FileError = 2,  // a file could not be opened, read or written
+        FileError = 2,  // a file could not be opened, read or written; a backup is not there
         Usage = 64,     // wrong usage (EX_USAGE)
     };
 

@@ -160,8 +160,9 @@ int KarvathSave::restoreBackup(const QStringList &args)
     if (!openSaveGame(vars, true, true))
         return FileError;
     // The backup is checked once before anything is written, so that a
-    // backup that is not there is told apart from one that cannot be read or
-    // is damaged; the newest sound one is then put back by its id.
+    // backup that is not there is told apart, in the message, from one that
+    // cannot be read or is damaged; the newest sound one is then put back by
+    // its id. A backup that is not there is a file not found, as for diff.
     const QString path = m_doc->GetPathName();
     QString chosen;
     {
@@ -173,7 +174,7 @@ int KarvathSave::restoreBackup(const QStringList &args)
             }
             m_host->report(id.isEmpty() ? tr("There are no backups of %1.").arg(path)
                                         : tr("There is no backup %1 of %2.").arg(id, path));
-            return Problems;
+            return FileError;
         }
         chosen = backup.info.id;
     }

@@ -87,6 +87,8 @@ private slots:
     void restoreRefusesABackupThatIsNotThere_data();
     void restoreRefusesABackupThatIsNotThere();
     void aSavedGameWithoutBackups();
+    void aBackupThatIsNotThereIsOneCauseForRestoreAndDiff_data();
+    void aBackupThatIsNotThereIsOneCauseForRestoreAndDiff();
     void damagedBackupsAreListedMarkedAndRefused();
     void restoreRefusesWhenAnotherProgramChangedTheFiles();
     void everyFailingCallOfARestoreLeavesFilesOldOrNew_data();
@@ -392,7 +394,7 @@ void TestKarvathSaveBackups::restoreRefusesABackupThatIsNotThere_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<int>("code");
     for (const char *id : {"2", "999999999999999999"})
-        QTest::newRow(id) << QString::fromLatin1(id) << 1;
+        QTest::newRow(id) << QString::fromLatin1(id) << 2;
     // Not written as an id is: a mistake in the command.
     for (const char *id : {"abc", "0", "01", "+1", "1.0", "../1", "1000000000000000000", " 1"})
         QTest::newRow(id) << QString::fromLatin1(id) << 64;
@@ -410,7 +412,7 @@ void TestKarvathSaveBackups::restoreRefusesABackupThatIsNotThere()
     const Result r = run({QStringLiteral("restore"), game.vars, id});
     QCOMPARE(r.code, code);
     QCOMPARE(r.out, QString());
-    if (code == 1)
+    if (code == 2)
         QCOMPARE(r.err, QStringLiteral("karvath-save: There is no backup %1 of %2.\n").arg(id, game.vars));
     else
         QCOMPARE(r.err, QStringLiteral("karvath-save: restore: '%1' is not a backup's ID: give the number 'backups' "
@@ -436,10 +438,10 @@ void TestKarvathSaveBackups::aSavedGameWithoutBackups()
              (QJsonObject{{QStringLiteral("file"), game.vars}, {QStringLiteral("backups"), QJsonArray()}}));
 
     r = run({QStringLiteral("restore"), game.vars});
-    QCOMPARE(r.code, 1);
+    QCOMPARE(r.code, 2);
     QCOMPARE(r.err, none);
     r = run({QStringLiteral("restore"), game.vars, QStringLiteral("1")});
-    QCOMPARE(r.code, 1);
+    QCOMPARE(r.code, 2);
     QCOMPARE(r.err, QStringLiteral("karvath-save: There is no backup 1 of %1.\n").arg(game.vars));
     QVERIFY(game.untouched());
     QVERIFY(!QFileInfo::exists(state()));  // looking makes no folders
@@ -451,6 +453,42 @@ void TestKarvathSaveBackups::aSavedGameWithoutBackups()
         QCOMPARE(r.code, 2);
         QCOMPARE(r.err, QStringLiteral("karvath-save: %1 was not found.\n").arg(missing));
     }
+}
+
+void TestKarvathSaveBackups::aBackupThatIsNotThereIsOneCauseForRestoreAndDiff_data()
+{
+    QTest::addColumn<int>("made");  // backups made of the saved game first
+    QTest::addColumn<QString>("id");
+    QTest::newRow("no backups at all") << 0 << "1";
+    QTest::newRow("an id past the newest") << 2 << "3";
+    QTest::newRow("the highest id there can be") << 1 << "999999999999999999";
+}
+
+void TestKarvathSaveBackups::aBackupThatIsNotThereIsOneCauseForRestoreAndDiff()
+{
+    QFETCH(int, made);
+    QFETCH(QString, id);
+    QTemporaryDir tmp;
+    const SavedGame game(tmp.path());
+    for (int i = 0; i < made; ++i)
+        QCOMPARE(run({QStringLiteral("set"), game.vars, QStringLiteral("luck=%1").arg(i)}).code, 0);
+    const QByteArray vars = fixture::read(game.vars), tree = fixture::read(game.tree);
+
+    // The one cause, a backup that is not there, has one status and one
+    // message whichever command looks for it: a file that is not found.
+    const QList<QStringList> commands = {{"restore", game.vars, id},
+                                         {"restore", "--force", game.vars, id},
+                                         {"diff", game.vars, "--backup", id},
+                                         {"diff", "--json", game.vars, "--backup=" + id}};
+    for (const QStringList &args : commands) {
+        const Result r = run(args);
+        QVERIFY2(r.code == 2, qPrintable(args.join(QLatin1Char(' ')) + QStringLiteral(": %1").arg(r.code)));
+        QCOMPARE(r.out, QString());
+        QCOMPARE(r.err, QStringLiteral("karvath-save: There is no backup %1 of %2.\n").arg(id, game.vars));
+    }
+    QCOMPARE(fixture::read(game.vars), vars);
+    QCOMPARE(fixture::read(game.tree), tree);
+    QCOMPARE(listedIds(game.vars).size(), made);
 }
 
 void TestKarvathSaveBackups::damagedBackupsAreListedMarkedAndRefused()
