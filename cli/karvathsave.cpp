@@ -50,7 +50,7 @@ const KarvathSave::Command KarvathSave::kCommands[] = {
                        "\n"
                        "  --json   print one JSON object instead, for scripts (see karvath-save(1))\n"),
      &KarvathSave::show},
-    {"set", QT_TRANSLATE_NOOP("KarvathSave", "set FILE ATTRIBUTE=VALUE..."),
+    {"set", QT_TRANSLATE_NOOP("KarvathSave", "set [--force] FILE ATTRIBUTE=VALUE..."),
      QT_TRANSLATE_NOOP("KarvathSave", "set attributes and save, as the window's Save does"),
      QT_TRANSLATE_NOOP("KarvathSave",
                        "Sets attributes of the saved game FILE and saves it the way the window's Save\n"
@@ -90,7 +90,7 @@ const KarvathSave::Command KarvathSave::kCommands[] = {
                        "\n"
                        "  --json   print one JSON object instead, for scripts (see karvath-save(1))\n"),
      &KarvathSave::listBackups},
-    {"restore", QT_TRANSLATE_NOOP("KarvathSave", "restore FILE [ID]"),
+    {"restore", QT_TRANSLATE_NOOP("KarvathSave", "restore [--force] FILE [ID]"),
      QT_TRANSLATE_NOOP("KarvathSave", "put a backup back, the newest unless ID is given"),
      QT_TRANSLATE_NOOP("KarvathSave",
                        "Puts the backup ID of the saved game FILE back, the newest sound one when ID\n"
@@ -104,7 +104,7 @@ const KarvathSave::Command KarvathSave::kCommands[] = {
                        "\n"
                        "  --force  change FILE even though it is not named savevars.dat\n"),
      &KarvathSave::restoreBackup},
-    {"diff", QT_TRANSLATE_NOOP("KarvathSave", "diff FILE OTHER|--backup ID"),
+    {"diff", QT_TRANSLATE_NOOP("KarvathSave", "diff [--json] FILE OTHER|--backup ID"),
      QT_TRANSLATE_NOOP("KarvathSave", "compare two saved games, or one with a backup"),
      QT_TRANSLATE_NOOP("KarvathSave",
                        "Compares the saved game FILE with the saved game OTHER, or with its backup ID\n"
@@ -224,9 +224,6 @@ QString KarvathSave::outputErrorText(int error)
 
 QString KarvathSave::usageText()
 {
-    qsizetype width = 0;
-    for (const Command &c : kCommands)
-        width = std::max(width, tr(c.synopsis).size());
     QString text = tr("Usage: karvath-save COMMAND [ARGUMENTS]\n"
                       "\n"
                       "Looks at, checks and changes a Karvath saved game without the window. FILE is\n"
@@ -235,8 +232,11 @@ QString KarvathSave::usageText()
                       "the window: either stands for the variables file in that folder.\n"
                       "\n"
                       "Commands:\n");
+    // Each command's usage line whole, as `help COMMAND` and a usage error
+    // print it, and its summary under it: side by side they would not fit a
+    // terminal of 80 columns.
     for (const Command &c : kCommands)
-        text += QStringLiteral("  ") + padded(tr(c.synopsis), width) + QStringLiteral("  ") + tr(c.summary) + QLatin1Char('\n');
+        text += QStringLiteral("  ") + tr(c.synopsis) + QStringLiteral("\n      ") + tr(c.summary) + QLatin1Char('\n');
     text += tr("\n"
                "Options:\n"
                "  -h, --help [COMMAND]  print this summary, or the help on COMMAND, and exit\n"

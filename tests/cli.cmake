@@ -7,8 +7,8 @@ kv_add_plain_executable(kvkarvathsave_plain FROM karvath-save)
 
 # kv_add_cli_test(<name> <sources...> [LIBS <libs...>] [GUI])
 # A test of karvath-save, given the paths of the program, of its plain copy,
-# of the save tool and of the example saved game. LIBS and GUI are
-# kv_add_test()'s, for a test that sets the tool beside the window.
+# of the save tool, of the example saved game and of its man page. LIBS and
+# GUI are kv_add_test()'s, for a test that sets the tool beside the window.
 function(kv_add_cli_test name)
     cmake_parse_arguments(C "GUI" "" "LIBS" ${ARGN})
     set(gui)
@@ -18,7 +18,8 @@ function(kv_add_cli_test name)
     kv_add_test(${name} SOURCES ${C_UNPARSED_ARGUMENTS} cli/clitest.h LIBS kvcli ${C_LIBS} ${gui})
     target_compile_definitions(${name} PRIVATE
         KV_KARVATH_SAVE="$<TARGET_FILE:karvath-save>" KV_KARVATH_SAVE_PLAIN="$<TARGET_FILE:kvkarvathsave_plain>"
-        KV_SAVETOOL="$<TARGET_FILE:kvsavetool>" KV_EXAMPLE_DIR="${CMAKE_SOURCE_DIR}/examples/hero")
+        KV_SAVETOOL="$<TARGET_FILE:kvsavetool>" KV_EXAMPLE_DIR="${CMAKE_SOURCE_DIR}/examples/hero"
+        KV_MAN_PAGE="${CMAKE_SOURCE_DIR}/dist/karvath-save.1")
     add_dependencies(${name} karvath-save kvkarvathsave_plain kvsavetool)
 endfunction()
 

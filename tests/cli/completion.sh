@@ -25,7 +25,7 @@ fail=0
 # --help too, and -- before a FILE that starts with a dash), and the
 # attributes as `show` names them, in lower case without spaces.
 help=$(karvath-save --help) || { echo "karvath-save --help failed"; exit 1; }
-commands=$(printf '%s\n' "$help" | sed -n '/^Commands:$/,/^$/s/^  \([a-z]*\) .*/\1/p')
+commands=$(printf '%s\n' "$help" | sed -n '/^Commands:$/,/^$/s/^  \([a-z][a-z]*\).*/\1/p')
 options=$(printf '%s\n' "$help" | sed -n '/^Options:$/,/^$/p' | grep -o -- '--[a-z]*')
 [ -n "$commands" ] && [ -n "$options" ] || { echo "no commands or options found in karvath-save --help:"; echo "$help"; exit 1; }
 options_of()

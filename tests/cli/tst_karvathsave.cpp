@@ -86,6 +86,8 @@ private slots:
     void helpAndVersion_data();
     void helpAndVersion();
     void helpListsEveryCommand();
+    void usageLineNamesEveryOption_data();
+    void usageLineNamesEveryOption();
     void everyTextGoesThroughTheTranslator();
 };
 
@@ -527,7 +529,7 @@ void TestKarvathSave::usageErrors_data()
                                          << "Usage: karvath-save show [--json] FILE";
     QTest::newRow("show option after --") << QStringList{"show", "--", "FILE", "--json"} << "show: only one FILE is taken"
                                           << "Usage: karvath-save show [--json] FILE";
-    const QString setUsage = QStringLiteral("Usage: karvath-save set FILE ATTRIBUTE=VALUE...");
+    const QString setUsage = QStringLiteral("Usage: karvath-save set [--force] FILE ATTRIBUTE=VALUE...");
     QTest::newRow("set without FILE") << QStringList{"set"} << "set: FILE is missing" << setUsage;
     QTest::newRow("set without values") << QStringList{"set", "FILE"} << "set: no ATTRIBUTE=VALUE given" << setUsage;
     QTest::newRow("set without =") << QStringList{"set", "FILE", "strength"} << "set: 'strength' is not ATTRIBUTE=VALUE"
@@ -567,9 +569,9 @@ void TestKarvathSave::usageErrors_data()
     QTest::newRow("backups empty FILE") << QStringList{"backups", "--", ""} << "backups: FILE is empty"
                                         << "Usage: karvath-save backups [--json] FILE";
     QTest::newRow("restore empty FILE") << QStringList{"restore", "", "1"} << "restore: FILE is empty"
-                                        << "Usage: karvath-save restore FILE [ID]";
+                                        << "Usage: karvath-save restore [--force] FILE [ID]";
 
-    const QString diffUsage = QStringLiteral("Usage: karvath-save diff FILE OTHER|--backup ID");
+    const QString diffUsage = QStringLiteral("Usage: karvath-save diff [--json] FILE OTHER|--backup ID");
     QTest::newRow("diff without FILE") << QStringList{"diff", "--json"} << "diff: FILE is missing" << diffUsage;
     QTest::newRow("diff without OTHER") << QStringList{"diff", "FILE"} << "diff: OTHER or --backup ID is missing" << diffUsage;
     QTest::newRow("diff with three") << QStringList{"diff", "FILE", "FILE", "FILE"} << "diff: only FILE and OTHER are taken"
@@ -619,20 +621,20 @@ void TestKarvathSave::helpAndVersion_data()
     QTest::newRow("-h") << QStringList{"-h"} << "Usage: karvath-save COMMAND [ARGUMENTS]";
     QTest::newRow("help") << QStringList{"help"} << "Usage: karvath-save COMMAND [ARGUMENTS]";
     QTest::newRow("help show") << QStringList{"help", "show"} << "Usage: karvath-save show [--json] FILE";
-    QTest::newRow("help set") << QStringList{"help", "set"} << "Usage: karvath-save set FILE ATTRIBUTE=VALUE...";
-    QTest::newRow("--help set") << QStringList{"--help", "set"} << "Usage: karvath-save set FILE ATTRIBUTE=VALUE...";
+    QTest::newRow("help set") << QStringList{"help", "set"} << "Usage: karvath-save set [--force] FILE ATTRIBUTE=VALUE...";
+    QTest::newRow("--help set") << QStringList{"--help", "set"} << "Usage: karvath-save set [--force] FILE ATTRIBUTE=VALUE...";
     QTest::newRow("-h check") << QStringList{"-h", "check"} << "Usage: karvath-save check FILE...";
     QTest::newRow("help check") << QStringList{"help", "check"} << "Usage: karvath-save check FILE...";
     QTest::newRow("help help") << QStringList{"help", "help"} << "Usage: karvath-save help [COMMAND]";
-    QTest::newRow("set --help") << QStringList{"set", "x", "--help"} << "Usage: karvath-save set FILE ATTRIBUTE=VALUE...";
+    QTest::newRow("set --help") << QStringList{"set", "x", "--help"} << "Usage: karvath-save set [--force] FILE ATTRIBUTE=VALUE...";
     QTest::newRow("check -h") << QStringList{"check", "-h"} << "Usage: karvath-save check FILE...";
     QTest::newRow("help backups") << QStringList{"help", "backups"} << "Usage: karvath-save backups [--json] FILE";
     QTest::newRow("backups --help") << QStringList{"backups", "--help"} << "Usage: karvath-save backups [--json] FILE";
-    QTest::newRow("help restore") << QStringList{"help", "restore"} << "Usage: karvath-save restore FILE [ID]";
-    QTest::newRow("restore -h") << QStringList{"restore", "x", "-h"} << "Usage: karvath-save restore FILE [ID]";
-    QTest::newRow("help diff") << QStringList{"help", "diff"} << "Usage: karvath-save diff FILE OTHER|--backup ID";
+    QTest::newRow("help restore") << QStringList{"help", "restore"} << "Usage: karvath-save restore [--force] FILE [ID]";
+    QTest::newRow("restore -h") << QStringList{"restore", "x", "-h"} << "Usage: karvath-save restore [--force] FILE [ID]";
+    QTest::newRow("help diff") << QStringList{"help", "diff"} << "Usage: karvath-save diff [--json] FILE OTHER|--backup ID";
     QTest::newRow("diff --help") << QStringList{"diff", "x", "--backup", "1", "--help"}
-                                 << "Usage: karvath-save diff FILE OTHER|--backup ID";
+                                 << "Usage: karvath-save diff [--json] FILE OTHER|--backup ID";
 }
 
 void TestKarvathSave::helpAndVersion()
@@ -651,19 +653,86 @@ void TestKarvathSave::helpListsEveryCommand()
     const Result r = run({QStringLiteral("--help")});
     const QString commands = r.out.section(QStringLiteral("Commands:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
     QCOMPARE(commands.split(QLatin1Char('\n')),
-             QStringList({QStringLiteral("  show [--json] FILE           print the character's name and attributes"),
-                          QStringLiteral("  set FILE ATTRIBUTE=VALUE...  set attributes and save, as the window's Save does"),
-                          QStringLiteral("  check FILE...                check that saved games are sound"),
-                          QStringLiteral("  backups [--json] FILE        list the backups of a saved game, newest first"),
-                          QStringLiteral("  restore FILE [ID]            put a backup back, the newest unless ID is given"),
-                          QStringLiteral("  diff FILE OTHER|--backup ID  compare two saved games, or one with a backup"),
-                          QStringLiteral("  list [--json] FOLDER         list the saved games under a folder"),
-                          QStringLiteral("  help [COMMAND]               print help on a command")}));
+             QStringList({QStringLiteral("  show [--json] FILE"),
+                          QStringLiteral("      print the character's name and attributes"),
+                          QStringLiteral("  set [--force] FILE ATTRIBUTE=VALUE..."),
+                          QStringLiteral("      set attributes and save, as the window's Save does"),
+                          QStringLiteral("  check FILE..."),
+                          QStringLiteral("      check that saved games are sound"),
+                          QStringLiteral("  backups [--json] FILE"),
+                          QStringLiteral("      list the backups of a saved game, newest first"),
+                          QStringLiteral("  restore [--force] FILE [ID]"),
+                          QStringLiteral("      put a backup back, the newest unless ID is given"),
+                          QStringLiteral("  diff [--json] FILE OTHER|--backup ID"),
+                          QStringLiteral("      compare two saved games, or one with a backup"),
+                          QStringLiteral("  list [--json] FOLDER"),
+                          QStringLiteral("      list the saved games under a folder"),
+                          QStringLiteral("  help [COMMAND]"),
+                          QStringLiteral("      print help on a command")}));
+    // It fits a terminal of 80 columns.
+    for (const QString &line : r.out.split(QLatin1Char('\n')))
+        QVERIFY2(line.size() < 80, qPrintable(line));
     // Without a command the summary is wrong usage, on standard error.
     const Result bare = run({});
     QCOMPARE(bare.code, 64);
     QCOMPARE(bare.out, QString());
     QCOMPARE(bare.err, r.out);
+}
+
+void TestKarvathSave::usageLineNamesEveryOption_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char *command : {"show", "set", "check", "backups", "restore", "diff", "list", "help"})
+        QTest::newRow(command) << QString::fromLatin1(command);
+}
+
+void TestKarvathSave::usageLineNamesEveryOption()
+{
+    QFETCH(QString, command);
+    const QRegularExpression option(QStringLiteral("--[a-z]+"));
+    const auto optionsIn = [&option](const QString &text) {
+        QStringList found;
+        for (auto it = option.globalMatch(text); it.hasNext();)
+            found << it.next().captured();
+        found.sort();
+        found.removeDuplicates();
+        return found;
+    };
+
+    const Result help = run({QStringLiteral("help"), command});
+    QCOMPARE(help.code, 0);
+    const QString usage = help.out.section(QLatin1Char('\n'), 0, 0);
+    QVERIFY(usage.startsWith(QStringLiteral("Usage: karvath-save %1").arg(command)));
+    const QString synopsis = usage.mid(int(qstrlen("Usage: karvath-save ")));
+
+    // Every option the command's help describes is in its usage line, and
+    // only those.
+    QStringList described;
+    for (auto it = QRegularExpression(QStringLiteral("^  (--[a-z]+)"), QRegularExpression::MultilineOption)
+                       .globalMatch(help.out);
+         it.hasNext();)
+        described << it.next().captured(1);
+    described.sort();
+    QCOMPARE(optionsIn(synopsis), described);
+
+    // The same usage line in --help and after a usage error.
+    const Result all = run({QStringLiteral("--help")});
+    QVERIFY2(all.out.contains(QStringLiteral("\n  %1\n").arg(synopsis)), qPrintable(all.out));
+    const Result wrong = run({command, QStringLiteral("--frob")});
+    QCOMPARE(wrong.code, 64);
+    QCOMPARE(wrong.err.section(QLatin1Char('\n'), 1, 1), usage);
+
+    // The man page's synopsis names the same options for the command.
+    QFile manPage(QStringLiteral(KV_MAN_PAGE));
+    QVERIFY(manPage.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(manPage.readAll()).replace(QLatin1String("\\-"), QLatin1String("-"));
+    const QString synopses = page.section(QStringLiteral("\n.SH SYNOPSIS\n"), 1).section(QStringLiteral("\n.SH "), 0, 0);
+    QString ofCommand;
+    for (const QString &entry : synopses.split(QStringLiteral("\n.br\n")))
+        if (entry.startsWith(QStringLiteral(".B karvath-save %1\n").arg(command)))
+            ofCommand += entry;
+    QVERIFY2(!ofCommand.isEmpty(), qPrintable(synopses));
+    QCOMPARE(optionsIn(ofCommand), optionsIn(synopsis));
 }
 
 void TestKarvathSave::everyTextGoesThroughTheTranslator()

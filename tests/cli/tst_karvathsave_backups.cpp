@@ -416,7 +416,7 @@ void TestKarvathSaveBackups::restoreRefusesABackupThatIsNotThere()
         QCOMPARE(r.err, QStringLiteral("karvath-save: There is no backup %1 of %2.\n").arg(id, game.vars));
     else
         QCOMPARE(r.err, QStringLiteral("karvath-save: restore: '%1' is not a backup's ID: give the number 'backups' "
-                                       "lists\nUsage: karvath-save restore FILE [ID]\n").arg(id));
+                                       "lists\nUsage: karvath-save restore [--force] FILE [ID]\n").arg(id));
     QCOMPARE(fixture::read(game.vars), vars);
     QCOMPARE(fixture::read(game.tree), tree);
     QCOMPARE(listedIds(game.vars), QStringList{"1"});
@@ -663,7 +663,7 @@ void TestKarvathSaveBackups::usageErrors_data()
     QTest::addColumn<QString>("usage");
 
     const QString backupsUsage = QStringLiteral("Usage: karvath-save backups [--json] FILE");
-    const QString restoreUsage = QStringLiteral("Usage: karvath-save restore FILE [ID]");
+    const QString restoreUsage = QStringLiteral("Usage: karvath-save restore [--force] FILE [ID]");
     QTest::newRow("backups without FILE") << QStringList{"backups"} << "backups: FILE is missing" << backupsUsage;
     QTest::newRow("backups with two") << QStringList{"backups", "FILE", "FILE"} << "backups: only one FILE is taken"
                                       << backupsUsage;
