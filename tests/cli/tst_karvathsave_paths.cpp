@@ -3,7 +3,8 @@
 // folder, and what holds no saved game that may be opened. Both must open
 // the same variables file or refuse with the same words, and `set` changes
 // what the window would have opened, --force needed only for a file not
-// named savevars.dat.
+// named savevars.dat. Every command of the tool that takes a FILE takes it
+// so.
 #include "clitest.h"
 
 #include "app/karvatheditapp.h"
@@ -17,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -77,6 +79,8 @@ private slots:
 
     void toolAndWindowFindTheSameSavedGame_data();
     void toolAndWindowFindTheSameSavedGame();
+    void everyCommandTakesTheSavedGameAPathMeans_data() { toolAndWindowFindTheSameSavedGame_data(); }
+    void everyCommandTakesTheSavedGameAPathMeans();
 
 private:
     QString path(const QString &relative) const { return relative.isEmpty() ? QString() : m_dir->filePath(relative); }
@@ -195,6 +199,62 @@ void TestKarvathSavePaths::toolAndWindowFindTheSameSavedGame()
         after.insert(tree, fixture::read(tree));
     }
     QCOMPARE(filesUnder(m_dir->path()), after);
+}
+
+void TestKarvathSavePaths::everyCommandTakesTheSavedGameAPathMeans()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, opened);
+    QFETCH(QString, refusal);
+    QFETCH(bool, needsForce);
+    const QString refused = QString(refusal)
+                                .replace(QLatin1String("%2"), path(QStringLiteral("linked/savevars.dat")))
+                                .replace(QLatin1String("%1"), path(given));
+    const QString force = needsForce ? QStringLiteral("--force") : QStringLiteral("--");
+    const QMap<QString, QByteArray> before = filesUnder(m_dir->path());
+
+    // Each command in turn, and where its answer names the variables file
+    // it read ("" when it names none). "G" is the path given. The first set
+    // makes backup 1 and changes Luck; diff then finds that difference, and
+    // restore puts the files back as they were.
+    struct Step {
+        QStringList args;
+        QStringList fileAt;  // the keys down to the file named in the JSON
+        int code;            // when the saved game is opened
+    };
+    const Step steps[] = {
+        {{"show", "--json", "G"}, {"file"}, 0},
+        {{"check", "G"}, {}, 0},
+        {{"backups", "--json", "G"}, {"file"}, 0},
+        {{"diff", "--json", "G", "G"}, {"first", "file"}, 0},
+        {{"diff", "--json", "G", "G"}, {"second", "file"}, 0},
+        {{"set", force, "G", "luck=1"}, {}, 0},
+        {{"diff", "--json", "G", "--backup", "1"}, {"first", "file"}, 1},
+        {{"restore", force, "G", "1"}, {}, 0},
+    };
+    for (const Step &step : steps) {
+        QStringList args = step.args;
+        args.replaceInStrings(QRegularExpression(QStringLiteral("^G$")), path(given));
+        const Result r = run(args);
+        const QString said = args.join(QLatin1Char(' ')) + QStringLiteral(":\n") + r.err;
+        if (opened.isEmpty()) {
+            // Refused each time it is given, in the window's words.
+            QVERIFY2(r.code == 2, qPrintable(said));
+            QCOMPARE(r.out, QString());
+            QCOMPARE(r.err, QStringLiteral("karvath-save: %1\n").arg(refused).repeated(step.args.count(QStringLiteral("G"))));
+            continue;
+        }
+        QVERIFY2(r.code == step.code && r.err.isEmpty(), qPrintable(said));
+        if (step.fileAt.isEmpty()) {
+            QCOMPARE(r.out, QString());
+            continue;
+        }
+        QJsonValue value = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        for (const QString &key : step.fileAt)
+            value = value[key];
+        QCOMPARE(value.toString(), path(opened));
+    }
+    QCOMPARE(filesUnder(m_dir->path()), before);
 }
 
 int main(int argc, char *argv[])
