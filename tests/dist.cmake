@@ -46,3 +46,11 @@ set_tests_properties(debian_package PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE FIXTU
 add_test(NAME debian_package_lintian COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/lintian.sh ${CMAKE_CURRENT_BINARY_DIR}/package)
 set_tests_properties(debian_package_lintian PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77
                      FIXTURES_REQUIRED debian_package_built)
+
+# The window natively on a Wayland desktop, as the package's recommending
+# qt6-wayland promises: the real program under a headless weston, with no X
+# display, shows the saved game.
+add_test(NAME window_on_wayland
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/wayland.sh $<TARGET_FILE:karvath-edit> $<TARGET_FILE:karvath-save>
+            ${CMAKE_SOURCE_DIR}/examples/hero)
+set_tests_properties(window_on_wayland PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 300)

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the Debian package from a build tree with CPack, as `make package`
-# does, and checks what it holds, what it depends on and its version.
+# does, and checks what it holds, what it depends on and recommends, its
+# section and its version.
 #   packaging.sh <build folder> <application id> <version> [<folder to keep the package in>]
 . "$(dirname "$0")/testlib.sh"
 build=$1
@@ -35,15 +36,29 @@ for path in \
         fail=1
     fi
 done
-depends=$(printf '%s\n' "$info" | sed -n 's/^ Depends: //p')
+# names <field> <package>: whether the control field $1 names the package $2.
+names() {
+    case ", $(dpkg-deb -f "$deb" "$1")," in
+        *", $2 "* | *", $2,"*) ;;
+        *) echo "$1 lacks $2: $(dpkg-deb -f "$deb" "$1")"; fail=1 ;;
+    esac
+}
 # The Qt libraries, and a platform plugin, without which the window cannot
 # start (libqt6gui6 only recommends one).
 for lib in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
-    case ", $depends," in
-        *", $lib "* | *", $lib,"*) ;;
-        *) echo "Depends lacks $lib: $depends"; fail=1 ;;
-    esac
+    names Depends "$lib"
 done
+# The Wayland platform plugin, so that the window runs natively on a Wayland
+# desktop instead of through XWayland.
+names Recommends qt6-wayland
+# Filed among the games, as the desktop entry files the program.
+categories=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./usr/share/applications/$id.desktop" | sed -n 's/^Categories=//p')
+case ";$categories" in
+    *";Game;"*) ;;
+    *) echo "the desktop entry's categories lack Game: $categories"; fail=1 ;;
+esac
+section=$(dpkg-deb -f "$deb" Section)
+[ "$section" = games ] || { echo "the package's Section is $section, not games"; fail=1; }
 # The AppStream metadata names every program the package installs.
 metainfo=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./usr/share/metainfo/$id.metainfo.xml")
 for program in $(printf '%s\n' "$contents" | sed -n 's|.* \./usr/bin/\([^/]*\)$|\1|p'); do
