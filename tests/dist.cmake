@@ -47,6 +47,13 @@ add_test(NAME debian_package_lintian COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/lint
 set_tests_properties(debian_package_lintian PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77
                      FIXTURES_REQUIRED debian_package_built)
 
+# What the README and karvath-edit(1) tell a user, against the program: the
+# settings file is where both say, and the manual page names no test hook.
+add_test(NAME documents_match_the_program
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/documents.sh $<TARGET_FILE:karvath-edit> ${CMAKE_SOURCE_DIR}
+            ${CMAKE_SOURCE_DIR}/examples/hero)
+set_tests_properties(documents_match_the_program PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 120)
+
 # The window natively on a Wayland desktop, as the package's recommending
 # qt6-wayland promises: the real program under a headless weston, with no X
 # display, shows the saved game.
