@@ -140,6 +140,11 @@ LRESULT CKarvathEditView::WindowProc(unsigned message, WPARAM wParam, LPARAM lPa
         return OnCommitFields(wParam, lParam);
     case WM_SAVED_GAME_CHANGED:
         return OnSavedGameChanged(wParam, lParam);
+    case WM_SAVED_GAME_WRITTEN:
+        // What the bar said is settled by the user's own save.
+        if (!m_bar->isHidden())
+            CloseMessageBar();
+        return 0;
     default:
         return 0;
     }
@@ -175,6 +180,8 @@ LRESULT CKarvathEditView::OnShowFields(WPARAM wParam, LPARAM)
     // What the bar said was about the saved game loaded before.
     if (!m_bar->isHidden())
         CloseMessageBar();
+    if (show)
+        ShowLoadNotes();
     return 0;
 }
 
@@ -201,8 +208,8 @@ LRESULT CKarvathEditView::OnSavedGameChanged(WPARAM, LPARAM)
     QStringList buttons;
     switch (change.kind) {
     case DiskChange::Reloaded:
-        text = values.isEmpty() ? tr("The game saved this saved game.")
-                                : tr("The game saved this saved game: %1.").arg(values);
+        text = values.isEmpty() ? tr("The saved game was changed on disk.")
+                                : tr("The saved game was changed on disk: %1.").arg(values);
         if (!change.reason.isEmpty())
             text = change.reason + QLatin1Char('\n') + text;
         break;
@@ -222,6 +229,14 @@ LRESULT CKarvathEditView::OnSavedGameChanged(WPARAM, LPARAM)
         buttons = QStringList{tr("&Reload")};
         break;
     }
+    ShowInMessageBar(text, buttons);
+    return 0;
+}
+
+void CKarvathEditView::ShowInMessageBar(const QString &text, const QStringList &buttons)
+{
+    // A button that goes away must not take the keyboard with it.
+    const bool hadFocus = m_bar->isAncestorOf(QApplication::focusWidget());
     m_bar->showMessage(text, buttons);
     // Tab reaches the bar from the form's last field.
     QWidget *lastField = nullptr;
@@ -232,7 +247,75 @@ LRESULT CKarvathEditView::OnSavedGameChanged(WPARAM, LPARAM)
     if (lastField)
         m_bar->followInTabOrder(lastField);
     PlaceMessageBar();
-    return 0;
+    if (hadFocus && !m_bar->isAncestorOf(QApplication::focusWidget()))
+        ReturnFocusFromBar();
+}
+
+void CKarvathEditView::ShowLoadNotes()
+{
+    // What the user should know of the saved game just loaded, before a
+    // Save surprises them.
+    QStringList notes;
+    if (m_pDocument->IsReadOnlyGame())
+        notes << tr("This saved game is read-only: Save writes a copy of it, under a name you choose.");
+    const savegame::SaveGameRecord &record = m_pDocument->Record();
+    QStringList disagreeing;
+    for (int row = 0; row < savegame::kAttributeCount; ++row) {
+        if (!savegame::copiesAgree(record.copies(savegame::kAttributes[size_t(row)]), m_pDocument->IsTreeOpen()))
+            disagreeing << tr(kAttributeNames[row]);
+    }
+    if (!disagreeing.isEmpty()) {
+        notes << tr("The copies of %1 in the files do not agree; the form shows the first. Save makes them agree.")
+                     .arg(disagreeing.join(tr(", ")));
+    }
+    if (!notes.isEmpty())
+        ShowInMessageBar(notes.join(QLatin1Char('\n')), {});
+}
+
+void CKarvathEditView::KeepMyChanges()
+{
+    // The user's changes are the fields whose text is not the value loaded;
+    // every other field takes the value on disk now, so that a Save writes
+    // the user's changes over the game's latest save and nothing else.
+    std::array<uint8_t, savegame::kAttributeCount> before = m_pDocument->Record().values();
+    std::array<QString, savegame::kAttributeCount> typed;
+    std::array<bool, savegame::kAttributeCount> changed{};
+    for (const CharacterField &field : kCharacterFields) {
+        if (!field.attribute)
+            continue;
+        const auto row = size_t(field.attribute - savegame::kAttributes.data());
+        typed[row] = qobject_cast<QLineEdit *>(GetDlgItem(field.edit))->text();
+        changed[row] = typed[row] != QString::number(before[row]);
+    }
+    if (!m_pDocument->ReloadFromDisk())
+        return;  // the bar says why, and the fields keep what was typed
+    const std::array<uint8_t, savegame::kAttributeCount> after = m_pDocument->Record().values();
+    QStringList kept;
+    for (const CharacterField &field : kCharacterFields) {
+        if (!field.attribute)
+            continue;
+        const auto row = size_t(field.attribute - savegame::kAttributes.data());
+        if (changed[row])
+            qobject_cast<QLineEdit *>(GetDlgItem(field.edit))->setText(typed[row]);
+    }
+    for (int row = 0; row < savegame::kAttributeCount; ++row) {
+        if (changed[size_t(row)]) {
+            kept << tr("%1 %2").arg(tr(kAttributeNames[row]), typed[size_t(row)]);
+            before[size_t(row)] = after[size_t(row)];  // not among the values taken from disk
+        }
+    }
+    if (kept.isEmpty()) {
+        CloseMessageBar();
+        return;
+    }
+    m_pDocument->SetModifiedFlag(true);
+    const QString taken = changedValuesText(before, after);
+    const QString text =
+        taken.isEmpty()
+            ? tr("The saved game was changed on disk. Your changes are kept: %1.").arg(kept.join(tr(", ")))
+            : tr("The saved game was changed on disk. Your changes are kept: %1. The other values are as on disk: %2.")
+                  .arg(kept.join(tr(", ")), taken);
+    ShowInMessageBar(text, {});
 }
 
 void CKarvathEditView::OnMessageBarButton(int index)
@@ -244,7 +327,7 @@ void CKarvathEditView::OnMessageBarButton(int index)
             CloseMessageBar();
         break;
     case KeepButton:
-        CloseMessageBar();
+        KeepMyChanges();
         break;
     default:
         break;
@@ -256,12 +339,17 @@ void CKarvathEditView::CloseMessageBar()
     // The keyboard goes back to the field it came from, not on along the
     // window (where hiding the bar would send it).
     const bool hadFocus = m_bar->isAncestorOf(QApplication::focusWidget());
-    QWidget *field = m_barEnteredFrom;
     m_bar->hide();
     PlaceMessageBar();
-    if (hadFocus && field)
+    if (hadFocus)
+        ReturnFocusFromBar();
+}
+
+void CKarvathEditView::ReturnFocusFromBar()
+{
+    if (QWidget *field = m_barEnteredFrom)
         field->setFocus(Qt::TabFocusReason);
-    else if (hadFocus)
+    else
         setFocus(Qt::OtherFocusReason);
 }
 
@@ -278,21 +366,30 @@ void CKarvathEditView::PlaceMessageBar()
     const bool sized = top == this || top->isMaximized() || top->isFullScreen();
     if (m_bar->isHidden()) {
         setViewportMargins(0, 0, 0, 0);
-        if (m_nBarGrowth > 0 && !sized)
-            top->resize(top->width(), top->height() - m_nBarGrowth);
-        m_nBarGrowth = 0;
+        // What the bar took is given back, unless the user has sized the
+        // window since.
+        if (m_nHeightBeforeBar >= 0 && !sized && top->height() == m_nHeightWithBar)
+            top->resize(top->width(), m_nHeightBeforeBar);
+        m_nHeightBeforeBar = m_nHeightWithBar = -1;
         return;
     }
     const int height = m_bar->hasHeightForWidth() ? m_bar->heightForWidth(width()) : m_bar->sizeHint().height();
     m_bar->setGeometry(0, 0, width(), height);
     m_bar->raise();
     setViewportMargins(0, height, 0, 0);
-    // The form keeps all its room below the bar.
-    const int missing = formExtent().height() - (this->height() - height);
-    if (missing > 0 && !sized) {
-        top->resize(top->width(), top->height() + missing);
-        m_nBarGrowth += missing;
+    if (sized)
+        return;
+    // The form keeps all its room below the bar: the window grows by what
+    // it lacks, measured from the height it had before any bar, so that a
+    // bar shown again, or with more to say, never grows it twice.
+    if (m_nHeightBeforeBar < 0) {
+        m_nHeightBeforeBar = top->height();
+        m_nViewHeightBeforeBar = this->height();
     }
+    const int wanted = m_nHeightBeforeBar + std::max(0, formExtent().height() + height - m_nViewHeightBeforeBar);
+    if (wanted != top->height())
+        top->resize(top->width(), wanted);
+    m_nHeightWithBar = top->height();
 }
 
 void CKarvathEditView::OnUpdate()
@@ -360,13 +457,12 @@ void CKarvathEditView::ResizeParentToFit(bool shrinkOnly)
         top->layout()->activate();
     }
     const QSize client = size();
-    // A bar shown above the form takes room of its own, given back when it closes.
-    const int bar = m_bar->isHidden() ? 0 : m_bar->height();
-    QSize wanted = formExtent() + QSize(0, bar);
+    QSize wanted = formExtent();
+    // Sized to the form anew: a bar shown now takes the form's room until
+    // it is placed again.
+    m_nHeightBeforeBar = m_nHeightWithBar = -1;
     if (shrinkOnly)
         wanted = wanted.boundedTo(client);
-    else
-        m_nBarGrowth = bar;
     if (wanted != client)
         top->resize(top->size() + (wanted - client));
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QString>
+#include <QStringList>
 
 class CKarvathEditDoc;
 class FormExchange;
@@ -31,10 +32,14 @@ class MessageBar;
 // Above the form, a message bar tells what the document's watch found on
 // disk (WM_SAVED_GAME_CHANGED): a change loaded, with what the game changed;
 // a change not loaded because of unsaved changes, with Reload (the document
-// loads the files, the user's changes go) and Keep My Changes (the bar
-// closes, and Save later asks as for any change of another program); a file
-// gone from its place; a change that could not be loaded, and why. The next
-// load closes it.
+// loads the files, the user's changes go) and Keep My Changes (the fields
+// the user changed keep their text, the others take the values on disk, so
+// Save writes the user's changes over the latest save); a file gone from its
+// place; a change that could not be loaded, and why. After a load it tells
+// of a read-only saved game and of copies that disagree. The next load and
+// the user's own save (WM_SAVED_GAME_WRITTEN) close it. While it shows, the
+// window grows by what the form lacks below it, once, and gives that back
+// when it closes.
 class CKarvathEditView : public QScrollArea, public DocumentView
 {
     Q_OBJECT
@@ -122,13 +127,27 @@ private:
     void PlaceMessageBar();
     void OnMessageBarButton(int index);
     void CloseMessageBar();
+    // Shows `text` with `buttons` in the bar, in place of what it showed.
+    void ShowInMessageBar(const QString &text, const QStringList &buttons);
+    // The keyboard goes back to the field it left for the bar.
+    void ReturnFocusFromBar();
+    // After a load: a read-only saved game, and attributes whose copies in
+    // the files disagree, are told in the bar.
+    void ShowLoadNotes();
+    // Keep My Changes: the fields the user changed keep their text, every
+    // other one takes the value on disk (the files are loaded again), and
+    // the bar says which.
+    void KeepMyChanges();
 
     CKarvathEditDoc *m_pDocument;
     QWidget *m_form;
     ControlTable m_controls;
     MessageBar *m_bar;
-    // How much the bar grew the window by.
-    int m_nBarGrowth = 0;
+    // The window's height, and the view's, before the bar grew the window
+    // (-1 while it has not), and the height it grew it to.
+    int m_nHeightBeforeBar = -1;
+    int m_nViewHeightBeforeBar = -1;
+    int m_nHeightWithBar = -1;
     // The field the keyboard left for the bar, and goes back to.
     QPointer<QWidget> m_barEnteredFrom;
 };

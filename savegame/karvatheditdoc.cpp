@@ -114,7 +114,10 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
     FilesBusy busy(this);
     if (SendMessage(GetView(), WM_COMMIT_FIELDS, 0, 0) != 0)
         return false;  // the view has told the user which field is wrong
-    return SaveRecord(path, m_record);
+    if (!SaveRecord(path, m_record))
+        return false;
+    SendMessage(GetView(), WM_SAVED_GAME_WRITTEN, 0, 0);
+    return true;
 }
 
 bool CKarvathEditDoc::SaveRecord(const QString &path, SaveGameRecord &record, const std::optional<VarsTail> &tail,

@@ -15,3 +15,6 @@ constexpr unsigned WM_COMMIT_FIELDS = WM_USER + 1002;
 // gone from its place. Sent; wParam is the DiskChange::Kind, and the
 // document's LastDiskChange() holds the rest. Returns 0.
 constexpr unsigned WM_SAVED_GAME_CHANGED = WM_USER + 1003;
+// WM_SAVED_GAME_WRITTEN: the user's save wrote the saved game. Sent after a
+// successful save. Returns 0.
+constexpr unsigned WM_SAVED_GAME_WRITTEN = WM_USER + 1004;

@@ -121,7 +121,7 @@ if [ "$what" = bar ]; then
     game_saves
     wait "$listener" || fail "the message bar was not found as an alert, or not announced"
     untrack "$listener"
-    text=$(printf 'The game saved this saved game: Strength 55 \342\206\222 57.')
+    text=$(printf 'The saved game was changed on disk: Strength 55 \342\206\222 57.')
     cat "$work/bar"
     for kind in bar announced; do
         grep -q -x -E "$kind: (alert|notification) .*" "$work/bar" || fail "$kind: not an alert or a notification"

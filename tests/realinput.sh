@@ -6,7 +6,7 @@
 # and fields are on the screen. Each case is one test.
 #
 # Usage: realinput.sh <karvath-edit> <kvwmclose> <saved-game folder> <case> [<karvath-save>]
-# Cases: menu_prompts, toolbar_prompts, accelerators, close_question, window_width,
+# Cases: menu_prompts, toolbar_prompts, accelerators, close_question, window_width, empty_window_save,
 #        saved_games, backups_dialog (which takes karvath-save too),
 #        watch_in_place, watch_unsaved, watch_tree_and_folder, watch_polling,
 #        watch_own_restore (which takes karvath-save too), watch_own_recovery
@@ -218,6 +218,30 @@ case_accelerators() {
     start_editor "$game"
     expect "field IDC_STRENGTH" "77"
     expect "field IDC_LUCK" "50"
+}
+
+# The window started without a file holds no saved game: Ctrl+S goes to
+# Save As, and choosing an existing saved game's variables file (Yes to the
+# dialog's own question) is refused, naming the file; nothing is written.
+case_empty_window_save() {
+    vars="$work/game/savevars.dat"
+    cp "$vars" "$work/before"
+    window_title="Untitled - Karvath Editor"
+    start_editor
+    click_window_centre "$window_title"
+    key ctrl+s
+    expect_window "Save As"
+    key ctrl+a
+    xdotool type --delay 10 "$vars"
+    mark
+    key Return
+    # The dialog asks before it replaces a file, in a box titled like itself.
+    sleep 1
+    key y
+    expect_window "Karvath Editor" "This window holds no saved game, so saving it would leave $vars empty.\\\\nNothing was written."
+    key Return
+    cmp -s "$vars" "$work/before" || fail "the saved game's variables file was written"
+    expect_caption "$window_title"
 }
 
 # Closing with unsaved edits asks first, by the close button, by File, Exit
@@ -612,7 +636,7 @@ case_watch_in_place() {
     mark
     game_saves 57 41
     keep_bytes
-    expect bar "The game saved this saved game: Strength 55 $arrow 57, Luck 50 $arrow 41."
+    expect bar "The saved game was changed on disk: Strength 55 $arrow 57, Luck 50 $arrow 41."
     expect bar-buttons "Close"
     expect "field IDC_STRENGTH" "57"
     expect "field IDC_LUCK" "41"
@@ -625,7 +649,7 @@ case_watch_in_place() {
     mark
     game_saves 58 42 rename
     keep_bytes
-    expect bar "The game saved this saved game: Strength 57 $arrow 58, Luck 41 $arrow 42."
+    expect bar "The saved game was changed on disk: Strength 57 $arrow 58, Luck 41 $arrow 42."
     expect "field IDC_STRENGTH" "58"
     expect_bytes_kept "after a change by rename loaded"
 
@@ -644,7 +668,9 @@ case_watch_in_place() {
 }
 
 # Written with unsaved changes in the form: nothing loaded; Reload takes the
-# game's values, Keep My Changes leaves Save to ask and write the values shown.
+# game's values; Keep My Changes keeps the field typed in and takes the
+# game's values for the others, so Save writes the user's change over the
+# game's latest save without asking, and closes the bar.
 case_watch_unsaved() {
     window_title=$title
     start_editor "$game"
@@ -671,18 +697,18 @@ case_watch_unsaved() {
     keep_bytes
     expect bar "$(changed_under_edits "Luck 41 $arrow 42")"
     key alt+k
-    expect_line "bar-hidden"
+    expect bar "The saved game was changed on disk. Your changes are kept: Strength 13. The other values are as on disk: Luck 41 $arrow 42."
     expect "field IDC_STRENGTH" "13"
-    expect "field IDC_LUCK" "41"
+    expect "field IDC_LUCK" "42"
+    expect_caption "$modified_title"
     expect_bytes_kept "after Keep My Changes"
     mark
     key ctrl+s
-    expect_window "Karvath Editor" "$vars has been changed by another program since it was opened.\\\\nOverwrite it with the values shown here?"
-    key alt+y
     wait_until '[ "$(byte "$vars" 32)" = 13 ] && [ "$(byte "$tree" 101)" = 13 ]' "the save did not write both files"
-    [ "$(byte "$vars" 60)" = 41 ] && [ "$(byte "$tree" 129)" = 41 ] || fail "Luck is not the value shown"
-    [ "$(byte "$vars" 92)" = 41 ] && [ "$(byte "$tree" 161)" = 41 ] || fail "Luck's other copies are not the value shown"
+    [ "$(byte "$vars" 60)" = 42 ] && [ "$(byte "$tree" 129)" = 42 ] || fail "Luck is not the game's latest value"
+    [ "$(byte "$vars" 92)" = 42 ] && [ "$(byte "$tree" 161)" = 42 ] || fail "Luck's other copies are not the game's latest value"
     expect_caption "$title"
+    expect_line "bar-hidden"
     mark
     expect_no_bar
 }
@@ -695,7 +721,7 @@ case_watch_tree_and_folder() {
     cp "$tree" "$tree.new"
     poke "$tree.new" 400 7
     mv "$tree.new" "$tree"
-    expect bar "The game saved this saved game."
+    expect bar "The saved game was changed on disk."
     expect "field IDC_STRENGTH" "55"
     mark
     mv "$work/game" "$work/moved"
@@ -713,7 +739,7 @@ case_watch_polling() {
     sleep 3
     expect_no_line "bar: "
     game_saves 57 41
-    expect bar "The game saved this saved game: Strength 55 $arrow 57, Luck 50 $arrow 41."
+    expect bar "The saved game was changed on disk: Strength 55 $arrow 57, Luck 50 $arrow 41."
     expect "field IDC_STRENGTH" "57"
 }
 
@@ -745,7 +771,7 @@ case_watch_own_restore() {
     expect_no_bar
 
     game_saves 57 41
-    expect bar "The game saved this saved game: Strength 55 $arrow 57, Luck 1 $arrow 41."
+    expect bar "The saved game was changed on disk: Strength 55 $arrow 57, Luck 1 $arrow 41."
     expect "field IDC_STRENGTH" "57"
 }
 
@@ -781,11 +807,11 @@ case_watch_own_recovery() {
     expect_no_bar
 
     game_saves 57 41
-    expect bar "The game saved this saved game: Strength 77 $arrow 57, Luck 50 $arrow 41."
+    expect bar "The saved game was changed on disk: Strength 77 $arrow 57, Luck 50 $arrow 41."
 }
 
 case "$case" in
-menu_prompts | toolbar_prompts | accelerators | close_question | window_width | saved_games | backups_dialog | \
+menu_prompts | toolbar_prompts | accelerators | close_question | window_width | empty_window_save | saved_games | backups_dialog | \
     watch_in_place | watch_unsaved | watch_tree_and_folder | watch_polling | watch_own_restore | \
     watch_own_recovery) "case_$case" ;;
 *) echo "unknown case: $case" >&2; exit 2 ;;

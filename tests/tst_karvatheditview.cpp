@@ -3,6 +3,8 @@
 #include "res/formtemplate.h"
 #include "res/resource.h"
 #include "savegame/savegamerecord.h"
+#include "testsupport/faults.h"
+#include "framework/sysio.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/messages.h"
 
@@ -153,7 +155,10 @@ private slots:
     void messageBarReloadAndKeep();
     void messageBarNeverTakesTheFocusAndIsReachedByKeys();
     void messageBarIsAnAlertForScreenReaders();
-    void messageBarKeepsTheFormsRoom();
+    void messageBarGivesBackWhatItTook();
+    void keepThenSaveWritesOnlyTheUsersChanges();
+    void loadTellsOfDisagreeingCopiesAndAReadOnlyGame_data();
+    void loadTellsOfDisagreeingCopiesAndAReadOnlyGame();
 };
 
 void TestKarvathEditView::initTestCase()
@@ -842,10 +847,10 @@ void TestKarvathEditView::messageBarTellsWhatTheWatchFound_data()
 
     const QStringList reloadOrKeep{QStringLiteral("&Reload"), QStringLiteral("&Keep My Changes")};
     QTest::newRow("loaded") << QStringLiteral("game saves")
-                            << QStringLiteral("The game saved this saved game: Strength 55 \u2192 57, Luck 40 \u2192 41.")
+                            << QStringLiteral("The saved game was changed on disk: Strength 55 \u2192 57, Luck 40 \u2192 41.")
                             << QStringList() << kBarAfter;
     QTest::newRow("loaded, no attribute changed")
-        << QStringLiteral("game saves the name") << QStringLiteral("The game saved this saved game.") << QStringList()
+        << QStringLiteral("game saves the name") << QStringLiteral("The saved game was changed on disk.") << QStringList()
         << kBarBefore;
     QTest::newRow("unsaved changes")
         << QStringLiteral("game saves under edits")
@@ -915,20 +920,98 @@ void TestKarvathEditView::messageBarReloadAndKeep()
     QTRY_COMPARE_WITH_TIMEOUT(h.bar()->buttons().size(), 2, kBarTimeout);
 
     h.bar()->buttons().at(reload ? 0 : 1)->click();
-    QVERIFY(h.bar()->isHidden());
     QCOMPARE(h.doc.IsModified(), !reload);
-    const QList<int> typed = {9, 20, 30, 40, 50, 60, 70, 40};
-    QCOMPARE(h.fields(), reload ? kBarAfter : typed);
+    // Keep: the field the user changed keeps its text, the others take the
+    // game's values, and the bar says which.
+    const QList<int> kept = {9, 20, 30, 40, 50, 60, 70, 41};
+    QCOMPARE(h.fields(), reload ? kBarAfter : kept);
+    if (reload) {
+        QVERIFY(h.bar()->isHidden());
+    } else {
+        QCOMPARE(h.bar()->text(), QStringLiteral("The saved game was changed on disk. Your changes are kept: Strength 9. "
+                                                 "The other values are as on disk: Luck 40 \u2192 41."));
+        QVERIFY(h.buttons().isEmpty());
+    }
 
     // A newer change of the game replaces what the bar said.
     const QList<int> later = {57, 21, 30, 40, 50, 60, 70, 41};
     QVERIFY(h.gameSaves(later));
-    QTRY_VERIFY_WITH_TIMEOUT(!h.bar()->isHidden(), kBarTimeout);
-    QCOMPARE(h.bar()->text(), reload ? QStringLiteral("The game saved this saved game: Integrity 20 \u2192 21.")
-                                     : QStringLiteral("The saved game changed on disk: Strength 55 \u2192 57, "
-                                                      "Integrity 20 \u2192 21, Luck 40 \u2192 41. "
+    QTRY_VERIFY_WITH_TIMEOUT(!h.bar()->isHidden() && h.buttons().size() == (reload ? 0 : 2), kBarTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(h.bar()->text().contains(QLatin1String("Integrity")), kBarTimeout);
+    QCOMPARE(h.bar()->text(), reload ? QStringLiteral("The saved game was changed on disk: Integrity 20 \u2192 21.")
+                                     : QStringLiteral("The saved game changed on disk: Integrity 20 \u2192 21. "
                                                       "Your changes here are not saved."));
     QCOMPARE(h.view->findChildren<MessageBar *>().size(), 1);
+}
+
+void TestKarvathEditView::keepThenSaveWritesOnlyTheUsersChanges()
+{
+    // Strength edited; the game then changes Endurance and Luck. Keep and
+    // Save write Strength over the game's latest save, ask nothing (the
+    // files are as just loaded), and the save closes the bar.
+    WatchedHarness h;
+    QVERIFY(h.open());
+    h.type(res::IDC_STRENGTH, QStringLiteral("9"));
+    const QList<int> game = {55, 20, 30, 40, 51, 60, 70, 41};
+    QVERIFY(h.gameSaves(game));
+    QTRY_COMPARE_WITH_TIMEOUT(h.bar()->buttons().size(), 2, kBarTimeout);
+    h.bar()->buttons().at(1)->click();
+    QCOMPARE(h.bar()->text(), QStringLiteral("The saved game was changed on disk. Your changes are kept: Strength 9. "
+                                             "The other values are as on disk: Endurance 50 \u2192 51, Luck 40 \u2192 41."));
+    QVERIFY(h.doc.DoFileSave());
+    QVERIFY(h.host.boxes.isEmpty());
+    const QList<int> written = {9, 20, 30, 40, 51, 60, 70, 41};
+    QCOMPARE(fixture::read(h.game.vars), fixture::withCopies(h.game.varsBytes, written, fixture::VarsFile));
+    QCOMPARE(fixture::read(h.game.tree), fixture::withCopies(h.game.treeBytes, written, fixture::TreeFile));
+    QVERIFY(h.bar()->isHidden());
+}
+
+void TestKarvathEditView::loadTellsOfDisagreeingCopiesAndAReadOnlyGame_data()
+{
+    QTest::addColumn<bool>("disagree");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("text");
+    const QString copies = QStringLiteral("The copies of Integrity, Luck in the files do not agree; the form shows the first. "
+                                          "Save makes them agree.");
+    const QString readOnly = QStringLiteral("This saved game is read-only: Save writes a copy of it, under a name you choose.");
+    QTest::newRow("agreeing, writable") << false << false << QString();
+    QTest::newRow("copies disagree") << true << false << copies;
+    QTest::newRow("read-only") << false << true << readOnly;
+    QTest::newRow("both") << true << true << readOnly + QLatin1Char('\n') + copies;
+}
+
+void TestKarvathEditView::loadTellsOfDisagreeingCopiesAndAReadOnlyGame()
+{
+    QFETCH(bool, disagree);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, text);
+    Harness h;
+    const SavedGame game = h.save(QStringLiteral("game"), kBarBefore);
+    if (disagree) {
+        // A copy in each file that the game left behind: one in the
+        // variables file, one in the tree file.
+        QByteArray vars = game.varsBytes, tree = game.treeBytes;
+        savegame::setCopyIn(&vars, savegame::kAttributes[savegame::Integrity], 1, 99);
+        savegame::setCopyIn(&tree, savegame::kAttributes[savegame::Luck], 3, 0);
+        QVERIFY(fixture::write(game.vars, vars) && fixture::write(game.tree, tree));
+    }
+    {
+        // A read-only mount refuses to let the variables file be written.
+        const faults::Injecting mount([readOnly](sysio::Op op, const char *path) {
+            return readOnly && op == sysio::Op::Access && path && qstrcmp(path, "savevars.dat") == 0 ? EROFS : 0;
+        });
+        QVERIFY(h.open(game.vars));
+    }
+    QTRY_COMPARE(h.view->messageBar()->isHidden(), text.isEmpty());
+    if (!text.isEmpty())
+        QCOMPARE(h.view->messageBar()->text(), text);
+    if (readOnly)
+        return;
+    // The user's save makes the copies agree, and closes the bar.
+    QVERIFY(h.doc.DoFileSave());
+    QVERIFY(h.view->messageBar()->isHidden());
+    QCOMPARE(fixture::read(game.vars), fixture::withCopies(game.varsBytes, kBarBefore, fixture::VarsFile));
+    QCOMPARE(fixture::read(game.tree), fixture::withCopies(game.treeBytes, kBarBefore, fixture::TreeFile));
 }
 
 void TestKarvathEditView::messageBarNeverTakesTheFocusAndIsReachedByKeys()
@@ -945,13 +1028,13 @@ void TestKarvathEditView::messageBarNeverTakesTheFocusAndIsReachedByKeys()
 
     // A click presses a button without taking the focus.
     QTest::mouseClick(h.bar()->buttons().at(1), Qt::LeftButton);
-    QVERIFY(h.bar()->isHidden());
+    QVERIFY(h.bar()->buttons().isEmpty());
     QCOMPARE(QApplication::focusWidget(), h.edit(res::IDC_STRENGTH));
 
     // Tab from the last field reaches the buttons, then the close button;
     // closing it hands the keyboard back to the form.
     QVERIFY(h.gameSaves(kBarBefore));
-    QTRY_VERIFY_WITH_TIMEOUT(!h.bar()->isHidden(), kBarTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(h.bar()->buttons().size(), 2, kBarTimeout);
     h.edit(res::IDC_LUCK)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), h.bar()->buttons().at(0));
@@ -986,8 +1069,10 @@ void TestKarvathEditView::messageBarIsAnAlertForScreenReaders()
     QCOMPARE(close->text(QAccessible::Name), QStringLiteral("Close"));
 }
 
-void TestKarvathEditView::messageBarKeepsTheFormsRoom()
+void TestKarvathEditView::messageBarGivesBackWhatItTook()
 {
+    // Above the form, the form whole below it; shown again with more to
+    // say, the window grows no further; closed, the window is as it was.
     WatchedHarness h;
     QVERIFY(h.open());
     h.window.show();
@@ -995,11 +1080,22 @@ void TestKarvathEditView::messageBarKeepsTheFormsRoom()
     const QSize before = h.window.size();
     QVERIFY(h.gameSaves(kBarAfter));
     QTRY_VERIFY_WITH_TIMEOUT(!h.bar()->isHidden(), kBarTimeout);
-    // Above the form, the form whole below it: nothing to scroll.
     QTRY_VERIFY(h.view->viewport()->height() >= h.view->formExtent().height());
     QCOMPARE(h.bar()->geometry().top(), 0);
     QVERIFY(h.bar()->geometry().bottom() < h.view->viewport()->geometry().top());
     QVERIFY(!h.view->verticalScrollBar()->isVisible());
+    const QSize withBar = h.window.size();
+    for (const QList<int> &values : {kBarBefore, kBarAfter}) {
+        QVERIFY(h.gameSaves(values));
+        QTRY_VERIFY_WITH_TIMEOUT(h.doc.Record().value(savegame::kAttributes[savegame::Strength]) == values.first(),
+                                 kBarTimeout);
+        QTRY_COMPARE(h.window.size(), withBar);
+    }
+    h.type(res::IDC_STRENGTH, QStringLiteral("9"));
+    QVERIFY(h.gameSaves(kBarBefore));
+    QTRY_COMPARE_WITH_TIMEOUT(h.bar()->buttons().size(), 2, kBarTimeout);
+    QTRY_VERIFY(h.view->viewport()->height() >= h.view->formExtent().height());
+    QVERIFY(h.window.height() <= withBar.height() + h.bar()->height());
     h.bar()->closeButton()->click();
     QTRY_COMPARE(h.window.size(), before);
 }
