@@ -34,7 +34,7 @@ kv_add_program_test(app_smoke app_smoke.sh ${kv_program} ${kv_example})
 
 # The menus' and the toolbar's prompts, the accelerators, the question on
 # closing with changes, and the window's width whatever prompt shows.
-foreach(case menu_prompts toolbar_prompts accelerators close_question window_width)
+foreach(case menu_prompts toolbar_prompts accelerators close_question window_width empty_window_save)
     kv_add_program_test(real_input_${case} realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example} ${case})
 endforeach()
 
@@ -57,6 +57,13 @@ set_tests_properties(interrupted_save PROPERTIES SKIP_RETURN_CODE 77)
 # A photograph of the program under the dark palette, checked for readable
 # text at every control of the character form.
 kv_add_program_test(dark_palette_screenshot desktop_screenshot.sh ${kv_program} $<TARGET_FILE:kvscreenshotcheck> ${kv_example})
+# The toolbar photographed under the desktop's palette and the dark one: a
+# disabled button must look disabled under both (kept as toolbar_light.png
+# and toolbar_dark.png).
+foreach(scheme light dark)
+    kv_add_program_test(toolbar_screenshot_${scheme} toolbar_screenshot.sh ${kv_program} $<TARGET_FILE:kvscreenshotcheck>
+        ${kv_example} ${scheme})
+endforeach()
 
 # Read over AT-SPI as a screen reader reads it: the form in tab order, the
 # menu items' names and keys, the toolbar buttons' descriptions.
