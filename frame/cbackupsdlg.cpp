@@ -1,6 +1,7 @@
 #include "cbackupsdlg.h"
 
 #include "literaltip.h"
+#include "showntime.h"
 
 #include "framework/apphost.h"
 #include "framework/profile.h"
@@ -41,8 +42,6 @@ class BackupsModel : public QAbstractTableModel
 public:
     enum Column { IdColumn, TimeColumn, NameColumn, FirstValueColumn };
     static constexpr int kColumns = FirstValueColumn + kAttributeCount;
-    // The backups' time, as the command-line tool lists it.
-    static constexpr const char *kTimeFormat = "yyyy-MM-dd HH:mm:ss";
 
     // What the files on disk hold, or why they could not be read.
     struct OnDisk {
@@ -152,7 +151,7 @@ private:
             if (column == IdColumn)
                 return info->id;
             if (column == TimeColumn)
-                return info->time.toLocalTime().toString(QLatin1String(kTimeFormat));
+                return shownTime(info->time);
             if (!differs)
                 return value ? QString::number(*value) : name;
             if (value)
@@ -278,7 +277,7 @@ CBackupsDlg::CBackupsDlg(CKarvathEditDoc *doc, std::function<void(const QString 
     head->setSectionResizeMode(QHeaderView::Interactive);
     head->setStretchLastSection(false);
     head->resizeSection(BackupsModel::IdColumn, metrics.horizontalAdvance(m_model->data(m_model->index(0, 0), Qt::DisplayRole).toString()) + padding);
-    head->resizeSection(BackupsModel::TimeColumn, metrics.horizontalAdvance(QStringLiteral("8888-88-88 88:88:88")) + padding);
+    head->resizeSection(BackupsModel::TimeColumn, shownTimeWidth(metrics) + padding);
     head->setSectionResizeMode(BackupsModel::NameColumn, QHeaderView::Stretch);
     for (int a = 0; a < kAttributeCount; ++a)
         head->resizeSection(BackupsModel::FirstValueColumn + a,
@@ -429,7 +428,7 @@ void CBackupsDlg::restoreSelected()
     if (!info || info->isDamaged())
         return;
     const QString id = info->id;
-    const QString made = info->time.toLocalTime().toString(QLatin1String(BackupsModel::kTimeFormat));
+    const QString made = shownTime(info->time);
     const QString path = m_pDocument->GetPathName();
     if (m_pDocument->IsModified()
         && m_pDocument->host()->DoMessageBox(tr("Your changes to %1 are not saved. Restore the backup anyway?").arg(path),

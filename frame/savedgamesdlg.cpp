@@ -1,23 +1,29 @@
 #include "savedgamesdlg.h"
 
 #include "literaltip.h"
+#include "showntime.h"
 
 #include "framework/fileresult.h"
 #include "framework/paths.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QLocale>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +66,22 @@ protected:
 
 private:
     QString m_text;
+};
+
+// Draws a folder that does not fit cut in its middle: saved games side by
+// side share the start of their folders and differ at the end, so cut at
+// the end they would all read the same.
+class MiddleElidingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = Qt::ElideMiddle;
+    }
 };
 
 } // namespace
@@ -110,6 +132,7 @@ CSavedGamesDlg::CSavedGamesDlg(const QString &folder, const QString &loadedPath,
         proxy->setText(text);
         if (!m_view->currentIndex().isValid() && m_proxy->rowCount() > 0)
             setCurrentRow(m_proxy->index(0, 0));
+        updateStatus();
         updateOpenButton();
     });
 
@@ -124,9 +147,12 @@ CSavedGamesDlg::CSavedGamesDlg(const QString &folder, const QString &loadedPath,
     m_view->setModel(m_proxy);
     m_view->setSortingEnabled(true);
     m_view->sortByColumn(FolderColumn, Qt::AscendingOrder);
-    m_view->header()->setStretchLastSection(true);
-    for (int i = 0; i < savegame::kAttributeCount; ++i)
-        m_view->header()->setSectionResizeMode(FirstValueColumn + i, QHeaderView::ResizeToContents);
+    // Every column as wide as its widest text; the folder takes the room
+    // left, cut in its middle when that is less than it needs.
+    m_view->setItemDelegateForColumn(FolderColumn, new MiddleElidingDelegate(m_view));
+    m_view->header()->setStretchLastSection(false);
+    m_view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_view->header()->setSectionResizeMode(FolderColumn, QHeaderView::Stretch);
     m_view->installEventFilter(this);
     m_filter->installEventFilter(this);
     connect(m_view, &QTreeView::doubleClicked, this, &CSavedGamesDlg::openCurrent);
@@ -173,6 +199,7 @@ void CSavedGamesDlg::done(int result)
 void CSavedGamesDlg::startScan()
 {
     m_folderLabel->setText(tr("Saved games in %1").arg(QDir::toNativeSeparators(m_folder)));
+    m_fullFolder = paths::fullPath(m_folder);
     m_found = 0;
     m_followTop = true;
     m_scanOpened = true;
@@ -233,6 +260,7 @@ void CSavedGamesDlg::takeRows()
         setCurrentRow(m_proxy->index(0, 0));
     updateStatus();
     updateOpenButton();
+    growToFit();
 }
 
 void CSavedGamesDlg::addRow(const savegame::SavedGameRow &row)
@@ -248,17 +276,17 @@ void CSavedGamesDlg::addRow(const savegame::SavedGameRow &row)
         cells << item;
         return item;
     };
-    cell(row.folder, row.folder)->setData(row.varsPath, kPathRole);
+    QStandardItem *folder = cell(row.folder, row.folder);
+    folder->setData(row.varsPath, kPathRole);
+    const QString fullFolder = row.folder == QLatin1String(".") ? m_fullFolder : m_fullFolder + QLatin1Char('/') + row.folder;
+    folder->setToolTip(literalToolTip(QDir::toNativeSeparators(QDir::cleanPath(fullFolder))));
     cell(row.name, row.name);
     for (int i = 0; i < savegame::kAttributeCount; ++i) {
         const int value = row.hasValues ? int(row.values[size_t(i)]) : -1;
         QStandardItem *item = cell(value < 0 ? QString() : QString::number(value), value);
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    const QString written = row.lastWritten.isValid()
-                                ? QLocale().toString(row.lastWritten.toLocalTime(), QLocale::ShortFormat)
-                                : QString();
-    cell(written, row.lastWritten);
+    cell(shownTime(row.lastWritten), row.lastWritten);
     // The note holds the system's words for why a file cannot be read.
     cell(row.note(), row.note())->setToolTip(literalToolTip(row.note()));
     for (QStandardItem *item : std::as_const(cells)) {
@@ -293,10 +321,60 @@ void CSavedGamesDlg::updateStatus()
         text = tr("Looking for saved games... %1 found so far").arg(m_found);
     } else if (!m_scanOpened) {
         text = fileErrorText(m_scanFailure);
+    } else if (const int shown = shownSavedGames(); shown < m_found) {
+        text = tr("%1 of %2 shown").arg(shown).arg(m_found);
     } else {
         text = m_found == 1 ? tr("1 saved game found") : tr("%1 saved games found").arg(m_found);
     }
     m_status->setText(text);
+}
+
+int CSavedGamesDlg::shownSavedGames() const
+{
+    int shown = 0;
+    for (int row = 0; row < m_proxy->rowCount(); ++row) {
+        if (!m_proxy->index(row, FolderColumn).data(kPathRole).toString().isEmpty())
+            ++shown;
+    }
+    return shown;
+}
+
+void CSavedGamesDlg::growToFit()
+{
+    if (m_sizedByUser || !screen())
+        return;
+    const QRect screenRoom = screen()->availableGeometry();
+    if (frameGeometry().width() >= screenRoom.width())
+        return;
+    const QAbstractItemView *view = m_view;
+    QHeaderView *head = m_view->header();
+    int wanted = 0;
+    for (int column = 0; column < ColumnCount; ++column)
+        wanted += std::max(view->sizeHintForColumn(column), head->sectionSizeHint(column));
+    // Room for the scroll bar that more rows will bring, so that it never
+    // takes the folder's.
+    if (!m_view->verticalScrollBar()->isVisible())
+        wanted += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
+    if (layout())
+        layout()->activate();
+    const int frame = frameGeometry().width() - width();
+    const int grown = std::min(width() + wanted - m_view->viewport()->width(), screenRoom.width() - frame);
+    if (grown <= width())
+        return;
+    m_growing = true;
+    resize(grown, height());
+    m_growing = false;
+    // Grown to the right, it may have left the screen.
+    if (isVisible() && frameGeometry().right() > screenRoom.right())
+        move(std::max(screenRoom.left(), screenRoom.right() + 1 - frameGeometry().width()), y());
+}
+
+void CSavedGamesDlg::resizeEvent(QResizeEvent *event)
+{
+    // A size the user chose is theirs: the dialog no longer grows.
+    if (event->spontaneous() && !m_growing && isVisible() && event->size() != event->oldSize())
+        m_sizedByUser = true;
+    QDialog::resizeEvent(event);
 }
 
 void CSavedGamesDlg::updateOpenButton()

@@ -28,9 +28,14 @@ class QTreeView;
 // at any moment stops the scan and waits for the worker, which stops at the
 // next entry it looks at.
 //
-// Columns sort; typing anywhere in the dialog filters the rows by folder or
-// name. The row of the saved game the editor has open is marked (bold, and
-// described as such to screen readers). Return, the Open button or a
+// Each column is as wide as its widest text, and the dialog grows, up to
+// the screen's width, until they all fit; the folder, relative to the one
+// listed, takes the room left and is cut in its middle when short of it,
+// its full path in its tooltip. Columns sort; typing anywhere in the dialog
+// filters the rows by folder or name, and the line under the list says how
+// many of the saved games found are shown. The row of the saved game the
+// editor has open is marked (bold, and described as such to screen
+// readers). Return, the Open button or a
 // double-click on a saved game's row accepts the dialog: the caller then
 // opens chosenPath() the way File > Open opens a file. The dialog itself
 // opens, writes and remembers nothing: "Choose Folder..." asks the caller
@@ -77,6 +82,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // What the worker hands over; shared, so that it outlives neither side's use.
@@ -96,8 +102,13 @@ private:
     void updateOpenButton();
     void setCurrentRow(const QModelIndex &index);
     void updateStatus();
+    int shownSavedGames() const;
+    // Widens the dialog until every column fits, as far as the screen allows.
+    void growToFit();
 
     QString m_folder;
+    // m_folder made absolute: where the rows' folders are relative to.
+    QString m_fullFolder;
     QString m_loadedPath;
     QString m_chosen;
     QLabel *m_folderLabel = nullptr;
@@ -115,6 +126,8 @@ private:
     // or the open saved game's row is found.
     bool m_followTop = true;
     bool m_settingCurrent = false;
+    bool m_growing = false;
+    bool m_sizedByUser = false;
     // How the last scan ended, once it has.
     bool m_scanOpened = true;
     FileResult m_scanFailure;

@@ -79,6 +79,11 @@ set_tests_properties(accessibility_message_bar PROPERTIES SKIP_RETURN_CODE 77)
 # rows, sorting, filtering, opening by Return and by double-click, and the
 # folder chosen remembered across runs.
 kv_add_program_test(real_input_saved_games realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example} saved_games)
+# Twelve saved games three levels down: each row's folder told apart, its
+# full path where the pointer rests, the count of those shown as a filter is
+# typed; the dialog kept as saved_games_dialog.png.
+kv_add_program_test(real_input_saved_games_deep realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example}
+    saved_games_deep)
 
 # The game saving beside the editor: a change in place and by rename, with
 # and without unsaved changes (the bar, Reload, Keep then Save), the tree

@@ -7,7 +7,8 @@
 #
 # Usage: realinput.sh <karvath-edit> <kvwmclose> <saved-game folder> <case> [<karvath-save>]
 # Cases: menu_prompts, toolbar_prompts, accelerators, close_question, window_width, empty_window_save,
-#        saved_games, backups_dialog (which takes karvath-save too),
+#        saved_games, saved_games_deep, backups_dialog (which takes karvath-save
+#        too),
 #        watch_in_place, watch_unsaved, watch_tree_and_folder, watch_polling,
 #        watch_own_restore (which takes karvath-save too), watch_own_recovery
 . "$(dirname "$0")/testlib.sh"
@@ -326,12 +327,14 @@ for b in listed:
         rows.append([str(b["id"]), "Damaged", b["damage"]] + [""] * len(keys) + [why])
         continue
     made = datetime.fromisoformat(b["time"].replace("Z", "+00:00")).astimezone()
+    # The C locale's short date and time, as the program runs under it.
+    made = "%d %s" % (made.day, made.strftime("%b %Y %H:%M:%S"))
     name = b["name"] if b["name"] == disk["name"] else b["name"] + " *"
     cells = []
     for k, was in zip(keys, now):
         v = b["attributes"][k]
         cells.append(str(v) if v == was else "%d %s" % (v, "\u25b2" if v > was else "\u25bc"))
-    rows.append([str(b["id"]), made.strftime("%Y-%m-%d %H:%M:%S"), name] + cells)
+    rows.append([str(b["id"]), made, name] + cells)
 for n, cells in enumerate(rows):
     print("list backupsList row %d: %s" % (n, " | ".join(cells)))
 print("list backupsList rows: %d" % len(rows))
@@ -363,6 +366,8 @@ damage_backup() {
 # never restores.
 case_backups_dialog() {
     [ -n "$tool" ] || fail "backups_dialog needs karvath-save"
+    # The window writes times in the locale's way: a locale known here.
+    export LC_ALL=C.UTF-8
     window_title=$title
     dialog="Backups of game"
     tree="$work/game/savetree.dat"
@@ -572,6 +577,68 @@ case_saved_games() {
     key Escape
     expect_line "window-closed Saved Games"
     chmod 755 "$saves/locked"
+}
+
+# Twelve saved games three levels down, in folders that share their start
+# (campaign-N/chapter-N/slot-N): the folder each row shows tells it apart,
+# and its full path shows where the pointer rests on it; typing filters and
+# the line under the list counts the saved games shown of those found. The
+# dialog is kept as a picture, saved_games_dialog.png.
+case_saved_games_deep() {
+    saves="$work/saves"
+    for campaign in 1 2; do
+        for chapter in 1 2 3; do
+            for slot in 1 2; do
+                mkdir -p "$saves/campaign-$campaign/chapter-$chapter"
+                cp -r "$example" "$saves/campaign-$campaign/chapter-$chapter/slot-$slot"
+            done
+        done
+    done
+    rm "$saves/campaign-2/chapter-3/slot-2/savetree.dat"
+
+    window_title=$title
+    start_editor "$game"
+    click_window_centre "$window_title"
+    key alt+f g
+    expect_window "Saved Games"
+    click "dialog/button Choose Folder..."
+    expect_window "Choose Folder"
+    xdotool type "$saves"
+    key Return
+    expect_line "window-closed Choose Folder"
+    # Without a window manager the dialog has the keyboard back only when
+    # given it; Qt shows tooltips on the active window alone.
+    focus_window "Saved Games"
+    key alt+f
+    expect focus savedGamesFilter
+    expect "label savedGamesFolder" "Saved games in $saves"
+    expect "list savedGamesList rows" 12
+    expect "label savedGamesStatus" "12 saved games found"
+    expect_row 0 "^campaign-1/chapter-1/slot-1 \\|"
+    expect_row 11 "^campaign-2/chapter-3/slot-2 \\|.*no tree file$"
+    window_geometry "Saved Games"
+    photograph_screen "$work/screen.png"
+    convert "$work/screen.png" -crop "${win_width}x$win_height+$win_x+$win_y" +repage -strip "$PWD/saved_games_dialog.png"
+    echo "the dialog, ${win_width}x$win_height: $PWD/saved_games_dialog.png"
+
+    point "list/savedGamesList row 4"
+    expect tooltip "$saves/campaign-1/chapter-3/slot-1"
+    point "list/savedGamesList row 7"
+    expect tooltip "$saves/campaign-2/chapter-1/slot-2"
+
+    # The filter keeps the keyboard; the count follows it.
+    xdotool type "slot-2"
+    expect "list savedGamesList rows" 6
+    expect "label savedGamesStatus" "6 of 12 shown"
+    key ctrl+a
+    xdotool type "campaign-2/chapter-3/slot-1"
+    expect "list savedGamesList rows" 1
+    expect "label savedGamesStatus" "1 of 12 shown"
+    key ctrl+a BackSpace
+    expect "list savedGamesList rows" 12
+    expect "label savedGamesStatus" "12 saved games found"
+    key Escape
+    expect_line "window-closed Saved Games"
 }
 
 # ----- The game saving beside the editor: the message bar above the form.
@@ -812,7 +879,7 @@ case_watch_own_recovery() {
 
 case "$case" in
 menu_prompts | toolbar_prompts | accelerators | close_question | window_width | empty_window_save | saved_games | backups_dialog | \
-    watch_in_place | watch_unsaved | watch_tree_and_folder | watch_polling | watch_own_restore | \
+    saved_games_deep | watch_in_place | watch_unsaved | watch_tree_and_folder | watch_polling | watch_own_restore | \
     watch_own_recovery) "case_$case" ;;
 *) echo "unknown case: $case" >&2; exit 2 ;;
 esac

@@ -231,6 +231,34 @@ window_shown() {
     [ -n "$(shown_windows "$1")" ]
 }
 
+# Grabs the whole screen into the file $1 with ImageMagick's import once
+# painting is over: when two pictures in a row are the same.
+photograph_screen() {
+    import -window root "$work/shot-a.png"
+    tries=0
+    while :; do
+        sleep 0.3
+        import -window root "$work/shot-b.png"
+        if cmp -s "$work/shot-a.png" "$work/shot-b.png"; then
+            break
+        fi
+        mv "$work/shot-b.png" "$work/shot-a.png"
+        tries=$((tries + 1))
+        [ $tries -le 30 ] || fail "the screen never settled"
+    done
+    cp "$work/shot-a.png" "$1"
+}
+
+# Where the shown window titled $1 is: sets win_x, win_y, win_width and
+# win_height.
+window_geometry() {
+    info=$(xwininfo -name "$1")
+    win_x=$(echo "$info" | sed -n 's/^ *Absolute upper-left X: *//p')
+    win_y=$(echo "$info" | sed -n 's/^ *Absolute upper-left Y: *//p')
+    win_width=$(echo "$info" | sed -n 's/^ *Width: *//p')
+    win_height=$(echo "$info" | sed -n 's/^ *Height: *//p')
+}
+
 # Gives the newest shown window titled $1 the keyboard: without a window
 # manager nobody else does, when the program starts or a box closes.
 focus_window() {

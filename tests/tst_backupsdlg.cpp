@@ -2,12 +2,14 @@
 // runs it: the list of what is on disk and the backups newest first, the
 // marks on what differs from the disk, damaged backups (found by the header
 // or by the check of their contents), putting a backup back with and without
-// unsaved changes, a restore that fails, the line under the list, and names
-// and paths that read like markup shown as they are in the tooltips.
+// unsaved changes, a restore that fails, the line under the list, names
+// and paths that read like markup shown as they are in the tooltips, and
+// times written in the locale's way, as the Saved Games dialog writes them.
 #include "app/karvatheditapp.h"
 
 #include "frame/cbackupsdlg.h"
 #include "frame/karvathframe.h"
+#include "frame/savedgamesdlg.h"
 #include "framework/profile.h"
 #include "res/resource.h"
 #include "savegame/backupstore.h"
@@ -19,11 +21,16 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -101,6 +108,8 @@ private slots:
     void tooltipsShowNamesAndPathsAsTheyAre_data();
     void tooltipsShowNamesAndPathsAsTheyAre();
     void returnClosesAndNamesAreSpoken();
+    void timesAreWrittenTheLocalesWayInBothDialogs_data();
+    void timesAreWrittenTheLocalesWayInBothDialogs();
 
 private:
     // The saved game in a folder of its own, `folder` under games/, with one
@@ -223,12 +232,12 @@ void TestBackupsDlg::listsWhatIsOnDiskThenBackupsNewestFirst()
             heads.append(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
         QCOMPARE(heads, (QStringList{"Backup", "Made", "Name", "Str", "Int", "Wil", "Agi", "End", "Per", "Spd", "Lck"}));
         QCOMPARE(model->rowCount(), 3);
-        const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        const QLocale locale;
         QCOMPARE(rowTexts(model, 0), (QStringList{"On disk now", "", "Borin", "10", "22", "30", "40", "50", "60", "70", "81"}));
-        QCOMPARE(rowTexts(model, 1), (QStringList{"2", made[1].toString(format), "Borin", "10", "25 ▲", "30", "35 ▼", "50",
-                                                  "60", "70", "80 ▼"}));
-        QCOMPARE(rowTexts(model, 2), (QStringList{"1", made[0].toString(format), "Aldric *", "10", "20 ▼", "30", "40", "50",
-                                                  "60", "70", "80 ▼"}));
+        QCOMPARE(rowTexts(model, 1), (QStringList{"2", locale.toString(made[1], QLocale::ShortFormat), "Borin", "10", "25 ▲",
+                                                  "30", "35 ▼", "50", "60", "70", "80 ▼"}));
+        QCOMPARE(rowTexts(model, 2), (QStringList{"1", locale.toString(made[0], QLocale::ShortFormat), "Aldric *", "10",
+                                                  "20 ▼", "30", "40", "50", "60", "70", "80 ▼"}));
         // The newest backup is chosen, and can be restored; the disk's row cannot.
         QCOMPARE(dialog.list()->currentIndex().row(), 1);
         QVERIFY(dialog.restoreButton()->isEnabled());
@@ -545,6 +554,54 @@ void TestBackupsDlg::returnClosesAndNamesAreSpoken()
         QVERIFY(!dialog.isVisible());
     });
     QVERIFY(g_app->boxes.isEmpty());
+}
+
+void TestBackupsDlg::timesAreWrittenTheLocalesWayInBothDialogs_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << "C";
+    // Month first, and a day period.
+    QTest::newRow("American English") << "en_US";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("Japanese") << "ja_JP";
+}
+
+void TestBackupsDlg::timesAreWrittenTheLocalesWayInBothDialogs()
+{
+    QFETCH(QString, locale);
+    const QLocale before;
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(locale));
+    makeGame({kFirst}, kNow);
+    QList<backups::Info> listed;
+    QVERIFY(backups::Store().list(m_game->vars, &listed));
+    QCOMPARE(listed.size(), 1);
+    const QDateTime made = listed.first().time;
+    const QString written = QLocale(locale).toString(made.toLocalTime(), QLocale::ShortFormat);
+    // The saved game last written the moment its backup was made: both
+    // dialogs must write the same words.
+    QFile vars(m_game->vars);
+    QVERIFY(vars.open(QIODevice::ReadWrite) && vars.setFileTime(made, QFileDevice::FileModificationTime));
+    vars.close();
+
+    CSavedGamesDlg savedGames(m_dir->filePath(QStringLiteral("games")), QString());
+    QTRY_VERIFY(!savedGames.isScanning());
+    QCOMPARE(savedGames.shownRows()->index(0, CSavedGamesDlg::WrittenColumn).data().toString(), written);
+    runDialog([&](CBackupsDlg &dialog) {
+        const QModelIndex cell = dialog.list()->model()->index(1, 1);
+        QCOMPARE(cell.data().toString(), written);
+        // Its column is wide enough for it.
+        QVERIFY2(dialog.list()->horizontalHeader()->sectionSize(1) >= dialog.list()->sizeHintForIndex(cell).width(),
+                 qPrintable(QStringLiteral("%1 pixels for \"%2\"").arg(dialog.list()->horizontalHeader()->sectionSize(1)).arg(written)));
+        QTRY_VERIFY(!dialog.isChecking());
+    });
+    // And the status after a restore names the backup by the same words.
+    runDialog([&](CBackupsDlg &dialog) {
+        dialog.restoreSelected();
+        QTRY_VERIFY(!dialog.isChecking());
+    });
+    QVERIFY2(g_app->GetMainWnd()->GetMessageText().startsWith(QStringLiteral("Backup 1 from %1 is restored").arg(written)),
+             qPrintable(g_app->GetMainWnd()->GetMessageText()));
 }
 
 int main(int argc, char *argv[])

@@ -1,7 +1,8 @@
 // The Saved Games dialog offscreen: its rows as the scan finds them, sorting,
-// filtering by typing, the open saved game's row marked, opening by Return
-// and by double-click, another folder chosen, closing mid-scan, and names
-// and paths that read like markup shown as they are.
+// filtering by typing and how many rows are shown, the open saved game's row
+// marked, opening by Return and by double-click, another folder chosen,
+// closing mid-scan, columns wide enough for their texts and folders cut in
+// their middle, and names and paths that read like markup shown as they are.
 #include "frame/savedgamesdlg.h"
 
 #include "framework/fileresult.h"
@@ -13,7 +14,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -51,6 +54,38 @@ bool scanned(const CSavedGamesDlg &dialog)
     return QTest::qWaitFor([&] { return !dialog.isScanning(); }, 30000);
 }
 
+// Twelve saved games three levels down, whose folders share their start and
+// differ towards their end, and a thirteenth in the folder listed itself.
+// One has no tree file, for a note.
+void makeCampaigns(const QTemporaryDir &tmp)
+{
+    QVERIFY(SavedGame(tmp.path(), {.name = "Wanderer"}).written);
+    for (int campaign = 1; campaign <= 2; ++campaign) {
+        for (int chapter = 1; chapter <= 3; ++chapter) {
+            for (int slot = 1; slot <= 2; ++slot) {
+                const QString folder = QStringLiteral("campaign-%1/chapter-%2/slot-%3").arg(campaign).arg(chapter).arg(slot);
+                const bool noTree = campaign == 2 && chapter == 3 && slot == 2;
+                QVERIFY(SavedGame(tmp.filePath(folder), {.treeSize = noTree ? -1 : 10000}).written);
+            }
+        }
+    }
+}
+
+// The width the texts of a column need: its head's and every row's.
+int neededWidth(const CSavedGamesDlg &dialog, int column)
+{
+    int needed = dialog.view()->header()->sectionSizeHint(column);
+    const QAbstractItemModel *rows = dialog.shownRows();
+    for (int row = 0; row < rows->rowCount(); ++row)
+        needed = std::max(needed, dialog.view()->sizeHintForIndex(rows->index(row, column)).width());
+    return needed;
+}
+
+QString status(const CSavedGamesDlg &dialog)
+{
+    return dialog.findChild<QLabel *>(QStringLiteral("savedGamesStatus"))->text();
+}
+
 } // namespace
 
 class TestSavedGamesDlg : public QObject
@@ -72,6 +107,11 @@ private slots:
     void scansAChosenFolder();
     void closesWhileScanning();
     void showsNamesAndPathsAsTheyAre();
+    void countsTheSavedGamesShown_data();
+    void countsTheSavedGamesShown();
+    void columnsShowTheirTextsWhole_data();
+    void columnsShowTheirTextsWhole();
+    void foldersCutInTheMiddleStayApart();
 };
 
 void TestSavedGamesDlg::showsEachSavedGamesRow()
@@ -304,15 +344,140 @@ void TestSavedGamesDlg::showsNamesAndPathsAsTheyAre()
     QCOMPARE(rows->rowCount(), 1);
     QCOMPARE(rows->index(0, CSavedGamesDlg::FolderColumn).data().toString(), QStringLiteral("<i>slot"));
     QCOMPARE(rows->index(0, CSavedGamesDlg::NameColumn).data().toString(), QStringLiteral("<b>x</b> &lt;"));
-    // A tooltip, where a cell has one, reads as the cell's text.
+    // A tooltip, where a cell has one, reads as the cell's text; the
+    // folder's as its full path.
     for (int column = 0; column < rows->columnCount(); ++column) {
         const QModelIndex cell = rows->index(0, column);
         const QString tip = cell.data(Qt::ToolTipRole).toString();
         if (!tip.isEmpty())
-            QCOMPARE(shownToolTip(tip), cell.data().toString());
+            QCOMPARE(shownToolTip(tip), column == CSavedGamesDlg::FolderColumn ? games + QStringLiteral("/<i>slot")
+                                                                               : cell.data().toString());
     }
+    QCOMPARE(shownToolTip(rows->index(0, CSavedGamesDlg::FolderColumn).data(Qt::ToolTipRole).toString()),
+             games + QStringLiteral("/<i>slot"));
     QCOMPARE(shownToolTip(rows->index(0, CSavedGamesDlg::NoteColumn).data(Qt::ToolTipRole).toString()),
              QStringLiteral("no tree file"));
+}
+
+void TestSavedGamesDlg::countsTheSavedGamesShown_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("nothing typed") << "" << "13 saved games found";
+    QTest::newRow("a slot of every chapter") << "slot-2" << "6 of 13 shown";
+    QTest::newRow("one folder") << "campaign-2/chapter-3/slot-1" << "1 of 13 shown";
+    QTest::newRow("one name") << "wanderer" << "1 of 13 shown";
+    QTest::newRow("none") << "zz" << "0 of 13 shown";
+}
+
+void TestSavedGamesDlg::countsTheSavedGamesShown()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    QTemporaryDir tmp;
+    makeCampaigns(tmp);
+    CSavedGamesDlg dialog(tmp.path(), QString());
+    QVERIFY(scanned(dialog));
+    QTest::keyClicks(dialog.filterEdit(), typed);
+    QCOMPARE(status(dialog), line);
+    // Every row back: the count of those found again.
+    dialog.filterEdit()->selectAll();
+    QTest::keyClick(dialog.filterEdit(), Qt::Key_Delete);
+    QCOMPARE(dialog.shownRows()->rowCount(), 13);
+    QCOMPARE(status(dialog), QStringLiteral("13 saved games found"));
+
+    // One saved game alone, filtered or not.
+    QTemporaryDir one;
+    QVERIFY(SavedGame(one.filePath(QStringLiteral("slot"))).written);
+    CSavedGamesDlg single(one.path(), QString());
+    QVERIFY(scanned(single));
+    QTest::keyClicks(single.filterEdit(), QStringLiteral("slo"));
+    QCOMPARE(status(single), QStringLiteral("1 saved game found"));
+}
+
+void TestSavedGamesDlg::columnsShowTheirTextsWhole_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("at its first size") << 0;
+    QTest::newRow("widened to 1270 pixels") << 1270;
+}
+
+void TestSavedGamesDlg::columnsShowTheirTextsWhole()
+{
+    QFETCH(int, width);
+    QTemporaryDir tmp;
+    makeCampaigns(tmp);
+    CSavedGamesDlg dialog(tmp.path(), QString());
+    if (width > 0)
+        dialog.resize(width, dialog.height());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(scanned(dialog));
+    QCOMPARE(dialog.shownRows()->rowCount(), 13);
+    const QHeaderView *head = dialog.view()->header();
+    // At its first size the dialog has grown until every column fits, or
+    // to the screen's width, where the folder alone may be short of room.
+    const int screenWidth = dialog.screen()->availableGeometry().width();
+    const bool atScreenWidth = width == 0 && dialog.frameGeometry().width() == screenWidth;
+    if (width > 0)
+        QCOMPARE(dialog.width(), width);
+    else
+        QVERIFY(dialog.frameGeometry().width() <= screenWidth);
+    for (int column = 0; column < CSavedGamesDlg::ColumnCount; ++column) {
+        if (atScreenWidth && column == CSavedGamesDlg::FolderColumn)
+            continue;
+        const int needed = neededWidth(dialog, column);
+        QTRY_VERIFY2(head->sectionSize(column) >= needed,
+                     qPrintable(QStringLiteral("the %1 column is %2 pixels wide; its texts need %3")
+                                    .arg(dialog.shownRows()->headerData(column, Qt::Horizontal).toString())
+                                    .arg(head->sectionSize(column))
+                                    .arg(needed)));
+    }
+    // All of them in sight at once.
+    QCOMPARE(head->length(), dialog.view()->viewport()->width());
+}
+
+void TestSavedGamesDlg::foldersCutInTheMiddleStayApart()
+{
+    QTemporaryDir tmp;
+    makeCampaigns(tmp);
+    CSavedGamesDlg dialog(tmp.path(), QString());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(scanned(dialog));
+    const QHeaderView *head = dialog.view()->header();
+    const QAbstractItemModel *rows = dialog.shownRows();
+
+    // Narrowed by a person: the folder gives up its room, and only it.
+    const int folderNeeds = neededWidth(dialog, CSavedGamesDlg::FolderColumn);
+    const int cut = folderNeeds * 2 / 3;
+    dialog.resize(dialog.width() - (head->sectionSize(CSavedGamesDlg::FolderColumn) - cut), dialog.height());
+    QTRY_VERIFY2(std::abs(head->sectionSize(CSavedGamesDlg::FolderColumn) - cut) <= 1,
+                 qPrintable(QStringLiteral("the folder column is %1 pixels wide").arg(head->sectionSize(CSavedGamesDlg::FolderColumn))));
+    for (int column = CSavedGamesDlg::NameColumn; column < CSavedGamesDlg::ColumnCount; ++column)
+        QVERIFY(head->sectionSize(column) >= neededWidth(dialog, column));
+
+    // Folders side by side differ only in their last name: cut at their end
+    // they would all look alike. No row is highlighted, so only the text
+    // tells them apart.
+    dialog.view()->selectionModel()->clear();
+    QCoreApplication::processEvents();
+    QMap<QString, QImage> drawn;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QModelIndex cell = rows->index(row, CSavedGamesDlg::FolderColumn);
+        const QString folder = cell.data().toString();
+        drawn.insert(folder, dialog.view()->viewport()->grab(dialog.view()->visualRect(cell)).toImage());
+        // The whole of it, from the folder listed, in its tooltip.
+        QCOMPARE(shownToolTip(cell.data(Qt::ToolTipRole).toString()),
+                 folder == QLatin1String(".") ? tmp.path() : tmp.path() + QLatin1Char('/') + folder);
+    }
+    QCOMPARE(drawn.size(), 13);
+    for (auto a = drawn.cbegin(); a != drawn.cend(); ++a) {
+        for (auto b = std::next(a); b != drawn.cend(); ++b) {
+            if (a.key().section(QLatin1Char('/'), 0, -2) == b.key().section(QLatin1Char('/'), 0, -2))
+                QVERIFY2(a.value() != b.value(), qPrintable(QStringLiteral("%1 and %2 look the same").arg(a.key(), b.key())));
+        }
+    }
 }
 
 QTEST_MAIN(TestSavedGamesDlg)
