@@ -1,5 +1,6 @@
 #include "karvathframe.h"
 
+#include "fadedicon.h"
 #include "lockkeys.h"
 #include "messagepane.h"
 #include "toolbarprompts.h"
@@ -105,9 +106,9 @@ bool desktopHasIconTheme()
 QIcon toolBarIcon(const QString &name, bool fromDesktop)
 {
     if (fromDesktop)
-        return QIcon::fromTheme(name);
+        return fadedWhenDisabled(QIcon::fromTheme(name));
     const QString pattern = QString::fromLatin1(kIconThemeImagePattern).arg(QStringLiteral("%1"), name);
-    return LazyIconEngine::icon(pattern, QList<int>(std::begin(kIconThemeSizes), std::end(kIconThemeSizes)));
+    return fadedWhenDisabled(LazyIconEngine::icon(pattern, QList<int>(std::begin(kIconThemeSizes), std::end(kIconThemeSizes))));
 }
 
 } // namespace

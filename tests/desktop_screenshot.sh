@@ -25,28 +25,9 @@ export KARVATH_EDIT_PALETTE=dark
 start_program "$program" -style Fusion "$work/game/savevars.dat"
 wait_for_window "$title"
 
-# Painting is over when two pictures in a row are the same.
-import -window root "$work/a.png"
-tries=0
-while :; do
-    sleep 0.3
-    import -window root "$work/b.png"
-    if cmp -s "$work/a.png" "$work/b.png"; then
-        break
-    fi
-    mv "$work/b.png" "$work/a.png"
-    tries=$((tries + 1))
-    [ $tries -le 30 ] || fail "the screen never settled"
-done
-cp "$work/a.png" "$shot"
+photograph_screen "$shot"
+window_geometry "$title"
+echo "window at $win_x,$win_y, ${win_width}x$win_height; picture in $shot, the window alone in $window"
+convert "$shot" -crop "${win_width}x$win_height+$win_x+$win_y" +repage -strip "$window"
 
-info=$(xwininfo -name "$title")
-field() { echo "$info" | sed -n "s/^ *$1: *//p"; }
-x=$(field "Absolute upper-left X")
-y=$(field "Absolute upper-left Y")
-width=$(field "Width")
-height=$(field "Height")
-echo "window at $x,$y, ${width}x$height; picture in $shot, the window alone in $window"
-convert "$shot" -crop "${width}x$height+$x+$y" +repage -strip "$window"
-
-"$checker" -style Fusion "$shot" "$x" "$y" "$width" "$height" "$work/checked/savevars.dat"
+"$checker" -style Fusion "$shot" "$win_x" "$win_y" "$win_width" "$win_height" "$work/checked/savevars.dat"

@@ -1,5 +1,6 @@
 #include "app/palette.h"
 #include "form/karvatheditview.h"
+#include "frame/karvathframe.h"
 #include "res/resource.h"
 #include "testsupport.h"
 
@@ -9,6 +10,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 
 #include <algorithm>
@@ -33,6 +35,12 @@ double contrast(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// A toolbar image reads as enabled when its strongest stroke reaches the
+// contrast of text; as disabled when even that stays below 3:1, the least a
+// control needs to be made out as one.
+constexpr double kSeenImageContrast = 4.5;
+constexpr double kFadedImageContrast = 3.0;
+
 } // namespace
 
 class TestPalette : public QObject
@@ -45,6 +53,8 @@ private slots:
     void environmentChoosesThePalette_data();
     void environmentChoosesThePalette();
     void nameIsDrawnAtTextContrast();
+    void disabledToolBarButtonsLookDisabled_data();
+    void disabledToolBarButtonsLookDisabled();
 };
 
 void TestPalette::darkPaletteKeepsTextReadable_data()
@@ -166,6 +176,49 @@ void TestPalette::nameIsDrawnAtTextContrast()
     QAccessibleInterface *read = QAccessible::queryAccessibleInterface(name);
     QVERIFY(read);
     QCOMPARE(read->text(QAccessible::Value), QStringLiteral("Aldric"));
+}
+
+void TestPalette::disabledToolBarButtonsLookDisabled_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestPalette::disabledToolBarButtonsLookDisabled()
+{
+    QFETCH(bool, dark);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QApplication::setPalette(dark ? palette::darkPalette() : QApplication::style()->standardPalette());
+    FakeHost host;
+    CKarvathEditDoc doc(&host);
+    CKarvathFrame frame(&doc);
+    QVERIFY(frame.LoadFrame());
+    // The application's commands, available as the program makes them.
+    for (unsigned id : {res::ID_FILE_OPEN, res::ID_APP_ABOUT, res::ID_APP_EXIT})
+        frame.route().add(CommandRoute::Application, id, {[] {}, {}});
+    doc.OnNewDocument();
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    frame.OnIdle();
+    // Which buttons are disabled is the commands' business; only their look is checked.
+    QStringList disabled;
+    for (QAction *action : frame.toolBar()->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QString name = frame.toolBar()->widgetForAction(action)->accessibleName();
+        const double measured = textContrast(frame.toolBar()->widgetForAction(action)->grab().toImage());
+        const QString verdict = QStringLiteral("%1's image stands out at %2:1").arg(name).arg(measured);
+        if (action->isEnabled()) {
+            QVERIFY2(measured >= kSeenImageContrast, qPrintable(verdict));
+        } else {
+            disabled << name;
+            QVERIFY2(measured <= kFadedImageContrast, qPrintable(verdict));
+        }
+    }
+    QCOMPARE(disabled, (QStringList{"New", "Cut", "Copy", "Paste", "Print"}));
 }
 
 QTEST_MAIN(TestPalette)
