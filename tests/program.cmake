@@ -41,6 +41,10 @@ endforeach()
 # The Backups dialog by keys and pointer, its rows checked against karvath-save's.
 kv_add_program_test(real_input_backups_dialog realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example}
     backups_dialog $<TARGET_FILE:karvath-save>)
+# The status after a restore, longer than the message pane: whole in the
+# pane's tooltip where the pointer rests.
+kv_add_program_test(real_input_long_status realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example}
+    long_status $<TARGET_FILE:karvath-save>)
 
 # A value typed, the saved game's folder moved, Save going through Save As to
 # the moved file: both files must hold the value.

@@ -7,8 +7,8 @@
 #
 # Usage: realinput.sh <karvath-edit> <kvwmclose> <saved-game folder> <case> [<karvath-save>]
 # Cases: menu_prompts, toolbar_prompts, accelerators, close_question, window_width, empty_window_save,
-#        saved_games, saved_games_deep, backups_dialog (which takes karvath-save
-#        too),
+#        saved_games, saved_games_deep, backups_dialog and long_status (which
+#        take karvath-save too),
 #        watch_in_place, watch_unsaved, watch_tree_and_folder, watch_polling,
 #        watch_own_restore (which takes karvath-save too), watch_own_recovery
 . "$(dirname "$0")/testlib.sh"
@@ -641,6 +641,47 @@ case_saved_games_deep() {
     expect_line "window-closed Saved Games"
 }
 
+# The longest status text the program writes, after a restore, does not fit
+# the message pane at the window's first width: it is cut, and the pointer
+# resting on the pane shows the whole of it in a tooltip. The window keeps
+# its width.
+case_long_status() {
+    [ -n "$tool" ] || fail "long_status needs karvath-save"
+    window_title=$title
+    dialog="Backups of game"
+    for change in luck=1 strength=33; do
+        "$tool" set "$game" "$change" >/dev/null || fail "karvath-save set $change failed"
+    done
+    start_editor "$game"
+    click "main/field IDC_LUCK"
+    expect focus IDC_LUCK
+    width=$(window_width "$title")
+    key alt+f b
+    expect_window "$dialog"
+    expect "list backupsList current" 1
+    key alt+r
+    expect "field IDC_STRENGTH" 55
+    key Escape
+    expect_line "window-closed $dialog"
+    status=$(last pane)
+    case "$status" in
+    "Backup 2 from "*" is restored; what was on disk before is backup 3.") echo "ok: pane: $status" ;;
+    *) fail "the status bar reads \"$status\"" ;;
+    esac
+    # Without a window manager the window has the keyboard back only when
+    # given it; Qt shows tooltips on the active window alone.
+    click "main/field IDC_LUCK"
+    expect focus IDC_LUCK
+
+    # The pane is the status bar's left end.
+    window_geometry "$title"
+    mark
+    move_to $((win_x + 40)) $((win_y + win_height - 10))
+    expect tooltip "$status"
+    expect pane "$status"
+    [ "$(window_width "$title")" = "$width" ] || fail "the window is $(window_width "$title") pixels wide, $width before"
+}
+
 # ----- The game saving beside the editor: the message bar above the form.
 vars="$work/game/savevars.dat"
 tree="$work/game/savetree.dat"
@@ -879,7 +920,7 @@ case_watch_own_recovery() {
 
 case "$case" in
 menu_prompts | toolbar_prompts | accelerators | close_question | window_width | empty_window_save | saved_games | backups_dialog | \
-    saved_games_deep | watch_in_place | watch_unsaved | watch_tree_and_folder | watch_polling | watch_own_restore | \
+    saved_games_deep | long_status | watch_in_place | watch_unsaved | watch_tree_and_folder | watch_polling | watch_own_restore | \
     watch_own_recovery) "case_$case" ;;
 *) echo "unknown case: $case" >&2; exit 2 ;;
 esac

@@ -2,6 +2,7 @@
 
 #include "frame/caboutdlg.h"
 #include "frame/lockkeys.h"
+#include "frame/messagepane.h"
 
 #include "form/karvatheditview.h"
 #include "res/mainframe.h"
@@ -9,6 +10,7 @@
 #include "res/strings.h"
 #include "savegame/karvatheditdoc.h"
 #include "testsupport.h"
+#include "testsupport/tooltip.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -125,6 +128,8 @@ private slots:
 
     void hidingTheToolBarGivesItsRoomToTheForm();
     void longPromptIsCutNotWidened();
+    void cutMessageEndsAtAWordAndShowsWholeInItsTooltip_data();
+    void cutMessageEndsAtAWordAndShowsWholeInItsTooltip();
     void lockKeyPanesShowTextWithoutChangingWidth_data();
     void lockKeyPanesShowTextWithoutChangingWidth();
     void idlePassRunsWhenTheEventLoopWaits();
@@ -638,6 +643,58 @@ void TestKarvathFrame::longPromptIsCutNotWidened()
     w.frame->SetMessageText(QStringLiteral("Ready"));
     QCoreApplication::processEvents();
     QCOMPARE(w.frame->size(), before);
+}
+
+void TestKarvathFrame::cutMessageEndsAtAWordAndShowsWholeInItsTooltip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<bool>("atAWord");
+    QTest::newRow("fits") << "Ready" << false << false;
+    // The longest the program writes: after a restore, its time in a long
+    // locale format.
+    QTest::newRow("after a restore")
+        << "Backup 12 from Wednesday, 28 December 2088 22:58:58 is restored; what was on disk before is backup 13."
+        << true << true;
+    QTest::newRow("one long word")
+        << "/home/player/.local/share/games/karvath/saves/campaign-1/chapter-2/slot-1/autosave-of-the-long-road/savevars.dat"
+        << true << false;
+    QTest::newRow("markup, shown as it is")
+        << "<b>Backup</b> 1 from &lt;now&gt; is restored; what was on disk before is backup 2, which holds the rest"
+        << true << true;
+}
+
+void TestKarvathFrame::cutMessageEndsAtAWordAndShowsWholeInItsTooltip()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, cut);
+    QFETCH(bool, atAWord);
+    Window w;
+    QVERIFY(w.load());
+    QVERIFY(w.show());
+    auto *pane = w.frame->statusBarWidget()->findChild<MessagePane *>(QStringLiteral("messagePane"));
+    QVERIFY(pane);
+    w.frame->SetMessageText(text);
+    const QString shown = pane->shownText();
+    QCOMPARE(shown != text, cut);
+    if (cut) {
+        const QChar ellipsis(0x2026);
+        QVERIFY2(shown.endsWith(ellipsis), qPrintable(shown));
+        const QString kept = shown.chopped(1);
+        QVERIFY2(text.startsWith(kept) && !kept.isEmpty(), qPrintable(shown));
+        QVERIFY(pane->fontMetrics().horizontalAdvance(shown) <= pane->contentsRect().width());
+        // Never half a word where a whole one fits.
+        QCOMPARE(text.at(kept.size()).isSpace(), atAWord);
+    }
+
+    // Resting the pointer on the pane: the whole text, where it is cut.
+    QToolTip::hideText();
+    QHelpEvent rest(QEvent::ToolTip, pane->rect().center(), pane->mapToGlobal(pane->rect().center()));
+    QCoreApplication::sendEvent(pane, &rest);
+    QCOMPARE(QToolTip::isVisible(), cut);
+    if (cut)
+        QCOMPARE(shownToolTip(QToolTip::text()), text);
+    QToolTip::hideText();
 }
 
 void TestKarvathFrame::idlePassRunsWhenTheEventLoopWaits()
