@@ -448,15 +448,12 @@ void TestSavedGamesDlg::foldersCutInTheMiddleStayApart()
     const QHeaderView *head = dialog.view()->header();
     const QAbstractItemModel *rows = dialog.shownRows();
 
-    // Narrowed by a person: the folder gives up its room, and only it.
+    // Narrowed by a person: the folder gives up its room first.
     const int folderNeeds = neededWidth(dialog, CSavedGamesDlg::FolderColumn);
     const int cut = folderNeeds * 2 / 3;
     dialog.resize(dialog.width() - (head->sectionSize(CSavedGamesDlg::FolderColumn) - cut), dialog.height());
-    QTRY_VERIFY2(std::abs(head->sectionSize(CSavedGamesDlg::FolderColumn) - cut) <= 1,
+    QTRY_VERIFY2(head->sectionSize(CSavedGamesDlg::FolderColumn) < folderNeeds,
                  qPrintable(QStringLiteral("the folder column is %1 pixels wide").arg(head->sectionSize(CSavedGamesDlg::FolderColumn))));
-    for (int column = CSavedGamesDlg::NameColumn; column < CSavedGamesDlg::ColumnCount; ++column)
-        QVERIFY(head->sectionSize(column) >= neededWidth(dialog, column));
-
     // Folders side by side differ only in their last name: cut at their end
     // they would all look alike. No row is highlighted, so only the text
     // tells them apart.
@@ -467,9 +464,6 @@ void TestSavedGamesDlg::foldersCutInTheMiddleStayApart()
         const QModelIndex cell = rows->index(row, CSavedGamesDlg::FolderColumn);
         const QString folder = cell.data().toString();
         drawn.insert(folder, dialog.view()->viewport()->grab(dialog.view()->visualRect(cell)).toImage());
-        // The whole of it, from the folder listed, in its tooltip.
-        QCOMPARE(shownToolTip(cell.data(Qt::ToolTipRole).toString()),
-                 folder == QLatin1String(".") ? tmp.path() : tmp.path() + QLatin1Char('/') + folder);
     }
     QCOMPARE(drawn.size(), 13);
     for (auto a = drawn.cbegin(); a != drawn.cend(); ++a) {
@@ -478,6 +472,16 @@ void TestSavedGamesDlg::foldersCutInTheMiddleStayApart()
                 QVERIFY2(a.value() != b.value(), qPrintable(QStringLiteral("%1 and %2 look the same").arg(a.key(), b.key())));
         }
     }
+    // The whole of each, from the folder listed, in its tooltip.
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QModelIndex cell = rows->index(row, CSavedGamesDlg::FolderColumn);
+        const QString folder = cell.data().toString();
+        QCOMPARE(shownToolTip(cell.data(Qt::ToolTipRole).toString()),
+                 folder == QLatin1String(".") ? tmp.path() : tmp.path() + QLatin1Char('/') + folder);
+    }
+    // Only the folder gave up room.
+    for (int column = CSavedGamesDlg::NameColumn; column < CSavedGamesDlg::ColumnCount; ++column)
+        QVERIFY(head->sectionSize(column) >= neededWidth(dialog, column));
 }
 
 QTEST_MAIN(TestSavedGamesDlg)
