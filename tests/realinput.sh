@@ -641,6 +641,14 @@ case_saved_games_deep() {
     expect_line "window-closed Saved Games"
 }
 
+# Two saves through the tool, each backing up what was there: the newest
+# backup holds Strength 55, Luck 1.
+two_backups_by_the_tool() {
+    for change in luck=1 strength=33; do
+        "$tool" set "$game" "$change" >/dev/null || fail "karvath-save set $change failed"
+    done
+}
+
 # The longest status text the program writes, after a restore, does not fit
 # the message pane at the window's first width: it is cut, and the pointer
 # resting on the pane shows the whole of it in a tooltip. The window keeps
@@ -649,9 +657,7 @@ case_long_status() {
     [ -n "$tool" ] || fail "long_status needs karvath-save"
     window_title=$title
     dialog="Backups of game"
-    for change in luck=1 strength=33; do
-        "$tool" set "$game" "$change" >/dev/null || fail "karvath-save set $change failed"
-    done
+    two_backups_by_the_tool
     start_editor "$game"
     click "main/field IDC_LUCK"
     expect focus IDC_LUCK
@@ -857,10 +863,7 @@ case_watch_own_restore() {
     [ -n "$tool" ] || fail "watch_own_restore needs karvath-save"
     window_title=$title
     dialog="Backups of game"
-    # Two backups through the tool: the newest holds Strength 55, Luck 1.
-    for change in luck=1 strength=33; do
-        "$tool" set "$game" "$change" >/dev/null || fail "karvath-save set $change failed"
-    done
+    two_backups_by_the_tool
     start_editor "$game"
     expect "field IDC_STRENGTH" "33"
     click "main/field IDC_LUCK"
