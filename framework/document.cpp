@@ -14,29 +14,11 @@
 
 qint64 Archive::Read(void *buf, qint64 count)
 {
-    if (!m_in || !m_status)
+    if (!m_status)
         return 0;
     qint64 got = 0;
     m_status = m_in->read(buf, count, &got);
     return got;
-}
-
-void Archive::Write(const void *buf, qint64 count)
-{
-    if (m_out && m_status)
-        m_status = m_out->write(buf, count);
-}
-
-void Archive::WriteFrom(SharedFile &source, qint64 offset)
-{
-    if (m_out && m_status)
-        m_status = m_out->writeFrom(source, offset);
-}
-
-void Archive::WriteRange(const CopyEnds &source, qint64 from, qint64 to)
-{
-    if (m_out && m_status)
-        m_status = m_out->writeRange(source, from, to);
 }
 
 Document::Document(AppHost *host)
@@ -159,21 +141,6 @@ FileResult Document::CheckBeforeLoad(SharedFile &, qint64)
     return FileResult::success();
 }
 
-FileResult Document::BeforeReplace(SafeReplace &)
-{
-    return FileResult::success();
-}
-
-FileResult Document::BeforeRename(SafeReplace &)
-{
-    return FileResult::success();
-}
-
-FileResult Document::AfterReplace()
-{
-    return FileResult::success();
-}
-
 void Document::ReportRollbackFailure(const FileResult &error, const FileResult &undo, const QString &path)
 {
     ReportSaveLoadException(error, true, path);
@@ -235,45 +202,6 @@ bool Document::DoSave(const QString &path, bool replace)
         return false;
     if (replace)
         SetPathName(target);
-    return true;
-}
-
-bool Document::OnSaveDocument(const QString &path)
-{
-    SafeReplace file;
-    FileResult r;
-    m_failureHandled = false;
-    try {
-        r = file.open(path);
-        if (r) {
-            Archive ar(file);
-            r = Serialize(ar);
-        }
-        if (r)
-            r = BeforeReplace(file);
-        if (r)
-            r = file.commit([&] { return BeforeRename(file); });
-        if (r && !(r = AfterReplace())) {
-            // The saved file must not stay changed while its partner is not.
-            // If even putting it back fails, the user has to hear of both.
-            if (const FileResult undo = file.rollback(); !undo) {
-                file.abort();
-                ReportRollbackFailure(r, undo, path);
-                return false;
-            }
-        }
-    } catch (const std::bad_alloc &) {
-        file.abort();
-        ReportSaveLoadException(FileResult{}, true, path);
-        return false;
-    }
-    if (!r) {
-        file.abort();
-        if (!std::exchange(m_failureHandled, false))
-            ReportSaveLoadException(r, true, path);
-        return false;
-    }
-    SetModifiedFlag(false);
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "apphost.h"
 #include "fileresult.h"
 #include "message.h"
-#include "safereplace.h"
 #include "sharedfile.h"
 
 #include <QString>
@@ -16,43 +15,29 @@ public:
     virtual void OnUpdate() = 0;
 };
 
-// The stream a document's Serialize works on: reading from the file being
-// opened, or writing the new content of the file being saved. The first
-// failure is kept; later calls do nothing.
+// The stream a document's Serialize reads the file being opened from. The
+// first failure is kept; later calls do nothing.
 class Archive
 {
 public:
     explicit Archive(SharedFile &loadFrom) : m_in(&loadFrom) {}
-    explicit Archive(SafeReplace &storeTo) : m_out(&storeTo) {}
-
-    bool IsLoading() const { return m_in != nullptr; }
 
     // Reads up to `count` bytes; fewer only at the end of the file.
     qint64 Read(void *buf, qint64 count);
-    void Write(const void *buf, qint64 count);
-    // Appends the bytes of `source` from `offset` to its end, without
-    // holding them in memory.
-    void WriteFrom(SharedFile &source, qint64 offset);
-    // Appends bytes [from, to) of the open file `source`, the same way.
-    void WriteRange(const CopyEnds &source, qint64 from, qint64 to);
     const FileResult &status() const { return m_status; }
     SharedFile *GetFile() const { return m_in; }
-    // While storing over an existing file: that file, as it was before the
-    // save, held exclusively by the save. Otherwise nullptr.
-    SharedFile *GetReplacedFile() const { return m_out ? m_out->existing() : nullptr; }
 
 private:
-    SharedFile *m_in = nullptr;
-    SafeReplace *m_out = nullptr;
+    SharedFile *m_in;
     FileResult m_status;
 };
 
 // A single document with the open, save and close flows of a desktop
 // program: normalising the path, reusing the one document, asking before
-// unsaved changes are dropped, saving through a safe replacement, falling
-// back to Save As, and reporting failures in one message box through the
-// application's AppHost. Subclasses supply Serialize and may extend the
-// On... steps.
+// unsaved changes are dropped, falling back to Save As, and reporting
+// failures in one message box through the application's AppHost.
+// Subclasses supply Serialize (the load) and OnSaveDocument (the save), and
+// may extend the other On... steps.
 class Document
 {
 public:
@@ -105,7 +90,8 @@ protected:
     bool LoadOpenedFile(SharedFile &file, const FileResult &opened, const QString &path);
     // How the document's file is opened for a load.
     SharedFile::Mode LoadMode() const { return m_readingOnly ? SharedFile::ReadShared : SharedFile::ReadDenyWrite; }
-    virtual bool OnSaveDocument(const QString &path);
+    // Writes the document to `path`, telling the user of a failure.
+    virtual bool OnSaveDocument(const QString &path) = 0;
     virtual void DeleteContents() {}
     // After SetPathName: the document's file is now GetPathName().
     virtual void OnPathNameChanged() {}
@@ -116,6 +102,7 @@ protected:
     // sends Save to Save As without a word. By default: the file at
     // GetPathName() is there and may be written.
     virtual bool IsWritableInPlace();
+    // Reads the document from the file being opened.
     virtual FileResult Serialize(Archive &ar) = 0;
     // Whether an empty file is read through Serialize too; by default an
     // empty file leaves the document empty and Serialize is not called.
@@ -124,24 +111,8 @@ protected:
     // the document changes; a failure refuses the file and leaves the
     // document as it was.
     virtual FileResult CheckBeforeLoad(SharedFile &file, qint64 length);
-    // Called once the new content is written to `file` and before it takes
-    // the saved file's place; a failure leaves the saved file as it was and
-    // fails the save.
-    virtual FileResult BeforeReplace(SafeReplace &file);
-    // Called once everything but the rename that puts the new content in
-    // place is done, as late as it can be: the place to make sure nobody
-    // else changed the saved file meanwhile. Also called when the saved file
-    // vanished from under the save. A failure leaves the saved file as it
-    // was and fails the save.
-    virtual FileResult BeforeRename(SafeReplace &file);
-    // Called once the saved file is in place; a failure puts the file's old
-    // content back and fails the save. For files that must change together.
-    virtual FileResult AfterReplace();
-    // From a step of a save: the failure it is about to return is the
-    // document's own to tell (or to ask about), so the save reports nothing.
-    void SetFailureHandled() { m_failureHandled = true; }
-    // Reports that AfterReplace failed with `error` and that putting the
-    // saved file's old content back failed too, with `undo`.
+    // Reports that a save failed with `error` after the saved file was
+    // replaced, and that putting its old content back failed too, with `undo`.
     virtual void ReportRollbackFailure(const FileResult &error, const FileResult &undo, const QString &path);
 
     // Reports a failed open or save: the cause's text when there is one,
@@ -157,7 +128,6 @@ private:
     QString m_pathName;
     QString m_title;
     bool m_modified = false;
-    bool m_failureHandled = false;
     bool m_readingOnly = false;
 };
 

@@ -92,8 +92,6 @@ FileResult CKarvathEditDoc::Serialize(Archive &ar)
 {
     // Saves do not come this way: OnSaveDocument hands the record to the
     // synchronizer, which writes both files.
-    if (!ar.IsLoading())
-        return FileResult::failure(FileCause::Generic, GetPathName());
     return Load(ar);
 }
 
