@@ -335,7 +335,7 @@ bool KarvathSave::mayChange(const QString &varsPath, const QStringList &options)
     // target's: it is the name the user sees, and a saved game's variables
     // file may be a link to a file of any name.
     if (options.contains(QLatin1String("--force"))
-        || QFileInfo(varsPath).fileName().compare(QLatin1String(savegame::kVarsFileName), Qt::CaseInsensitive) == 0)
+        || savegame::isVarsFileName(QFile::encodeName(QFileInfo(varsPath).fileName())))
         return true;
     m_host->report(tr("%1 is not named savevars.dat, so it may not be a saved game.\n"
                       "Add --force to change it anyway.")

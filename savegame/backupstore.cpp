@@ -45,7 +45,8 @@ constexpr qint64 kTrailerSize = 64;                  // two SHA-256 digests
 constexpr quint32 kMaxHeaderSize = 1 << 20;
 constexpr qint64 kBlock = 4096;
 constexpr qint64 kChunk = 1 << 16;
-constexpr int kMaxIdDigits = 18;
+// The longest id a backup's name holds is kMaxId.
+static_assert(savegame::kBackupIdDigits == 18 && kMaxId == 999'999'999'999'999'999);
 constexpr int kNameAttempts = 100;
 
 // The names of the store's temporary files. Earlier versions now and then
@@ -165,29 +166,6 @@ FileResult openFolder(int parent, const QByteArray &name, const QByteArray &path
     return FileResult::success();
 }
 
-// Reads an id strictly: 1 to kMaxId in decimal digits, without a sign,
-// blanks or leading zeros.
-bool parseId(const QByteArray &digits, qint64 *id)
-{
-    if (digits.isEmpty() || digits.size() > kMaxIdDigits || digits[0] == '0')
-        return false;
-    qint64 value = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    *id = value;
-    return true;
-}
-
-bool isBackupName(const char *name, qint64 *id)
-{
-    const QByteArray text(name);
-    return text.endsWith(savegame::kBackupSuffix)
-           && parseId(text.chopped(qsizetype(std::strlen(savegame::kBackupSuffix))), id);
-}
-
 QByteArray backupName(qint64 id)
 {
     return savegame::backupFileName(id);
@@ -214,10 +192,9 @@ FileResult scan(const Folder &folder, Listing *out)
         return FileResult::fromErrno(err, display(folder.path));
     }
     while (const dirent *entry = ::readdir(dir)) {
-        qint64 id = 0;
-        if (isBackupName(entry->d_name, &id))
+        if (const qint64 id = savegame::backupIdOf(entry->d_name))
             out->ids.append(id);
-        else if (std::strncmp(entry->d_name, savegame::kBackupTempPrefix, std::strlen(savegame::kBackupTempPrefix)) == 0)
+        else if (savegame::isBackupTempName(entry->d_name))
             out->temps.append(QByteArray(entry->d_name));
     }
     ::closedir(dir);
@@ -642,8 +619,7 @@ FileResult BackupFile::readVars(qint64 offset, void *buf, qint64 count) const
 bool isBackupId(const QString &text)
 {
     // A character outside Latin-1 becomes '?', which no id holds.
-    qint64 id = 0;
-    return parseId(text.toLatin1(), &id);
+    return savegame::backupIdFromDigits(text.toLatin1()) != 0;
 }
 
 int keptFrom(const QSettings &store)
@@ -847,8 +823,8 @@ FileResult Store::checkWhole(const QString &varsPath, const QStringList &ids, co
     for (const QString &id : ids) {
         if (stop && stop())
             break;
-        qint64 number = 0;
-        if (missing || !parseId(QFile::encodeName(id), &number)) {
+        const qint64 number = missing ? 0 : savegame::backupIdFromDigits(QFile::encodeName(id));
+        if (number == 0) {
             found(id, tr(kGone));
             continue;
         }
@@ -891,8 +867,8 @@ FileResult Store::openKeyed(const QByteArray &key, const QString &id, BackupFile
         return FileResult::success();
     };
     if (!id.isEmpty()) {
-        qint64 number = 0;
-        if (missing || !parseId(QFile::encodeName(id), &number))
+        const qint64 number = missing ? 0 : savegame::backupIdFromDigits(QFile::encodeName(id));
+        if (number == 0)
             return FileResult::failure(FileCause::FileNotFound, display(folderPath + '/' + QFile::encodeName(id) + savegame::kBackupSuffix));
         Opened opened;
         const FileResult r = openBackup(folder, number, Check::Whole, &opened);

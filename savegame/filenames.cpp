@@ -148,4 +148,44 @@ QByteArray backupFileName(qint64 id)
     return QByteArray::number(id) + kBackupSuffix;
 }
 
+bool isVarsFileName(QByteArrayView name)
+{
+    return name.compare(kVarsFileName, Qt::CaseInsensitive) == 0;
+}
+
+bool isTreeFileName(QByteArrayView name)
+{
+    return name.compare(kTreeFileName, Qt::CaseInsensitive) == 0;
+}
+
+bool isJournalFileName(QByteArrayView name)
+{
+    const QByteArrayView suffix(kJournalSuffix);
+    return name.size() > suffix.size() + 1 && name.startsWith('.') && name.endsWith(suffix);
+}
+
+qint64 backupIdFromDigits(QByteArrayView digits)
+{
+    if (digits.isEmpty() || digits.size() > kBackupIdDigits || digits[0] == '0')
+        return 0;
+    qint64 value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return 0;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+qint64 backupIdOf(QByteArrayView name)
+{
+    const QByteArrayView suffix(kBackupSuffix);
+    return name.endsWith(suffix) ? backupIdFromDigits(name.chopped(suffix.size())) : 0;
+}
+
+bool isBackupTempName(QByteArrayView name)
+{
+    return name.startsWith(QByteArrayView(kBackupTempPrefix));
+}
+
 } // namespace savegame

@@ -4,6 +4,7 @@
 #include "framework/safereplace.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -63,5 +64,22 @@ constexpr const char *kBackupSuffix = ".kvbackup";
 QByteArray backupFileName(qint64 id);
 // The start of a backup being written, before it takes its name.
 constexpr const char *kBackupTempPrefix = ".kvbackup-";
+
+// ----- Telling the names above from any other.
+
+// A saved game's own files, in any letter case.
+bool isVarsFileName(QByteArrayView name);
+bool isTreeFileName(QByteArrayView name);
+// A journal's name: "." + a variables file's name + kJournalSuffix.
+bool isJournalFileName(QByteArrayView name);
+// The most digits a backup's id has.
+constexpr int kBackupIdDigits = 18;
+// A backup's id written as its file's name writes it: 1 to 18 decimal
+// digits without a sign, blanks or leading zeros. 0 for anything else.
+qint64 backupIdFromDigits(QByteArrayView digits);
+// The id of the backup file named `name`; 0 when it is not a backup's name.
+qint64 backupIdOf(QByteArrayView name);
+// A backup being written, before it takes its name.
+bool isBackupTempName(QByteArrayView name);
 
 } // namespace savegame

@@ -46,11 +46,6 @@ struct Listing {
     QList<QByteArray> links;    // links, to whatever they lead
 };
 
-bool sameInAnyCase(const char *name, const char *wanted)
-{
-    return qstricmp(name, wanted) == 0;
-}
-
 // Reads up to `size` bytes at `offset`, retrying short reads; what was read
 // (less at the end of the file). Adds the bytes read to `counted`.
 QByteArray readAt(int fd, qint64 offset, qint64 size, qint64 *counted, int *error)
@@ -184,7 +179,6 @@ void Walker::walk(int fd, const QByteArray &relative, int depth)
         return;
     }
     const int dirFd = ::dirfd(dir);
-    const QByteArray journalSuffix(kJournalSuffix);
     Listing listing;
     errno = 0;
     while (const dirent *entry = ::readdir(dir)) {
@@ -206,11 +200,11 @@ void Walker::walk(int fd, const QByteArray &relative, int depth)
             listing.links.append(name);
         // A link or a FIFO named as a saved game's file is still that file,
         // one that cannot be read.
-        if (type != DT_DIR && sameInAnyCase(name, kVarsFileName))
+        if (type != DT_DIR && isVarsFileName(name))
             listing.vars.append(name);
-        else if (type != DT_DIR && sameInAnyCase(name, kTreeFileName))
+        else if (type != DT_DIR && isTreeFileName(name))
             listing.trees.append(name);
-        else if (name[0] == '.' && QByteArrayView(name).endsWith(journalSuffix))
+        else if (isJournalFileName(name))
             listing.journals.insert(name);
     }
     if (!cancelled() && !listing.vars.isEmpty())

@@ -30,9 +30,9 @@ Entry entryAt(const QString &path)
     return S_ISREG(st.st_mode) ? Entry::File : Entry::None;
 }
 
-bool named(const QString &path, const char *name)
+QByteArray nameOf(const QString &path)
 {
-    return QFileInfo(path).fileName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    return QFile::encodeName(QFileInfo(path).fileName());
 }
 
 } // namespace
@@ -59,7 +59,7 @@ QString varsFileIn(const QString &folder, bool *isLink)
         QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         while (it.hasNext()) {
             const QString name = it.nextFileInfo().fileName();
-            if (name.compare(QLatin1String(kVarsFileName), Qt::CaseInsensitive) != 0)
+            if (!isVarsFileName(QFile::encodeName(name)))
                 continue;
             if (const Entry kind = entryAt(QDir(folder).filePath(name)); kind != Entry::None) {
                 names << QFile::encodeName(name);
@@ -90,14 +90,14 @@ SaveGamePath saveGamePathOf(const QString &path)
         }
         return out;
     }
-    if (named(full, kTreeFileName) && (info.exists() || info.isSymLink())) {
+    if (isTreeFileName(nameOf(full)) && (info.exists() || info.isSymLink())) {
         // Beside the name given, not beside where a link leads.
         const QString vars = varsFileIn(info.absolutePath(), &out.varsIsLink);
         out.kind = vars.isEmpty() ? SaveGamePath::LoneTreeFile : SaveGamePath::TreeFile;
         out.varsPath = vars;
         return out;
     }
-    if (named(full, kVarsFileName) && info.isFile())
+    if (isVarsFileName(nameOf(full)) && info.isFile())
         out.kind = SaveGamePath::VarsFile;
     return out;
 }

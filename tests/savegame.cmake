@@ -17,6 +17,10 @@ endfunction()
 # reads and writes within the loaded bytes only, the name's decoding.
 kv_add_test(tst_savegamerecord SOURCES tst_savegamerecord.cpp LIBS kvsavegame)
 
+# The names given beside a saved game and in the backup store, and telling
+# them from any other name.
+kv_add_test(tst_filenames SOURCES tst_filenames.cpp LIBS kvsavegame)
+
 # The document, CKarvathEditDoc: opening and saving a saved game, Save As,
 # the messages the user reads.
 kv_add_savegame_test(tst_karvatheditdoc tst_karvatheditdoc.cpp)
