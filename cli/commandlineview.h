@@ -2,6 +2,7 @@
 
 #include "framework/apphost.h"
 #include "framework/document.h"
+#include "savegame/attributenames.h"
 #include "savegame/savegamerecord.h"
 
 #include <QString>
@@ -38,8 +39,8 @@ public:
     LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
     void OnUpdate() override {}
 
-    static constexpr quint32 kMinValue = 0;
-    static constexpr quint32 kMaxValue = 99;
+    static constexpr quint32 kMinValue = savegame::kMinAttributeValue;
+    static constexpr quint32 kMaxValue = savegame::kMaxAttributeValue;
 
 private:
     LRESULT OnCommitFields();

@@ -3,6 +3,7 @@
 #include "framework/gui/formexchange.h"
 #include "framework/gui/messagebar.h"
 #include "res/formtemplate.h"
+#include "savegame/attributenames.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/messages.h"
 
@@ -19,8 +20,8 @@
 
 namespace {
 
-constexpr quint32 kMinAttribute = 0;
-constexpr quint32 kMaxAttribute = 99;
+constexpr quint32 kMinAttribute = savegame::kMinAttributeValue;
+constexpr quint32 kMaxAttribute = savegame::kMaxAttributeValue;
 
 constexpr std::size_t kFieldCount = std::size(kCharacterFields);
 
@@ -40,17 +41,6 @@ constexpr std::array<int, 2 * kFieldCount> showOrder()
     return order;
 }
 constexpr std::array<int, 2 * kFieldCount> kShowOrder = showOrder();
-
-// The attributes' names in the texts of the message bar, in file order
-// (which is also the form's, top to bottom). The labels cannot stand in:
-// some are cut short ("End:").
-constexpr const char *kAttributeNames[savegame::kAttributeCount] = {
-    QT_TRANSLATE_NOOP("CKarvathEditView", "Strength"),    QT_TRANSLATE_NOOP("CKarvathEditView", "Integrity"),
-    QT_TRANSLATE_NOOP("CKarvathEditView", "Will Power"),  QT_TRANSLATE_NOOP("CKarvathEditView", "Agility"),
-    QT_TRANSLATE_NOOP("CKarvathEditView", "Endurance"),   QT_TRANSLATE_NOOP("CKarvathEditView", "Personality"),
-    QT_TRANSLATE_NOOP("CKarvathEditView", "Speed"),       QT_TRANSLATE_NOOP("CKarvathEditView", "Luck"),
-};
-static_assert(savegame::Strength == 0 && savegame::Luck == 7);
 
 // The message bar's buttons, by the index it reports.
 enum BarButton { ReloadButton, KeepButton };
@@ -192,7 +182,7 @@ QString CKarvathEditView::changedValuesText(const std::array<uint8_t, savegame::
     for (int row = 0; row < savegame::kAttributeCount; ++row) {
         if (before[size_t(row)] != after[size_t(row)]) {
             changed.append(tr("%1 %2 \u2192 %3")
-                               .arg(tr(kAttributeNames[row]))
+                               .arg(savegame::attributeName(row))
                                .arg(before[size_t(row)])
                                .arg(after[size_t(row)]));
         }
@@ -262,7 +252,7 @@ void CKarvathEditView::ShowLoadNotes()
     QStringList disagreeing;
     for (int row = 0; row < savegame::kAttributeCount; ++row) {
         if (!savegame::copiesAgree(record.copies(savegame::kAttributes[size_t(row)]), m_pDocument->IsTreeOpen()))
-            disagreeing << tr(kAttributeNames[row]);
+            disagreeing << savegame::attributeName(row);
     }
     if (!disagreeing.isEmpty()) {
         notes << tr("The copies of %1 in the files do not agree; the form shows the first. Save makes them agree.")
@@ -300,7 +290,7 @@ void CKarvathEditView::KeepMyChanges()
     }
     for (int row = 0; row < savegame::kAttributeCount; ++row) {
         if (changed[size_t(row)]) {
-            kept << tr("%1 %2").arg(tr(kAttributeNames[row]), typed[size_t(row)]);
+            kept << tr("%1 %2").arg(savegame::attributeName(row), typed[size_t(row)]);
             before[size_t(row)] = after[size_t(row)];  // not among the values taken from disk
         }
     }

@@ -1,5 +1,7 @@
 #include "savedgamesdlg.h"
 
+#include "savegame/attributenames.h"
+
 #include "literaltip.h"
 #include "showntime.h"
 
@@ -26,19 +28,6 @@
 #include <algorithm>
 
 namespace {
-
-// The attributes' short names, in file order, for the columns' heads; their
-// whole names as the heads' tooltips.
-constexpr const char *kValueHeads[savegame::kAttributeCount][2] = {
-    {QT_TRANSLATE_NOOP("CSavedGamesDlg", "Str"), QT_TRANSLATE_NOOP("CSavedGamesDlg", "Strength")},
-    {QT_TRANSLATE_NOOP("CSavedGamesDlg", "Int"), QT_TRANSLATE_NOOP("CSavedGamesDlg", "Integrity")},
-    {QT_TRANSLATE_NOOP("CSavedGamesDlg", "Wil"), QT_TRANSLATE_NOOP("CSavedGamesDlg", "Will Power")},
-    {QT_TRANSLATE_NOOP("CSavedGamesDlg", "Agi"), QT_TRANSLATE_NOOP("CSavedGamesDlg", "Agility")},
-    {QT_TRANSLATE_NOOP("CSavedGamesDlg", "End"), QT_TRANSLATE_NOOP("CSavedGamesDlg", "Endurance")},
-    {QT_TRANSLATE_NOOP("CSavedGamesDlg", "Per"), QT_TRANSLATE_NOOP("CSavedGamesDlg", "Personality")},
-    {QT_TRANSLATE_NOOP("CSavedGamesDlg", "Spd"), QT_TRANSLATE_NOOP("CSavedGamesDlg", "Speed")},
-    {QT_TRANSLATE_NOOP("CSavedGamesDlg", "Lck"), QT_TRANSLATE_NOOP("CSavedGamesDlg", "Luck")},
-};
 
 // Sorts every column by the value under Qt::UserRole (numbers as numbers,
 // times as times) and keeps the rows whose folder or name holds the filter.
@@ -116,12 +105,14 @@ CSavedGamesDlg::CSavedGamesDlg(const QString &folder, const QString &loadedPath,
 
     m_model = new QStandardItemModel(0, ColumnCount, this);
     QStringList heads = {tr("Folder"), tr("Name")};
-    for (const auto &head : kValueHeads)
-        heads << tr(head[0]);
+    // The attributes' short names head their columns, their whole names
+    // are the heads' tooltips.
+    for (int i = 0; i < savegame::kAttributeCount; ++i)
+        heads << savegame::attributeAbbreviation(i);
     heads << tr("Written") << tr("Note");
     m_model->setHorizontalHeaderLabels(heads);
     for (int i = 0; i < savegame::kAttributeCount; ++i)
-        m_model->horizontalHeaderItem(FirstValueColumn + i)->setToolTip(tr(kValueHeads[i][1]));
+        m_model->horizontalHeaderItem(FirstValueColumn + i)->setToolTip(savegame::attributeName(i));
 
     auto *proxy = new SavedGamesFilter(this);
     m_proxy = proxy;

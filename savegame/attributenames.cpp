@@ -30,12 +30,12 @@ QString folded(QStringView text)
 
 QString attributeName(int row)
 {
-    return QCoreApplication::translate("KarvathSave", kAttributeNames[size_t(row)].name);
+    return QCoreApplication::translate("Attribute", kAttributeNames[size_t(row)].name);
 }
 
 QString attributeAbbreviation(int row)
 {
-    return QCoreApplication::translate("KarvathSave", kAttributeNames[size_t(row)].abbreviation);
+    return QCoreApplication::translate("Attribute", kAttributeNames[size_t(row)].abbreviation);
 }
 
 int findAttribute(QStringView typed)

@@ -1,5 +1,6 @@
 #include "savedgamescan.h"
 
+#include "attributenames.h"
 #include "filenames.h"
 #include "savegamepath.h"
 

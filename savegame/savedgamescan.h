@@ -45,9 +45,6 @@ namespace savegame {
 constexpr int kMaxDepth = 3;
 // What a saved game may cost in bytes read.
 constexpr qint64 kMaxBytesPerSavedGame = 1024;
-// The largest value an attribute is meant to hold: what the form and the
-// command-line tool accept.
-constexpr int kMaxAttributeValue = 99;
 
 // One row of the list: a saved game, or a folder that could not be read.
 struct SavedGameRow {
