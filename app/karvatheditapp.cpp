@@ -7,7 +7,7 @@
 #include "frame/cbackupsdlg.h"
 #include "frame/csaveopen.h"
 #include "frame/karvathframe.h"
-#include "frame/savedgamesdlg.h"
+#include "frame/csavedgamesdlg.h"
 #include "framework/gui/commandroute.h"
 #include "framework/paths.h"
 #include "framework/profile.h"

@@ -9,7 +9,7 @@
 
 #include "frame/cbackupsdlg.h"
 #include "frame/karvathframe.h"
-#include "frame/savedgamesdlg.h"
+#include "frame/csavedgamesdlg.h"
 #include "framework/profile.h"
 #include "res/resource.h"
 #include "savegame/backupstore.h"

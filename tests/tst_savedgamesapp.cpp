@@ -5,7 +5,7 @@
 #include "app/karvatheditapp.h"
 
 #include "frame/karvathframe.h"
-#include "frame/savedgamesdlg.h"
+#include "frame/csavedgamesdlg.h"
 #include "framework/gui/commandroute.h"
 #include "framework/profile.h"
 #include "res/resource.h"

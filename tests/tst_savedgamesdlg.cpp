@@ -3,7 +3,7 @@
 // marked, opening by Return and by double-click, another folder chosen,
 // closing mid-scan, columns wide enough for their texts and folders cut in
 // their middle, and names and paths that read like markup shown as they are.
-#include "frame/savedgamesdlg.h"
+#include "frame/csavedgamesdlg.h"
 
 #include "framework/fileresult.h"
 #include "framework/strings.h"

@@ -1,4 +1,4 @@
-#include "savedgamesdlg.h"
+#include "csavedgamesdlg.h"
 
 #include "savegame/attributenames.h"
 
