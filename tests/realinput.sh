@@ -616,10 +616,16 @@ case_saved_games_deep() {
     expect "label savedGamesStatus" "12 saved games found"
     expect_row 0 "^campaign-1/chapter-1/slot-1 \\|"
     expect_row 11 "^campaign-2/chapter-3/slot-2 \\|.*no tree file$"
+    # The list takes the keyboard while the dialog is photographed: the
+    # filter's blinking cursor would keep the screen from settling.
+    key Tab
+    expect focus savedGamesList
     window_geometry "Saved Games"
     photograph_screen "$work/screen.png"
     convert "$work/screen.png" -crop "${win_width}x$win_height+$win_x+$win_y" +repage -strip "$PWD/saved_games_dialog.png"
     echo "the dialog, ${win_width}x$win_height: $PWD/saved_games_dialog.png"
+    key alt+f
+    expect focus savedGamesFilter
 
     point "list/savedGamesList row 4"
     expect tooltip "$saves/campaign-1/chapter-3/slot-1"
