@@ -6,6 +6,7 @@
 
 #include "framework/heldfolder.h"
 #include "framework/paths.h"
+#include "framework/sysio.h"
 
 #include <QFile>
 #include <QSet>
@@ -131,6 +132,11 @@ private:
 
     void walk(int fd, const QByteArray &relative, int depth);
     void followLink(const PendingLink &link);
+    // Opens the folder `name` of the folder `dirFd` to be walked, through
+    // the file layer and never through a link: -1 when it cannot be opened
+    // (errno says why, `*opened` is false) or when it cannot be looked at or
+    // was walked already (`*opened` is true); it is then closed.
+    int openToWalk(int dirFd, const char *name, bool *opened);
     void readSavedGame(int dir, const QByteArray &relative, const Listing &listing);
     void unreadableFolder(const QByteArray &relative, int error);
     SavedGameRow rowFor(const QByteArray &relative) const;
@@ -154,16 +160,14 @@ bool Walker::run(FileResult *failure)
         *failure = r;
         return false;
     }
-    const int fd = ::openat(held.handle(), ".", kFolderFlags);
-    struct stat st;
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
+    // Nothing is walked yet: only a failure keeps the folder from the walk.
+    bool opened = false;
+    const int fd = openToWalk(held.handle(), ".", &opened);
+    if (fd < 0) {
         *failure = FileResult::fromErrno(errno, QFile::decodeName(m_root));
-        if (fd >= 0)
-            ::close(fd);
         return false;
     }
     m_realRoot = held.realPath();
-    m_walked.insert(keyOf(st));
     walk(fd, QByteArray(), 0);
     // Links found while following links join the end of the queue.
     for (qsizetype i = 0; i < m_links.size() && !cancelled(); ++i)
@@ -176,7 +180,7 @@ void Walker::walk(int fd, const QByteArray &relative, int depth)
     DIR *dir = ::fdopendir(fd);
     if (!dir) {
         unreadableFolder(relative, errno);
-        ::close(fd);
+        sysio::close(fd);
         return;
     }
     const int dirFd = ::dirfd(dir);
@@ -216,19 +220,14 @@ void Walker::walk(int fd, const QByteArray &relative, int depth)
         for (const QByteArray &name : std::as_const(listing.folders)) {
             if (cancelled())
                 break;
-            const int sub = ::openat(dirFd, name.constData(), kFolderFlags);
-            struct stat st;
+            bool opened = false;
+            const int sub = openToWalk(dirFd, name.constData(), &opened);
             if (sub < 0) {
                 // Gone meanwhile, or replaced by a link: nothing to list.
-                if (errno != ENOENT && errno != ELOOP && errno != ENOTDIR)
+                if (!opened && errno != ENOENT && errno != ELOOP && errno != ENOTDIR)
                     unreadableFolder(child(relative, name), errno);
                 continue;
             }
-            if (::fstat(sub, &st) != 0 || m_walked.contains(keyOf(st))) {
-                ::close(sub);
-                continue;
-            }
-            m_walked.insert(keyOf(st));
             walk(sub, child(relative, name), depth + 1);
         }
         std::sort(listing.links.begin(), listing.links.end());
@@ -252,16 +251,26 @@ void Walker::followLink(const PendingLink &link)
     if (!inside)
         return;
     // The folder checked is the one walked: opened from the one held.
-    const int fd = ::openat(held.handle(), ".", kFolderFlags);
+    bool opened = false;
+    if (const int fd = openToWalk(held.handle(), ".", &opened); fd >= 0)
+        walk(fd, link.path, link.depth);
+}
+
+int Walker::openToWalk(int dirFd, const char *name, bool *opened)
+{
+    const int fd = sysio::openat(dirFd, name, kFolderFlags);
+    *opened = fd >= 0;
     if (fd < 0)
-        return;
+        return -1;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || m_walked.contains(keyOf(st))) {
-        ::close(fd);
-        return;
+    if (sysio::fstat(fd, &st) != 0 || m_walked.contains(keyOf(st))) {
+        const int err = errno;
+        sysio::close(fd);
+        errno = err;
+        return -1;
     }
     m_walked.insert(keyOf(st));
-    walk(fd, link.path, link.depth);
+    return fd;
 }
 
 SavedGameRow Walker::rowFor(const QByteArray &relative) const
