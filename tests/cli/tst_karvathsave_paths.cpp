@@ -84,6 +84,13 @@ private slots:
 
 private:
     QString path(const QString &relative) const { return relative.isEmpty() ? QString() : m_dir->filePath(relative); }
+    // A row's refusal as it is told of the path `given`: %1 that path, %2
+    // the link in the folder "linked".
+    QString refusalOf(QString refusal, const QString &given) const
+    {
+        return refusal.replace(QLatin1String("%2"), path(QStringLiteral("linked/savevars.dat")))
+            .replace(QLatin1String("%1"), path(given));
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -149,9 +156,7 @@ void TestKarvathSavePaths::toolAndWindowFindTheSameSavedGame()
     QFETCH(QString, name);
     QFETCH(QString, refusal);
     QFETCH(bool, needsForce);
-    const QString expected = QString(refusal)
-                                 .replace(QLatin1String("%2"), path(QStringLiteral("linked/savevars.dat")))
-                                 .replace(QLatin1String("%1"), path(given));
+    const QString expected = refusalOf(refusal, given);
     const QMap<QString, QByteArray> before = filesUnder(m_dir->path());
 
     // The window, by the way every path it is given comes in.
@@ -207,9 +212,7 @@ void TestKarvathSavePaths::everyCommandTakesTheSavedGameAPathMeans()
     QFETCH(QString, opened);
     QFETCH(QString, refusal);
     QFETCH(bool, needsForce);
-    const QString refused = QString(refusal)
-                                .replace(QLatin1String("%2"), path(QStringLiteral("linked/savevars.dat")))
-                                .replace(QLatin1String("%1"), path(given));
+    const QString refused = refusalOf(refusal, given);
     const QString force = needsForce ? QStringLiteral("--force") : QStringLiteral("--");
     const QMap<QString, QByteArray> before = filesUnder(m_dir->path());
 
