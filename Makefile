@@ -1,14 +1,19 @@
 # The entry points of the project; see README.md and CONTRIBUTING.md. Each
 # installs the Debian packages it needs first: `make run` those to build and
 # run, `make package` the packaging tools too, `make test` (and `make
-# screenshot`) the test tools as well.
+# screenshot`) the test tools as well, `make fuzz` clang and libFuzzer.
+#
+# build/ is the release build: the program, the package, the benchmarks,
+# and the programs the tests run under strace, which must not carry the
+# sanitizers. build-test/ is the sanitized build of everything else, so
+# `make test` compiles no source more than twice.
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 EXAMPLE := examples/hero
 
-.PHONY: deps run test build build-test bench package screenshot
+.PHONY: deps run test build build-test bench package fuzz screenshot
 
 deps:
-	@tools/install-deps build package test
+	@tools/install-deps build package test fuzz
 
 build:
 	@tools/install-deps build
@@ -21,8 +26,8 @@ run: build
 	build/karvath-edit "$(CURDIR)/build/example/savevars.dat"
 
 build-test:
-	@tools/install-deps build package test
-	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKARVATH_SANITIZE=ON
+	@tools/install-deps build test
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKARVATH_SANITIZE=ON -DKARVATH_PLAIN_BUILD="$(CURDIR)/build"
 	cmake --build build-test -j $(JOBS)
 
 test: build-test
@@ -34,9 +39,20 @@ bench: build
 	build/bench/bench_bigvars
 	build/bench/bench_backupsdlg
 
+# The Debian package, build/karvath-edit_<version>_<arch>.deb, checked by
+# lintian and for what it holds and depends on.
 package: build
 	@tools/install-deps package
-	cmake --build build -j $(JOBS) --target package
+	cmake --build build -j $(JOBS)
+	cmake --build build --target checked_package
+
+# The fuzz targets under clang's libFuzzer, each run from its seed corpus
+# for a fixed number of inputs (build-fuzz/; a long run: CONTRIBUTING.md).
+fuzz:
+	@tools/install-deps build fuzz
+	cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
+	cmake --build build-fuzz -j $(JOBS)
+	cd build-fuzz && ctest --output-on-failure
 
 # The README's picture of the window, doc/screenshot.png: the one the
 # screenshot test takes (and checks for readable text), cut to the window.

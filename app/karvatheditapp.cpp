@@ -1,6 +1,7 @@
 #include "karvatheditapp.h"
 
 #include "palette.h"
+#include "settings.h"
 
 #include "form/karvatheditview.h"
 #include "frame/caboutdlg.h"
@@ -10,14 +11,12 @@
 #include "frame/csavedgamesdlg.h"
 #include "framework/gui/commandroute.h"
 #include "framework/paths.h"
-#include "framework/profile.h"
 #include "framework/strings.h"
 #include "res/resource.h"
 #include "res/strings.h"
-#include "savegame/backupstore.h"
 #include "savegame/filenames.h"
 #include "savegame/karvatheditdoc.h"
-#include "savegame/savegamepath.h"
+#include "savegame/savedgamepath.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -60,7 +59,7 @@ CKarvathEditApp::CKarvathEditApp(int &argc, char **argv)
     if (m_strAppTitle.isEmpty())
         m_strAppTitle = QFileInfo(applicationFilePath()).completeBaseName();
     setApplicationName(m_strAppTitle);
-    setOrganizationName(QLatin1String(profile::kRegistryKey));
+    setOrganizationName(QLatin1String(Settings::kOrganization));
     // Lets the desktop match the windows to the installed desktop entry.
     setDesktopFileName(QStringLiteral(KV_APP_ID));
     setQuitOnLastWindowClosed(true);
@@ -112,19 +111,19 @@ int CKarvathEditApp::ExitInstance()
 
 void CKarvathEditApp::LoadStdProfileSettings()
 {
-    const std::unique_ptr<QSettings> store = profile::open(QLatin1String(profile::kRegistryKey), m_strAppTitle);
-    m_recentFileList.ReadList(*store);
-    m_nPreviewPages = store->value(QLatin1String(profile::kPreviewPagesKey), 0).toInt();
-    m_nBackupsKept = backups::keptFrom(*store);
-    m_strSavedGamesFolder = store->value(QLatin1String(profile::kSavedGamesFolderKey)).toString();
+    Settings settings(m_strAppTitle);
+    m_recentFileList.ReadList(settings.store());
+    m_nPreviewPages = settings.previewPages();
+    m_nBackupsKept = settings.backupsKept();
+    m_strSavedGamesFolder = settings.savedGamesFolder();
 }
 
 void CKarvathEditApp::SaveStdProfileSettings()
 {
-    const std::unique_ptr<QSettings> store = profile::open(QLatin1String(profile::kRegistryKey), m_strAppTitle);
-    m_recentFileList.WriteList(*store);
+    Settings settings(m_strAppTitle);
+    m_recentFileList.WriteList(settings.store());
     if (m_nPreviewPages != 0)
-        store->setValue(QLatin1String(profile::kPreviewPagesKey), m_nPreviewPages);
+        settings.setPreviewPages(m_nPreviewPages);
 }
 
 bool CKarvathEditApp::ProcessShellCommand(const CCommandLineInfo &info)
@@ -255,7 +254,7 @@ void CKarvathEditApp::Unregister(bool silent)
 {
     // This program never registers a file type with the desktop, so its own
     // settings are all there is to remove.
-    profile::remove(QLatin1String(profile::kRegistryKey), m_strAppTitle);
+    Settings::remove(m_strAppTitle);
     if (!silent)
         DoMessageBox(res::loadString(res::IDS_UNREGISTER_DONE), Ok, IDOK);
     m_bUnregisterRun = true;
@@ -294,7 +293,7 @@ void CKarvathEditApp::OnFileBackups()
     if (!m_pDocument || m_pDocument->GetPathName().isEmpty())
         return;
     CBackupsDlg dialog(
-        m_pDocument.get(),
+        m_pDocument.get(), Settings(m_strAppTitle).fileName(),
         [this](const QString &text) {
             if (m_pMainWnd)
                 m_pMainWnd->SetMessageText(text);
@@ -360,8 +359,7 @@ void CKarvathEditApp::OnFileSavedGames()
     };
     dialog.folderChosen = [this](const QString &folder) {
         m_strSavedGamesFolder = folder;
-        profile::open(QLatin1String(profile::kRegistryKey), m_strAppTitle)
-            ->setValue(QLatin1String(profile::kSavedGamesFolderKey), folder);
+        Settings(m_strAppTitle).setSavedGamesFolder(folder);
     };
     // The saved game of the row's folder is opened, not its variables file
     // by name: the folder may be a stranger's, and the way in through a
@@ -392,7 +390,7 @@ void CKarvathEditApp::OnDropFiles(const QList<QUrl> &urls)
         const QString path = url.toLocalFile();
         // A name Qt could not decode may well be a saved game's: the open
         // tells the user why it cannot be opened.
-        if (savegame::saveGamePathOf(path).isGame() || !paths::undecodedName(paths::fullPath(path)).isEmpty()) {
+        if (savegame::savedGamePathOf(path).isGame() || !paths::undecodedName(paths::fullPath(path)).isEmpty()) {
             OpenDocumentFile(path);
             return;
         }

@@ -1,8 +1,9 @@
 #include "recentfilelist.h"
 
+#include "settings.h"
+
 #include "framework/gui/commandroute.h"
 #include "framework/paths.h"
-#include "framework/profile.h"
 
 #include <QAction>
 #include <QDir>
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QString kSection = QLatin1String(profile::kRecentFileListSection);
+const QString kSection = QLatin1String(Settings::kRecentFileListSection);
 
 QString entryName(int n)
 {

@@ -10,7 +10,7 @@
 // the disk the backup and the restored file take.
 //
 //   bench_backup [folder] [rounds]     (folder: where the files go, default ".")
-#include "savegame/savegamerecord.h"
+#include "savegame/savedgamerecord.h"
 #include "savegame/backupstore.h"
 
 #include "journalsteps.h"

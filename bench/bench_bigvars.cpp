@@ -7,7 +7,7 @@
 // 1.2x of the plain copy, and the saved file as sparse as the one it replaced.
 //
 //   bench_bigvars [folder] [rounds]     (folder: where the files go, default ".")
-#include "savegame/savegamerecord.h"
+#include "savegame/savedgamerecord.h"
 
 #include "benchsupport.h"
 #include "testsupport.h"

@@ -7,7 +7,7 @@
 // (sparse) tree file within 1.1x of one with a 10,000-byte tree file.
 //
 //   bench_save [folder] [rounds]     (folder: where the files go, default ".")
-#include "savegame/savegamerecord.h"
+#include "savegame/savedgamerecord.h"
 
 #include "journalsteps.h"
 #include "benchsupport.h"

@@ -9,7 +9,7 @@
 // and its folder and holds a lock on it; once the tree block is flushed it
 // removes the record.
 
-#include "savegame/savegamerecord.h"
+#include "savegame/savedgamerecord.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -140,7 +140,7 @@ public:
     }
 
     // What open() read: kept across rounds, so that no round allocates.
-    static inline savegame::SaveGameRecord game;
+    static inline savegame::SavedGameRecord game;
 
 private:
     std::string m_dir;

@@ -3,7 +3,7 @@
 #include "framework/apphost.h"
 #include "framework/document.h"
 #include "savegame/attributenames.h"
-#include "savegame/savegamerecord.h"
+#include "savegame/savedgamerecord.h"
 
 #include <QString>
 

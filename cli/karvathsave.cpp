@@ -3,7 +3,7 @@
 #include "savegame/attributenames.h"
 #include "commandlinehost.h"
 #include "commandlineview.h"
-#include "savegamefacts.h"
+#include "savedgamefacts.h"
 
 #include "framework/fileresult.h"
 #include "framework/paths.h"
@@ -13,7 +13,7 @@
 #include "savegame/backupstore.h"
 #include "savegame/filenames.h"
 #include "savegame/karvatheditdoc.h"
-#include "savegame/savegamepath.h"
+#include "savegame/savedgamepath.h"
 #include "savegame/savejournal.h"
 
 #include <QFile>
@@ -303,7 +303,7 @@ bool KarvathSave::findVarsFile(const QString &path, QString *varsPath)
     return false;
 }
 
-bool KarvathSave::openSaveGame(const QString &varsPath, bool toChange, bool forRestore)
+bool KarvathSave::openSavedGame(const QString &varsPath, bool toChange, bool forRestore)
 {
     if (!m_doc) {
         m_doc = std::make_unique<CKarvathEditDoc>(m_host.get());
@@ -372,7 +372,7 @@ int KarvathSave::show(const QStringList &args)
         return usageError(&self, tr("show: only one FILE is taken"));
     if (files.first().isEmpty())
         return usageError(&self, tr("show: FILE is empty"));
-    SaveGameFacts f;
+    SavedGameFacts f;
     if (!readFacts(files.first(), &f))
         return FileError;
     if (options.contains(QLatin1String("--json"))) {
@@ -384,13 +384,13 @@ int KarvathSave::show(const QStringList &args)
     const QString bytes = tr("%1 (%2 bytes)");
     QString treeLine;
     switch (f.tree) {
-    case SaveGameFacts::Tree::Read:
+    case SavedGameFacts::Tree::Read:
         treeLine = bytes.arg(cli::printable(f.treePath), QString::number(f.treeLength));
         break;
-    case SaveGameFacts::Tree::NotFound:
+    case SavedGameFacts::Tree::NotFound:
         treeLine = tr("not found (%1)").arg(cli::printable(f.treePath));
         break;
-    case SaveGameFacts::Tree::Unreadable:
+    case SavedGameFacts::Tree::Unreadable:
         treeLine = fileErrorText(f.treeCause, cli::printable(f.treeErrorPath));
         break;
     }
@@ -462,7 +462,7 @@ int KarvathSave::set(const QStringList &args)
         return FileError;
     if (!mayChange(vars, options))
         return Problems;
-    if (!openSaveGame(vars, true))
+    if (!openSavedGame(vars, true))
         return FileError;
     m_doc->SetBackupsKept(backupsKept());
     if (!m_doc->IsTreeOpen()) {
@@ -505,7 +505,7 @@ int KarvathSave::check(const QStringList &args)
             status = FileError;
             continue;
         }
-        const bool opened = openSaveGame(vars, false);
+        const bool opened = openSavedGame(vars, false);
         // A journal the open's recovery left: a save running elsewhere, or
         // one that could not be finished.
         if (savegame::interruptedSavePending(vars)) {
@@ -517,11 +517,11 @@ int KarvathSave::check(const QStringList &args)
             status = FileError;
             continue;
         }
-        const SaveGameFacts f = gatherFacts(*m_doc);
+        const SavedGameFacts f = gatherFacts(*m_doc);
         QStringList problems;
-        if (f.tree == SaveGameFacts::Tree::NotFound)
+        if (f.tree == SavedGameFacts::Tree::NotFound)
             problems << fileErrorText(FileCause::FileNotFound, cli::printable(f.treePath));
-        if (f.tree == SaveGameFacts::Tree::Unreadable) {
+        if (f.tree == SavedGameFacts::Tree::Unreadable) {
             m_host->report(fileErrorText(f.treeCause, f.treeErrorPath));
             status = FileError;
         }

@@ -12,14 +12,14 @@
 class CKarvathEditDoc;
 class CommandLineHost;
 class CommandLineView;
-struct SaveGameFacts;
+struct SavedGameFacts;
 
 // karvath-save: a saved game from the command line, with the window's own
 // guarantees.
 //
 // run() takes the words after the program's name, finds the subcommand in one
 // table (which --help and `help` print, row by row), checks its arguments and
-// runs it. Every saved game is opened through openSaveGame(), the one place
+// runs it. Every saved game is opened through openSavedGame(), the one place
 // where a subcommand first touches the files: by the window's document,
 // CKarvathEditDoc, with the tool's own host (messages on standard error, no
 // questions) and view (the attribute texts of `set`). `set` then saves
@@ -100,11 +100,11 @@ private:
     // printed. `forRestore` opens it to change it only by putting a backup
     // back, which takes a variables file that is too short to be a saved
     // game as well.
-    bool openSaveGame(const QString &varsPath, bool toChange, bool forRestore = false);
-    // Opens the saved game FILE `path` only to read it, as openSaveGame() does,
+    bool openSavedGame(const QString &varsPath, bool toChange, bool forRestore = false);
+    // Opens the saved game FILE `path` only to read it, as openSavedGame() does,
     // and gathers its facts into `out`; says so when an interrupted save is
     // pending. False when it could not be opened; the reason has been printed.
-    bool readFacts(const QString &path, SaveGameFacts *out);
+    bool readFacts(const QString &path, SavedGameFacts *out);
     // False, after saying so, when the path of a FILE holds a name that was
     // not valid UTF-8: Qt decodes such names lossily, so the file it names
     // cannot be reached.

@@ -2,12 +2,12 @@
 // holds for a saved game, `restore` puts one back through the document.
 #include "karvathsave.h"
 
+#include "app/settings.h"
 #include "savegame/attributenames.h"
 #include "commandlinehost.h"
 #include "console.h"
 
 #include "framework/fileresult.h"
-#include "framework/profile.h"
 #include "framework/sysio.h"
 #include "res/resource.h"
 #include "res/strings.h"
@@ -18,7 +18,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSettings>
 
 #include <algorithm>
 #include <cerrno>
@@ -28,10 +27,8 @@ using cli::rightAligned;
 
 int KarvathSave::backupsKept()
 {
-    // The window's settings store, named by the program's title as the window names it.
-    const std::unique_ptr<QSettings> store =
-        profile::open(QLatin1String(profile::kRegistryKey), res::loadString(res::AFX_IDS_APP_TITLE));
-    return backups::keptFrom(*store);
+    // The window's settings, named by the program's title as the window names them.
+    return Settings(res::loadString(res::AFX_IDS_APP_TITLE)).backupsKept();
 }
 
 int KarvathSave::listBackups(const QStringList &args)
@@ -157,7 +154,7 @@ int KarvathSave::restoreBackup(const QStringList &args)
         return Problems;
     // A variables file that no longer opens as a saved game because of its
     // bytes (too short) is opened all the same: a backup is what mends it.
-    if (!openSaveGame(vars, true, true))
+    if (!openSavedGame(vars, true, true))
         return FileError;
     // The backup is checked once before anything is written, so that a
     // backup that is not there is told apart, in the message, from one that

@@ -6,7 +6,7 @@
 #include "savegame/attributenames.h"
 #include "commandlinehost.h"
 #include "console.h"
-#include "savegamefacts.h"
+#include "savedgamefacts.h"
 
 #include "framework/fileresult.h"
 #include "savegame/backupstore.h"
@@ -28,13 +28,13 @@ namespace {
 struct Side {
     QString head;        // the head of its column
     QString about;       // what it is, escaped: a path, or when a backup was made
-    SaveGameFacts facts;
+    SavedGameFacts facts;
     QJsonValue backup;   // the backup's id, time and file; null for a saved game on disk
 };
 
 // The JSON keys of what differs between the sides: "name", then the
 // attributes' keys in file order.
-QStringList differences(const SaveGameFacts &a, const SaveGameFacts &b)
+QStringList differences(const SavedGameFacts &a, const SavedGameFacts &b)
 {
     QStringList keys;
     if (a.name != b.name)
@@ -47,10 +47,10 @@ QStringList differences(const SaveGameFacts &a, const SaveGameFacts &b)
 
 } // namespace
 
-bool KarvathSave::readFacts(const QString &file, SaveGameFacts *out)
+bool KarvathSave::readFacts(const QString &file, SavedGameFacts *out)
 {
     QString vars;
-    if (!findVarsFile(file, &vars) || !openSaveGame(vars, false))
+    if (!findVarsFile(file, &vars) || !openSavedGame(vars, false))
         return false;
     // What is shown beside a save under way may change as it ends.
     if (savegame::interruptedSavePending(vars))
@@ -122,7 +122,7 @@ int KarvathSave::diff(const QStringList &args)
     // The values are still compared when a tree file cannot be read; only
     // its copies are missing.
     for (const Side &side : sides)
-        if (side.facts.tree == SaveGameFacts::Tree::Unreadable)
+        if (side.facts.tree == SavedGameFacts::Tree::Unreadable)
             m_host->report(fileErrorText(side.facts.treeCause, side.facts.treeErrorPath));
 
     if (id) {
@@ -181,7 +181,7 @@ int KarvathSave::diff(const QStringList &args)
     for (int row = 0; row < savegame::kAttributeCount; ++row) {
         Row r{savegame::attributeName(row), {}, differ.contains(QLatin1String(savegame::kAttributeNames[size_t(row)].key))};
         for (size_t i = 0; i < sides.size(); ++i) {
-            const SaveGameFacts &f = sides[i].facts;
+            const SavedGameFacts &f = sides[i].facts;
             r.cells[i] = QString::number(f.value(row)) + (f.agree(row) ? QString() : disagreeMark);
             anyDisagree = anyDisagree || !f.agree(row);
         }

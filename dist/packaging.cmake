@@ -1,4 +1,5 @@
-# The Debian package, built by `make package`.
+# The Debian package, built and checked by `make package` (checked_package
+# below).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME karvath-edit)
 set(CPACK_PACKAGE_VENDOR "The Karvath Editor developers")
@@ -20,3 +21,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
+
+# The package made with CPack and checked as Debian would check it: what it
+# holds, depends on and recommends, its section and its version
+# (tests/packaging.sh), then Debian's own checker finding nothing
+# (tests/lintian.sh). Kept in this build folder.
+add_custom_target(checked_package
+    COMMAND sh ${CMAKE_SOURCE_DIR}/tests/packaging.sh ${CMAKE_BINARY_DIR} ${KV_APP_ID} ${PROJECT_VERSION} ${CMAKE_BINARY_DIR}
+    COMMAND sh ${CMAKE_SOURCE_DIR}/tests/lintian.sh ${CMAKE_BINARY_DIR}
+    DEPENDS karvath-edit karvath-save kvcompressed
+    VERBATIM USES_TERMINAL)

@@ -248,7 +248,7 @@ void CKarvathEditView::ShowLoadNotes()
     QStringList notes;
     if (m_pDocument->IsReadOnlyGame())
         notes << tr("This saved game is read-only: Save writes a copy of it, under a name you choose.");
-    const savegame::SaveGameRecord &record = m_pDocument->Record();
+    const savegame::SavedGameRecord &record = m_pDocument->Record();
     QStringList disagreeing;
     for (int row = 0; row < savegame::kAttributeCount; ++row) {
         if (!savegame::copiesAgree(record.copies(savegame::kAttributes[size_t(row)]), m_pDocument->IsTreeOpen()))

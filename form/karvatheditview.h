@@ -3,7 +3,7 @@
 #include "framework/document.h"
 #include "framework/gui/controltable.h"
 #include "res/resource.h"
-#include "savegame/savegamerecord.h"
+#include "savegame/savedgamerecord.h"
 
 #include <QPointer>
 #include <QScrollArea>

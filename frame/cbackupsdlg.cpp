@@ -4,9 +4,6 @@
 #include "showntime.h"
 
 #include "framework/apphost.h"
-#include "framework/profile.h"
-#include "res/resource.h"
-#include "res/strings.h"
 #include "savegame/attributenames.h"
 #include "savegame/failuretexts.h"
 #include "savegame/karvatheditdoc.h"
@@ -24,7 +21,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
@@ -231,7 +227,7 @@ namespace {
 BackupsModel::OnDisk readOnDisk(CKarvathEditDoc *doc)
 {
     BackupsModel::OnDisk disk;
-    savegame::SaveGameRecord record;
+    savegame::SavedGameRecord record;
     if (const FileResult r = doc->ReadFilesOnDisk(&record); !r) {
         disk.error = savegame::fileFailureText(r, doc->GetPathName());
         return disk;
@@ -241,17 +237,11 @@ BackupsModel::OnDisk readOnDisk(CKarvathEditDoc *doc)
     return disk;
 }
 
-// The settings file where KeepBackups is read, for the line that says how to
-// turn backups on.
-QString settingsFile()
-{
-    return profile::open(QLatin1String(profile::kRegistryKey), res::loadString(res::AFX_IDS_APP_TITLE))->fileName();
-}
-
 } // namespace
 
-CBackupsDlg::CBackupsDlg(CKarvathEditDoc *doc, std::function<void(const QString &)> tellStatus, QWidget *parent)
-    : QDialog(parent), m_pDocument(doc), m_tellStatus(std::move(tellStatus))
+CBackupsDlg::CBackupsDlg(CKarvathEditDoc *doc, const QString &settingsFile, std::function<void(const QString &)> tellStatus,
+                         QWidget *parent)
+    : QDialog(parent), m_pDocument(doc), m_strSettingsFile(settingsFile), m_tellStatus(std::move(tellStatus))
 {
     setObjectName(QStringLiteral("backupsDialog"));
     setWindowTitle(tr("Backups of %1").arg(QFileInfo(doc->GetPathName()).dir().dirName()));
@@ -350,7 +340,7 @@ QString CBackupsDlg::noteText(bool anyBackups) const
         return tr("Backups are turned off, so none is made before a save or a restore. "
                   "To turn them on, set KeepBackups to the number of backups to keep (20, say) "
                   "under [Settings] in %1.")
-            .arg(settingsFile());
+            .arg(m_strSettingsFile);
     if (!anyBackups)
         return tr("There are no backups of this saved game yet. "
                   "One is made before the first save after the saved game is opened.");

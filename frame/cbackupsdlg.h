@@ -42,7 +42,9 @@ class CBackupsDlg : public QDialog
     Q_OBJECT
 
 public:
-    CBackupsDlg(CKarvathEditDoc *doc, std::function<void(const QString &)> tellStatus, QWidget *parent = nullptr);
+    // `settingsFile` is where the user turns backups on.
+    CBackupsDlg(CKarvathEditDoc *doc, const QString &settingsFile, std::function<void(const QString &)> tellStatus,
+                QWidget *parent = nullptr);
     // Stops the check of the backups' contents and waits for it.
     ~CBackupsDlg() override;
 
@@ -73,6 +75,7 @@ private:
     QString noteText(bool anyBackups) const;
 
     CKarvathEditDoc *m_pDocument;
+    QString m_strSettingsFile;
     std::function<void(const QString &)> m_tellStatus;
     BackupsModel *m_model = nullptr;
     QTableView *m_list = nullptr;

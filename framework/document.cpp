@@ -12,15 +12,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-qint64 Archive::Read(void *buf, qint64 count)
-{
-    if (!m_status)
-        return 0;
-    qint64 got = 0;
-    m_status = m_in->read(buf, count, &got);
-    return got;
-}
-
 Document::Document(AppHost *host)
     : m_host(host)
     , m_title(framework::loadString(framework::AFX_IDS_UNTITLED))

@@ -15,21 +15,16 @@ public:
     virtual void OnUpdate() = 0;
 };
 
-// The stream a document's Serialize reads the file being opened from. The
-// first failure is kept; later calls do nothing.
+// The file being opened, as a document's Serialize reads it.
 class Archive
 {
 public:
     explicit Archive(SharedFile &loadFrom) : m_in(&loadFrom) {}
 
-    // Reads up to `count` bytes; fewer only at the end of the file.
-    qint64 Read(void *buf, qint64 count);
-    const FileResult &status() const { return m_status; }
     SharedFile *GetFile() const { return m_in; }
 
 private:
     SharedFile *m_in;
-    FileResult m_status;
 };
 
 // A single document with the open, save and close flows of a desktop

@@ -41,7 +41,7 @@ FileWatch::~FileWatch() = default;
 void FileWatch::watch(const QStringList &paths)
 {
     m_paths = paths;
-    m_looks.clear();
+    m_statuses.clear();
     if (m_paths.isEmpty()) {
         stop();
         return;
@@ -85,9 +85,9 @@ void FileWatch::startPolling()
             m_watcher->removePaths(old);
     }
     m_polling = true;
-    m_looks.clear();
+    m_statuses.clear();
     for (const QString &path : m_paths)
-        m_looks.append(lookAt(path));
+        m_statuses.append(statusOf(path));
     if (!m_poll.isActive())
         m_poll.start();
 }
@@ -95,7 +95,7 @@ void FileWatch::startPolling()
 void FileWatch::stop()
 {
     m_paths.clear();
-    m_looks.clear();
+    m_statuses.clear();
     m_quiet.stop();
     m_poll.stop();
     m_polling = false;
@@ -116,10 +116,10 @@ void FileWatch::changed()
 void FileWatch::poll()
 {
     bool moved = false;
-    for (qsizetype i = 0; i < m_paths.size() && i < m_looks.size(); ++i) {
-        const Look now = lookAt(m_paths[i]);
-        if (!(now == m_looks[i])) {
-            m_looks[i] = now;
+    for (qsizetype i = 0; i < m_paths.size() && i < m_statuses.size(); ++i) {
+        const PathStatus now = statusOf(m_paths[i]);
+        if (!(now == m_statuses[i])) {
+            m_statuses[i] = now;
             moved = true;
         }
     }
@@ -127,9 +127,9 @@ void FileWatch::poll()
         changed();
 }
 
-FileWatch::Look FileWatch::lookAt(const QString &path)
+FileWatch::PathStatus FileWatch::statusOf(const QString &path)
 {
-    Look look;
+    PathStatus look;
     struct stat st;
     const QByteArray native = QFile::encodeName(path);
     if (sysio::stat(native.constData(), &st) != 0)

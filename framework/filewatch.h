@@ -61,12 +61,12 @@ signals:
 
 private:
     // What polling compares: a path's status, or that it is not there.
-    struct Look {
+    struct PathStatus {
         bool there = false;
         qint64 device = 0, inode = 0, size = 0, mtimeNs = 0, ctimeNs = 0;
-        bool operator==(const Look &) const = default;
+        bool operator==(const PathStatus &) const = default;
     };
-    static Look lookAt(const QString &path);
+    static PathStatus statusOf(const QString &path);
 
     void changed();
     void poll();
@@ -76,7 +76,7 @@ private:
     std::unique_ptr<QFileSystemWatcher> m_watcher;
     QTimer m_quiet;
     QTimer m_poll;
-    QList<Look> m_looks;
+    QList<PathStatus> m_statuses;
     bool m_forcePolling = false;
     bool m_polling = false;
 };

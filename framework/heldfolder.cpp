@@ -357,7 +357,7 @@ FileResult openFileAt(int folderFd, const QByteArray &name, int flags, const QSt
     return FileResult::success();
 }
 
-FileResult HeldFolder::look(const QByteArray &name, const QString &shown, bool *there, struct stat *st) const
+FileResult HeldFolder::status(const QByteArray &name, const QString &shown, bool *there, struct stat *st) const
 {
     *there = false;
     if (sysio::fstatat(handle(), name.constData(), st, AT_SYMLINK_NOFOLLOW) != 0) {

@@ -81,7 +81,7 @@ public:
 
     // What is at `name` now, a link there not followed. Nothing there is no
     // failure: `*there` is false. Failures name `shown`.
-    FileResult look(const QByteArray &name, const QString &shown, bool *there, struct stat *st) const;
+    FileResult status(const QByteArray &name, const QString &shown, bool *there, struct stat *st) const;
     // Whether `name` still leads to the file `held` describes: the same
     // device and inode at that name, reached without a link. False too when
     // it cannot be looked at.

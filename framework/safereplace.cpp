@@ -135,16 +135,16 @@ void SafeReplace::removeLeftovers(const HeldFolder &folder, const QList<QByteArr
     // looking once per folder and name and run finds them all, and keeps
     // the folder scan out of every later save.
     static QSet<QByteArray> looked;
-    QList<TempFile::Naming> unlooked;
+    QList<TempFile::Naming> unswept;
     for (const QByteArray &name : names) {
         const QByteArray key = path + '\0' + name;
         if (!name.isEmpty() && !looked.contains(key)) {
             looked.insert(key);
-            unlooked.append({"." + name + kTempMarker});
+            unswept.append({"." + name + kTempMarker});
         }
     }
-    if (!unlooked.isEmpty())
-        TempFile::removeStale(folder.handle(), folder.entryNames(), unlooked);
+    if (!unswept.isEmpty())
+        TempFile::removeStale(folder.handle(), folder.entryNames(), unswept);
 }
 
 FileResult SafeReplace::write(const void *buf, qint64 count)

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs one fuzz target over its checked-in seed corpus and then for a fixed
-# number of generated inputs, with a fixed seed, as `make test` does. Inputs
+# number of generated inputs, with a fixed seed, as `make fuzz` does. Inputs
 # the run finds go to a temporary folder (the checked-in corpus is only read);
 # an input that fails is kept in ARTIFACTS for the corpus.
 #

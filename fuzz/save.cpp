@@ -91,7 +91,7 @@
 // once per run), the files outside it, and the backup store
 // ($XDG_STATE_HOME); all is emptied after every input and removed at exit.
 
-#include "savegame/savegamerecord.h"
+#include "savegame/savedgamerecord.h"
 #include "savegame/backupstore.h"
 #include "framework/paths.h"
 #include "savegame/failuretexts.h"

@@ -1,11 +1,10 @@
 #include "backupstore.h"
 
 #include "filenames.h"
-#include "savegamerecord.h"
+#include "savedgamerecord.h"
 
 #include "framework/fileio.h"
 #include "framework/paths.h"
-#include "framework/profile.h"
 #include "framework/sysio.h"
 #include "framework/tempfile.h"
 
@@ -14,7 +13,6 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QtEndian>
 
 #include <algorithm>
@@ -620,13 +618,6 @@ bool isBackupId(const QString &text)
 {
     // A character outside Latin-1 becomes '?', which no id holds.
     return savegame::backupIdFromDigits(text.toLatin1()) != 0;
-}
-
-int keptFrom(const QSettings &store)
-{
-    bool ok = false;
-    const int kept = store.value(QLatin1String(profile::kKeepBackupsKey)).toInt(&ok);
-    return ok && kept >= 0 ? kept : kDefaultKept;
 }
 
 Store::Store(const QByteArray &root)

@@ -12,8 +12,6 @@
 #include <array>
 #include <functional>
 
-class QSettings;
-
 // Copies of saved games, kept before the editor changes them, so that a
 // player can always go back to what was there.
 //
@@ -76,10 +74,6 @@ namespace backups {
 
 // Backups kept per saved game unless the settings say otherwise.
 constexpr int kDefaultKept = 20;
-// The count the program's settings store asks for (its key
-// profile::kKeepBackupsKey): its value when that is a whole number of 0 or
-// more, else kDefaultKept.
-int keptFrom(const QSettings &store);
 // The highest id a backup can have: 18 decimal digits. Once a saved game's
 // folder holds it, no newer backup can be made there.
 constexpr qint64 kMaxId = 999'999'999'999'999'999;

@@ -18,7 +18,7 @@ namespace savegame {
 
 // The variables file as the game names it (older games write it in
 // capitals). Any file the user chooses is opened as a variables file; by
-// this name one is recognised in a folder (savegamepath.h).
+// this name one is recognised in a folder (savedgamepath.h).
 constexpr const char *kVarsFileName = "savevars.dat";
 
 // The tree file, always this name (older games write it in capitals).

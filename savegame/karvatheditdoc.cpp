@@ -39,7 +39,7 @@ void CKarvathEditDoc::DeleteContents()
     // Nothing of one saved game may leak into another: an open starts from
     // an empty document, and an open that fails part-way leaves it empty.
     StopWatch();
-    m_files.release();
+    m_synchronizer.release();
     m_record.clear();
     m_bBackupTaken = false;
 }
@@ -53,7 +53,7 @@ FileResult CKarvathEditDoc::CheckBeforeLoad(SharedFile &file, qint64 length)
     // The tree file is taken now, while the saved game loaded before is
     // still whole, so that a tree file that is there but cannot be used
     // refuses the open and leaves that saved game loaded.
-    return m_files.prepareLoad(file.at(), IsReadingOnly());
+    return m_synchronizer.prepareLoad(file.at(), IsReadingOnly());
 }
 
 bool CKarvathEditDoc::OnOpenDocument(const QString &path)
@@ -63,7 +63,7 @@ bool CKarvathEditDoc::OnOpenDocument(const QString &path)
     // refuses the open, and the saved game loaded before stays.
     // The saved game's folder is reached once, here; everything after
     // reaches its files from the folder held.
-    FilesBusy busy(this);
+    SavedGameWatch::Busy busy(m_watch.get());
     FileInFolder vars;
     if (const FileResult r = FileInFolder::reach(path, HeldFolder::FollowLastLink, &vars); !r) {
         ReportSaveLoadException(r, false, path);
@@ -92,24 +92,31 @@ FileResult CKarvathEditDoc::Serialize(Archive &ar)
 {
     // Saves do not come this way: OnSaveDocument hands the record to the
     // synchronizer, which writes both files.
-    return Load(ar);
+    return LoadFiles(*ar.GetFile(), m_record);
 }
 
-FileResult CKarvathEditDoc::Load(Archive &ar)
+FileResult CKarvathEditDoc::LoadFiles(SharedFile &vars, SavedGameRecord &record)
 {
-    SharedFile &vars = *ar.GetFile();
-    FileResult r = m_files.beginLoad(vars.at(), IsReadingOnly());
-    if (!r)
+    qint64 got = 0;
+    FileResult r = vars.read(record.m_varsBuffer, kVarsBufferSize, &got);
+    if (!r) {
+        m_synchronizer.cancelLoad();
         return r;
-    m_record.m_nVarsLength = quint32(ar.Read(m_record.m_varsBuffer, kVarsBufferSize));
-    if (!(r = ar.status()))
-        return r;
-    return m_files.endLoad(vars, m_record);
+    }
+    record.m_nVarsLength = quint32(got);
+    if (r = m_synchronizer.beginLoad(vars.at(), IsReadingOnly()); r)
+        r = m_synchronizer.endLoad(vars, record);
+    if (!r) {
+        // The tree file held before is let go by now: nothing of the files
+        // is held, and the next save asks as it does for a change it finds.
+        m_synchronizer.release();
+    }
+    return r;
 }
 
 bool CKarvathEditDoc::OnSaveDocument(const QString &path)
 {
-    FilesBusy busy(this);
+    SavedGameWatch::Busy busy(m_watch.get());
     if (SendMessage(GetView(), WM_COMMIT_FIELDS, 0, 0) != 0)
         return false;  // the view has told the user which field is wrong
     if (!SaveRecord(path, m_record))
@@ -118,11 +125,11 @@ bool CKarvathEditDoc::OnSaveDocument(const QString &path)
     return true;
 }
 
-bool CKarvathEditDoc::SaveRecord(const QString &path, SaveGameRecord &record, const std::optional<VarsTail> &tail,
+bool CKarvathEditDoc::SaveRecord(const QString &path, SavedGameRecord &record, const std::optional<VarsTail> &tail,
                                  const QString &backupId)
 {
     SavePlan plan;
-    if (const FileResult r = m_files.plan(path, GetPathName(), &plan); !r) {
+    if (const FileResult r = m_synchronizer.plan(path, GetPathName(), &plan); !r) {
         ReportSaveLoadException(r, true, path);
         return false;
     }
@@ -164,7 +171,7 @@ bool CKarvathEditDoc::SaveRecord(const QString &path, SaveGameRecord &record, co
                                    "Overwrite it with the values shown here?").arg(plan.changed);
             if (host()->DoMessageBox(question, AppHost::YesNo, AppHost::IDNO) != AppHost::IDYES)
                 return false;
-            if (const FileResult r = m_files.takeFilesAsTheyAreNow(&plan, record); !r) {
+            if (const FileResult r = m_synchronizer.takeFilesAsTheyAreNow(&plan, record); !r) {
                 ReportSaveLoadException(r, true, path);
                 return false;
             }
@@ -176,7 +183,7 @@ bool CKarvathEditDoc::SaveRecord(const QString &path, SaveGameRecord &record, co
         // restore's journal names the backup being put back, so a restore
         // prunes nothing here (see RestoreBackup).
         if ((plan.toLoadedFile || plan.writesTree())
-            && !BackupBeforeSave(m_files.varsAt(), plan.writesTree() ? plan.treeAt : FileInFolder(),
+            && !BackupBeforeSave(m_synchronizer.varsAt(), plan.writesTree() ? plan.treeAt : FileInFolder(),
                                  backupId.isEmpty() ? m_nBackupsKept : std::numeric_limits<int>::max()))
             return false;
         // Another variables file that the save replaces (a Save As onto
@@ -186,7 +193,7 @@ bool CKarvathEditDoc::SaveRecord(const QString &path, SaveGameRecord &record, co
         if (plan.replacesOther && !KeepBackup(plan.target, treeBeside ? plan.treeAt : FileInFolder(), m_nBackupsKept))
             return false;
 
-        const SaveResult result = m_files.write(plan, record, tail, backupId);
+        const SaveResult result = m_synchronizer.write(plan, record, tail, backupId);
         if (result.saved) {
             if (!IsTreeOpen())
                 record.m_nTreeLength = 0;  // saved where the tree file does not follow
@@ -200,7 +207,7 @@ bool CKarvathEditDoc::SaveRecord(const QString &path, SaveGameRecord &record, co
                 ReportSaveLoadException(result.error, true, path);
             return false;
         }
-        if (const FileResult r = m_files.plan(path, GetPathName(), &plan); !r) {
+        if (const FileResult r = m_synchronizer.plan(path, GetPathName(), &plan); !r) {
             ReportSaveLoadException(r, true, path);
             return false;
         }
@@ -211,7 +218,7 @@ bool CKarvathEditDoc::SaveRecord(const QString &path, SaveGameRecord &record, co
 
 bool CKarvathEditDoc::IsWritableInPlace()
 {
-    return m_files.varsWritableInPlace();
+    return m_synchronizer.varsWritableInPlace();
 }
 
 bool CKarvathEditDoc::AllowsSaveInPlace()
@@ -243,6 +250,6 @@ QString CKarvathEditDoc::FileFailureText(const FileResult &error, const QString 
 void CKarvathEditDoc::OnCloseDocument()
 {
     StopWatch();
-    m_files.release();
+    m_synchronizer.release();
     Document::OnCloseDocument();
 }

@@ -2,7 +2,8 @@
 
 #include "failuretexts.h"
 #include "filenames.h"
-#include "savegamerecord.h"
+#include "savedgamerecord.h"
+#include "savedgamewatch.h"
 #include "savesynchronizer.h"
 
 #include "framework/document.h"
@@ -37,7 +38,7 @@ struct DiskChange {
 
 // The document: the bytes of one saved game.
 //
-// The document holds the saved game's bytes (a SaveGameRecord) and runs the
+// The document holds the saved game's bytes (a SavedGameRecord) and runs the
 // program's open and save flows; everything it does with the files beyond
 // reading the variables file is its SaveSynchronizer's, and the backups are
 // the backup store's (backupstore.h).
@@ -90,21 +91,21 @@ public:
     ~CKarvathEditDoc() override;
 
     // The loaded saved game's bytes.
-    savegame::SaveGameRecord &Record() { return m_record; }
-    const savegame::SaveGameRecord &Record() const { return m_record; }
+    savegame::SavedGameRecord &Record() { return m_record; }
+    const savegame::SavedGameRecord &Record() const { return m_record; }
 
     // Whether the tree file is held: the latest load opened it and read its block.
-    bool IsTreeOpen() const { return m_files.isTreeOpen(); }
+    bool IsTreeOpen() const { return m_synchronizer.isTreeOpen(); }
     // The tree file held, or the one the latest open looked for.
-    const QString &TreePath() const { return m_files.treePath(); }
+    const QString &TreePath() const { return m_synchronizer.treePath(); }
     // The same in the saved game's held folder, to be opened from there.
-    const FileInFolder &TreeFileAt() const { return m_files.treeAt(); }
-    const SharedFile &TreeFile() const { return m_files.treeFile(); }
+    const FileInFolder &TreeFileAt() const { return m_synchronizer.treeAt(); }
+    const SharedFile &TreeFile() const { return m_synchronizer.treeFile(); }
     // The variables file's whole length when it was read or last saved.
-    qint64 VarsFileLength() const { return m_files.varsFileLength(); }
+    qint64 VarsFileLength() const { return m_synchronizer.varsFileLength(); }
     // Whether the loaded saved game may only be read: a file of it that may
     // not be written (its mode, a read-only mount). Save then goes to Save As.
-    bool IsReadOnlyGame() const { return m_files.isReadOnlyGame(); }
+    bool IsReadOnlyGame() const { return m_synchronizer.isReadOnlyGame(); }
 
     void OnCloseDocument() override;
 
@@ -112,7 +113,7 @@ public:
     // form holds it: the variables file read again and the held tree file's
     // block. Changes nothing; a failure (also without a loaded saved game)
     // leaves `out` as it was.
-    FileResult ReadFilesOnDisk(savegame::SaveGameRecord *out);
+    FileResult ReadFilesOnDisk(savegame::SavedGameRecord *out);
 
     // How many backups of each saved game are kept; 0, the default, makes none.
     void SetBackupsKept(int count) { m_nBackupsKept = count; }
@@ -153,8 +154,9 @@ public:
     // Looks at the files every two seconds instead of waiting for the
     // system's notifications, from the next load on.
     void SetWatchPolling(bool on);
-    // The watch itself, for tests and benchmarks; null while watching is off.
-    FileWatch *GetFileWatch() const { return m_watch.get(); }
+    // The file watch underneath, for tests and benchmarks; null while
+    // watching is off.
+    FileWatch *GetFileWatch() const;
     // What the last WM_SAVED_GAME_CHANGED was about.
     const DiskChange &LastDiskChange() const { return m_lastChange; }
     // Loads the files as they are now into the document, by the rules of an
@@ -189,26 +191,18 @@ private:
     void RearmWatch();
     void StopWatch();
     void TellView(const DiskChange &change);
-    // Held during a save, open or restore: a check due meanwhile waits
-    // until the last one ends.
-    class FilesBusy
-    {
-    public:
-        explicit FilesBusy(CKarvathEditDoc *doc);
-        ~FilesBusy();
-        FilesBusy(const FilesBusy &) = delete;
-        FilesBusy &operator=(const FilesBusy &) = delete;
-
-    private:
-        CKarvathEditDoc *m_doc;
-    };
-    FileResult Load(Archive &ar);
+    // The one load of both files, for an open and a reload alike: the
+    // variables file's first 65,535 bytes from `vars` into `record`, then
+    // the tree file CheckBeforeLoad() took, held from now on, and its block,
+    // and what is on disk is noted. A failure to read `vars` leaves the tree
+    // file held before as it was; a later one lets every file go.
+    FileResult LoadFiles(SharedFile &vars, savegame::SavedGameRecord &record);
     // Saves `record` to `path`: the plan, the user's questions, the backup
     // and the write, again from the files as they are whenever another
     // program changed them. `tail` and `backupId` as for
     // SaveSynchronizer::write(). False after a failure the user has been
     // told of, or when the user chose not to save.
-    bool SaveRecord(const QString &path, savegame::SaveGameRecord &record,
+    bool SaveRecord(const QString &path, savegame::SavedGameRecord &record,
                     const std::optional<savegame::VarsTail> &tail = std::nullopt, const QString &backupId = QString());
     // Keeps a backup of the variables file `vars` and the tree file `tree`
     // (none when not set) before a save that changes them, when none was
@@ -221,14 +215,14 @@ private:
     // be made. False: the user chose not to save.
     bool KeepBackup(const FileInFolder &vars, const FileInFolder &tree, int keep);
 
-    savegame::SaveGameRecord m_record;
-    savegame::SaveSynchronizer m_files;
+    savegame::SavedGameRecord m_record;
+    savegame::SaveSynchronizer m_synchronizer;
     int m_nBackupsKept = 0;
     bool m_bBackupTaken = false;
     bool m_bOpeningForRestore = false;
-    std::unique_ptr<FileWatch> m_watch;
+    // The watch of the files, beside them; a save, open or restore holds
+    // it busy (SavedGameWatch::Busy), so that a check waits until it ends.
+    std::unique_ptr<savegame::SavedGameWatch> m_watch;
     bool m_bWatchPolling = false;
-    int m_nFilesBusy = 0;
-    bool m_bCheckDue = false;
     DiskChange m_lastChange;
 };

@@ -8,7 +8,6 @@
 #include <QScopeGuard>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 using namespace savegame;
@@ -39,7 +38,7 @@ bool CKarvathEditDoc::KeepBackup(const FileInFolder &vars, const FileInFolder &t
         return true;
     // The tree file the document holds is backed up from the very file held;
     // any other is opened from its folder, never through a link.
-    const SharedFile &held = m_files.treeFile();
+    const SharedFile &held = m_synchronizer.treeFile();
     const bool treeIsHeld = tree.isSet() && held.isOpen() && tree.name == held.at().name
                             && tree.folder.isSameFolder(held.at().folder);
     SharedFile varsFile, treeFile;
@@ -73,11 +72,11 @@ bool CKarvathEditDoc::RestoreBackup(const QString &id)
 {
     if (GetPathName().isEmpty())
         return false;
-    FilesBusy busy(this);
+    SavedGameWatch::Busy busy(m_watch.get());
     // Checked whole before anything is written; its variables bytes past the
     // buffer go from the backup file to the new file, never through memory.
     backups::BackupFile backup;
-    if (const FileResult r = backups::Store().open(m_files.varsAt(), id, &backup); !r) {
+    if (const FileResult r = backups::Store().open(m_synchronizer.varsAt(), id, &backup); !r) {
         ReportSaveLoadException(r, true, GetPathName());
         return false;
     }
@@ -93,14 +92,15 @@ bool CKarvathEditDoc::RestoreBackup(const QString &id)
 
     // The backup's bytes, saved as the form's are: the tree file as it is,
     // with the backup's bytes over its start.
-    auto restored = std::make_unique<SaveGameRecord>();
+    QByteArray block = m_synchronizer.treeOnDisk();
+    const quint32 treeLength = quint32(m_record.tree().size());
+    if (backup.info.hasTree()) {
+        const qsizetype over = std::min<qsizetype>(backup.treeHead.size(), treeLength);
+        block.replace(0, over, backup.treeHead.first(over));
+    }
+    auto restored = std::make_unique<SavedGameRecord>();
     restored->setVars(head);
-    const QByteArray onDisk = m_files.treeOnDisk();
-    std::memcpy(restored->m_treeBlock, onDisk.constData(), sizeof restored->m_treeBlock);
-    restored->m_nTreeLength = m_record.m_nTreeLength;
-    if (backup.info.hasTree())
-        std::memcpy(restored->m_treeBlock, backup.treeHead.constData(),
-                    size_t(std::min<qsizetype>(backup.treeHead.size(), restored->m_nTreeLength)));
+    restored->setTreeBlock(block, treeLength);
 
     m_bBackupTaken = false;
     const VarsTail tail{{backup.fd, backup.path}, backup.varsOffset + kVarsBufferSize,
@@ -111,15 +111,15 @@ bool CKarvathEditDoc::RestoreBackup(const QString &id)
         // The journal is gone. With backups off, none was made and none is
         // removed; a store that cannot be pruned now is pruned by the next save.
         if (m_nBackupsKept > 0)
-            backups::Store().prune(m_files.varsAt(), m_nBackupsKept);
+            backups::Store().prune(m_synchronizer.varsAt(), m_nBackupsKept);
     }
     UpdateAllViews();
     return saved;
 }
 
-FileResult CKarvathEditDoc::ReadFilesOnDisk(SaveGameRecord *out)
+FileResult CKarvathEditDoc::ReadFilesOnDisk(SavedGameRecord *out)
 {
     if (GetPathName().isEmpty())
         return FileResult::failure(FileCause::FileNotFound, QString());
-    return m_files.readOnDisk(out);
+    return m_synchronizer.readOnDisk(out);
 }

@@ -4,17 +4,9 @@
 
 #include "messages.h"
 
-#include "framework/filewatch.h"
-
-#include <QFileInfo>
-
-#include <utility>
-
 using namespace savegame;
 
 namespace {
-
-constexpr const char *kPollVariable = "KARVATH_EDIT_WATCH_POLL";
 
 std::array<uint8_t, kAttributeCount> valuesIn(QByteArrayView vars)
 {
@@ -26,21 +18,6 @@ std::array<uint8_t, kAttributeCount> valuesIn(QByteArrayView vars)
 
 } // namespace
 
-CKarvathEditDoc::FilesBusy::FilesBusy(CKarvathEditDoc *doc)
-    : m_doc(doc)
-{
-    ++m_doc->m_nFilesBusy;
-}
-
-CKarvathEditDoc::FilesBusy::~FilesBusy()
-{
-    if (--m_doc->m_nFilesBusy == 0 && std::exchange(m_doc->m_bCheckDue, false) && m_doc->m_watch) {
-        // After the step's own work, and outside whatever box it raised.
-        QMetaObject::invokeMethod(m_doc->m_watch.get(), [doc = m_doc] { doc->OnFilesSettled(); },
-                                  Qt::QueuedConnection);
-    }
-}
-
 void CKarvathEditDoc::SetWatching(bool on)
 {
     if (!on) {
@@ -49,46 +26,35 @@ void CKarvathEditDoc::SetWatching(bool on)
     }
     if (m_watch)
         return;
-    m_watch = std::make_unique<FileWatch>();
-    QObject::connect(m_watch.get(), &FileWatch::settled, m_watch.get(), [this] { OnFilesSettled(); });
+    m_watch = std::make_unique<SavedGameWatch>(m_synchronizer, [this] { OnFilesSettled(); });
+    m_watch->setPolling(m_bWatchPolling);
     RearmWatch();
 }
 
 void CKarvathEditDoc::SetWatchPolling(bool on)
 {
     m_bWatchPolling = on;
+    if (m_watch)
+        m_watch->setPolling(on);
+}
+
+FileWatch *CKarvathEditDoc::GetFileWatch() const
+{
+    return m_watch ? m_watch->fileWatch() : nullptr;
 }
 
 void CKarvathEditDoc::RearmWatch()
 {
     if (!m_watch)
         return;
-    if (GetPathName().isEmpty() || m_record.m_nVarsLength == 0) {
-        m_watch->stop();
-        return;
-    }
-    m_watch->setPolling(m_bWatchPolling || qEnvironmentVariableIsSet(kPollVariable));
-    // The files tell of writes in place; their folder of a file replaced by
-    // rename, removed or made anew; the folder above of the folder itself
-    // renamed or removed, which its own watch does not report.
-    QStringList paths{GetPathName()};
-    if (IsTreeOpen())
-        paths.append(TreePath());
-    for (const QString &file : QStringList(paths)) {
-        const QString folder = QFileInfo(file).absolutePath();
-        for (const QString &watched : {folder, QFileInfo(folder).absolutePath()}) {
-            if (!paths.contains(watched))
-                paths.append(watched);
-        }
-    }
-    m_watch->watch(paths);
+    const bool loaded = !GetPathName().isEmpty() && m_record.m_nVarsLength != 0;
+    m_watch->follow(loaded ? GetPathName() : QString(), loaded && IsTreeOpen() ? TreePath() : QString());
 }
 
 void CKarvathEditDoc::StopWatch()
 {
     if (m_watch)
         m_watch->stop();
-    m_bCheckDue = false;
 }
 
 void CKarvathEditDoc::OnPathNameChanged()
@@ -98,35 +64,28 @@ void CKarvathEditDoc::OnPathNameChanged()
 
 void CKarvathEditDoc::OnFilesSettled()
 {
-    if (!m_watch || GetPathName().isEmpty() || m_record.m_nVarsLength == 0)
+    if (!m_watch || GetPathName().isEmpty() || m_record.m_nVarsLength == 0 || m_watch->holdBackWhileBusy())
         return;
-    if (m_nFilesBusy > 0) {
-        m_bCheckDue = true;
-        return;
-    }
-    // Watched anew before the look, so that nothing written after the look
+    // Watched anew before the reading, so that nothing written after it
     // goes unnoticed.
     RearmWatch();
     const QString path = GetPathName();
     DiskChange change;
     change.before = m_record.values();
-    DiskLook now;
-    if (const FileResult r = m_files.lookAtFiles(&now); !r) {
+    const WatchFinding finding = m_watch->check();
+    if (!finding.error) {
         change.kind = DiskChange::NotReloaded;
         change.after = change.before;
-        change.reason = FileFailureText(r, path);
+        change.reason = FileFailureText(finding.error, path);
         TellView(change);
         return;
     }
-    QString gone;
-    const DiskDifference difference = m_files.differsFromSeen(now, &gone);
-    if (difference == DiskDifference::None)
+    if (finding.difference == DiskDifference::None)
         return;
-    m_files.noteSeen(now);
-    change.after = valuesIn(now.varsHead);
-    if (difference == DiskDifference::Gone) {
+    change.after = valuesIn(finding.now.varsHead);
+    if (finding.difference == DiskDifference::Gone) {
         change.kind = DiskChange::Gone;
-        change.path = gone;
+        change.path = finding.gonePath;
         TellView(change);
         return;
     }
@@ -165,12 +124,12 @@ bool CKarvathEditDoc::ReloadFromDisk()
 
 bool CKarvathEditDoc::Reload(QString *why, QString *recovered)
 {
-    FilesBusy busy(this);
+    SavedGameWatch::Busy busy(m_watch.get());
     const QString path = GetPathName();
     // The files are reached from the folder the open held, never by the
     // path again: whatever was done to the folders on the way since, the
     // reload reads the saved game that was opened, by the open's rules.
-    const FileInFolder vars = m_files.varsAt();
+    const FileInFolder vars = m_synchronizer.varsAt();
     if (!vars.isSet()) {
         *why = FileFailureText(FileResult::failure(FileCause::FileNotFound, path), path);
         return false;
@@ -180,7 +139,7 @@ bool CKarvathEditDoc::Reload(QString *why, QString *recovered)
     // load below takes it again. Should the load then fail, nothing is held,
     // as after any failed reload, and the next save asks first.
     if (interruptedSavePending(vars))
-        m_files.release();
+        m_synchronizer.release();
     const Recovery recovery = recoverInterruptedSave(vars);
     *recovered = recovery.message();
     if (recovery.blocksOpen()) {
@@ -192,7 +151,7 @@ bool CKarvathEditDoc::Reload(QString *why, QString *recovered)
     // bytes go into a record of their own.
     SharedFile file;
     qint64 length = 0;
-    FileResult r = m_files.openToReload(vars, LoadMode(), &file);
+    FileResult r = m_synchronizer.openToReload(vars, LoadMode(), &file);
     if (r)
         r = file.length(&length);
     if (r)
@@ -201,20 +160,8 @@ bool CKarvathEditDoc::Reload(QString *why, QString *recovered)
         *why = FileFailureText(r, path);
         return false;
     }
-    auto fresh = std::make_unique<SaveGameRecord>();
-    qint64 got = 0;
-    if (r = file.read(fresh->m_varsBuffer, kVarsBufferSize, &got); !r) {
-        m_files.cancelLoad();
-        *why = FileFailureText(r, path);
-        return false;
-    }
-    fresh->m_nVarsLength = quint32(got);
-    if (r = m_files.beginLoad(vars, IsReadingOnly()); r)
-        r = m_files.endLoad(file, *fresh);
-    if (!r) {
-        // The tree file held before is let go by now: nothing of the files
-        // is held, and the next save asks as it does for a change it finds.
-        m_files.release();
+    auto fresh = std::make_unique<SavedGameRecord>();
+    if (r = LoadFiles(file, *fresh); !r) {
         *why = FileFailureText(r, path);
         return false;
     }

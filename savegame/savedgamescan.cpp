@@ -2,7 +2,7 @@
 
 #include "attributenames.h"
 #include "filenames.h"
-#include "savegamepath.h"
+#include "savedgamepath.h"
 
 #include "framework/heldfolder.h"
 #include "framework/paths.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "savegamerecord.h"
+#include "savedgamerecord.h"
 
 #include "framework/fileresult.h"
 

@@ -3,7 +3,7 @@
 #include "backupstore.h"
 #include "failuretexts.h"
 #include "filenames.h"
-#include "savegamerecord.h"
+#include "savedgamerecord.h"
 #include "savesynchronizer.h"
 
 #include "framework/fileio.h"
@@ -498,7 +498,7 @@ bool interruptedSavePending(const FileInFolder &vars)
     const FileInFolder journal = journalBeside(vars);
     bool there = false;
     struct stat st;
-    return journal.folder.look(journal.name, journal.shown, &there, &st) && there;
+    return journal.folder.status(journal.name, journal.shown, &there, &st) && there;
 }
 
 } // namespace savegame

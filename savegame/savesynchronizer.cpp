@@ -28,11 +28,11 @@ struct OnDisk {
 };
 
 // Nothing there is no failure; only a place that cannot be looked at is.
-FileResult look(const FileInFolder &at, OnDisk *out)
+FileResult statusOf(const FileInFolder &at, OnDisk *out)
 {
     *out = {};
     struct stat st;
-    if (FileResult r = at.folder.look(at.name, at.shown, &out->there, &st); !r || !out->there)
+    if (FileResult r = at.folder.status(at.name, at.shown, &out->there, &st); !r || !out->there)
         return r;
     out->regular = S_ISREG(st.st_mode);
     out->identity = identityOf(st);
@@ -72,16 +72,19 @@ void SaveSynchronizer::release()
     m_bReadOnlyGame = false;
     std::memset(m_treeOnDisk, 0, sizeof m_treeOnDisk);
     m_nTreeOnDisk = 0;
-    m_seenVars = {};
-    m_seenTree.clear();
-    m_bSeenTree = false;
+    m_known = {};
+    ++m_nKnownSerial;
 }
 
-void SaveSynchronizer::seeWhatIsOnDisk()
+void SaveSynchronizer::learnWhatIsOnDisk()
 {
-    m_seenVars = m_varsDigest;
-    m_bSeenTree = m_bTreeOpen;
-    m_seenTree = m_bTreeOpen ? QByteArray(reinterpret_cast<const char *>(m_treeOnDisk), m_nTreeOnDisk) : QByteArray();
+    m_known = {};
+    m_known.varsThere = m_varsDigest.length >= 0;
+    m_known.vars = m_varsDigest;
+    m_known.treeThere = m_bTreeOpen;
+    if (m_bTreeOpen)
+        m_known.treeBlock = QByteArray(reinterpret_cast<const char *>(m_treeOnDisk), m_nTreeOnDisk);
+    ++m_nKnownSerial;
 }
 
 FileResult SaveSynchronizer::openToReload(const FileInFolder &vars, SharedFile::Mode mode, SharedFile *file) const
@@ -101,7 +104,7 @@ FileResult SaveSynchronizer::checkedOpen(const FileInFolder &at, SharedFile *var
     // opened, whatever it holds; nor is anything that is not a file.
     bool there = false;
     if (r || (r.cause == FileCause::AccessDenied && r.sysError != EACCES && r.sysError != EPERM)) {
-        if (!r && !(at.folder.look(at.name, at.shown, &there, &st) && there))
+        if (!r && !(at.folder.status(at.name, at.shown, &there, &st) && there))
             return r;
         vars->close();
         return FileResult::withText(FileCause::AccessDenied, at.shown,
@@ -110,7 +113,7 @@ FileResult SaveSynchronizer::checkedOpen(const FileInFolder &at, SharedFile *var
     return r;
 }
 
-FileResult SaveSynchronizer::lookAtFiles(DiskLook *out) const
+FileResult SaveSynchronizer::readFilesNow(DiskState *out) const
 {
     *out = {};
     // A folder renamed, removed or swapped for a link: the saved game is no
@@ -148,28 +151,6 @@ FileResult SaveSynchronizer::lookAtFiles(DiskLook *out) const
     return r;
 }
 
-DiskDifference SaveSynchronizer::differsFromSeen(const DiskLook &now, QString *gonePath) const
-{
-    if (m_seenVars.length >= 0 && !now.varsThere) {
-        *gonePath = m_vars.shown;
-        return DiskDifference::Gone;
-    }
-    if (m_bSeenTree && !now.treeThere) {
-        *gonePath = m_strTreePath;
-        return DiskDifference::Gone;
-    }
-    if (!(now.vars == m_seenVars) || now.treeThere != m_bSeenTree || (now.treeThere && now.treeBlock != m_seenTree))
-        return DiskDifference::Changed;
-    return DiskDifference::None;
-}
-
-void SaveSynchronizer::noteSeen(const DiskLook &now)
-{
-    m_seenVars = now.varsThere ? now.vars : VarsDigest{};
-    m_bSeenTree = now.treeThere;
-    m_seenTree = now.treeThere ? now.treeBlock : QByteArray();
-}
-
 QByteArray SaveSynchronizer::treeOnDisk() const
 {
     return QByteArray(reinterpret_cast<const char *>(m_treeOnDisk), sizeof m_treeOnDisk);
@@ -180,7 +161,7 @@ bool SaveSynchronizer::varsWritableInPlace() const
     bool there = false;
     struct stat st;
     if (!m_vars.isSet() || !m_vars.folder.isStillAtItsPath()
-        || !m_vars.folder.look(m_vars.name, m_vars.shown, &there, &st) || !there)
+        || !m_vars.folder.status(m_vars.name, m_vars.shown, &there, &st) || !there)
         return false;
     // Anything else in its place is another program's change, which the
     // save asks about and never writes through.
@@ -191,7 +172,7 @@ bool SaveSynchronizer::varsWritableInPlace() const
     return (st.st_mode & 0222) != 0 && sysio::faccessat(m_vars.folder.handle(), m_vars.name.constData(), W_OK) == 0;
 }
 
-FileResult SaveSynchronizer::readOnDisk(SaveGameRecord *out)
+FileResult SaveSynchronizer::readOnDisk(SavedGameRecord *out)
 {
     SharedFile vars;
     QByteArray varsNow(kVarsBufferSize, Qt::Uninitialized);
@@ -277,7 +258,7 @@ FileResult SaveSynchronizer::beginLoad(const FileInFolder &vars, bool readingOnl
     return r;
 }
 
-FileResult SaveSynchronizer::endLoad(SharedFile &vars, SaveGameRecord &record)
+FileResult SaveSynchronizer::endLoad(SharedFile &vars, SavedGameRecord &record)
 {
     FileResult r;
     if (!(r = vars.identity(&m_varsIdentity)))
@@ -288,7 +269,7 @@ FileResult SaveSynchronizer::endLoad(SharedFile &vars, SaveGameRecord &record)
     m_varsOwner = st.st_uid;
     m_varsDigest = digestOf(record.vars().toByteArray(), m_varsIdentity.size);
     if (!m_treeFile.isOpen()) {
-        seeWhatIsOnDisk();
+        learnWhatIsOnDisk();
         return r;
     }
 
@@ -299,7 +280,7 @@ FileResult SaveSynchronizer::endLoad(SharedFile &vars, SaveGameRecord &record)
     std::memcpy(m_treeOnDisk, record.m_treeBlock, sizeof m_treeOnDisk);
     m_nTreeOnDisk = record.m_nTreeLength;
     m_bTreeOpen = true;
-    seeWhatIsOnDisk();
+    learnWhatIsOnDisk();
     return r;
 }
 
@@ -313,7 +294,7 @@ FileResult SaveSynchronizer::plan(const QString &path, const QString &loadedPath
     else if (!(r = FileInFolder::reach(path, HeldFolder::FollowLastLink, &plan->target)))
         return r;
     OnDisk target;
-    if (!(r = look(plan->target, &target)))
+    if (!(r = statusOf(plan->target, &target)))
         return r;
     // The loaded variables file by its path, or moved with its folder.
     plan->toLoadedFile = loadedByPath || (target.there && target.regular && sameInode(target.identity, m_varsIdentity));
@@ -323,7 +304,7 @@ FileResult SaveSynchronizer::plan(const QString &path, const QString &loadedPath
     plan->treeAt = treeFileBeside(plan->target);
     plan->treePath = plan->treeAt.shown;
     OnDisk tree;
-    if (!(r = look(plan->treeAt, &tree)))
+    if (!(r = statusOf(plan->treeAt, &tree)))
         return r;
     FileIdentity held;
     if (m_bTreeOpen && !(r = m_treeFile.identity(&held)))
@@ -363,7 +344,7 @@ FileResult SaveSynchronizer::heldTreeChanged(bool *changed)
     return r;
 }
 
-FileResult SaveSynchronizer::takeFilesAsTheyAreNow(SavePlan *plan, SaveGameRecord &record)
+FileResult SaveSynchronizer::takeFilesAsTheyAreNow(SavePlan *plan, SavedGameRecord &record)
 {
     const std::array<uint8_t, kAttributeCount> shown = record.values();
 
@@ -438,15 +419,15 @@ FileResult SaveSynchronizer::takeFilesAsTheyAreNow(SavePlan *plan, SaveGameRecor
         record.setTree(QByteArrayView(treeNow, treeRead));
     for (int row = 0; row < kAttributeCount; ++row)
         record.setValue(kAttributes[size_t(row)], shown[size_t(row)]);
-    seeWhatIsOnDisk();
+    learnWhatIsOnDisk();
     return FileResult::success();
 }
 
-SaveResult SaveSynchronizer::write(const SavePlan &plan, const SaveGameRecord &record,
+SaveResult SaveSynchronizer::write(const SavePlan &plan, const SavedGameRecord &record,
                                    const std::optional<VarsTail> &tail, const QString &backupId)
 {
     SaveResult result;
-    bool pastLastLook = false;
+    bool pastCheck = false;
     SharedFile treeCopied;
     {
         SafeReplace file, treeCopy;
@@ -465,7 +446,7 @@ SaveResult SaveSynchronizer::write(const SavePlan &plan, const SaveGameRecord &r
             if (r && plan.copiesTree)
                 treeCopyInPlace = bool(r = copyTreeFile(treeCopy, plan, record));
             if (r)
-                r = file.commit([&] { return lastLook(file, plan, &result.changedUnderSave, &pastLastLook); });
+                r = file.commit([&] { return checkBeforeRename(file, plan, &result.changedUnderSave, &pastCheck); });
             if (!r && treeCopyInPlace) {
                 // The copy's variables file was not written: its tree file
                 // goes back to what it was.
@@ -496,15 +477,15 @@ SaveResult SaveSynchronizer::write(const SavePlan &plan, const SaveGameRecord &r
 
     // A save that failed before its rename touched neither file, whatever
     // is on disk now: its journal goes.
-    if (result.saved || !pastLastLook)
+    if (result.saved || !pastCheck)
         m_journal.remove();
     else
         m_journal.endFailedSave();
     // A failed save may have put the old bytes back under a new inode; that
     // is still what was loaded, not another program's change.
-    if (result.saved || (plan.toLoadedFile && pastLastLook)) {
+    if (result.saved || (plan.toLoadedFile && pastCheck)) {
         OnDisk now;
-        if (look(plan.target, &now) && now.there) {
+        if (statusOf(plan.target, &now) && now.there) {
             m_varsIdentity = now.identity;
             if (result.saved)
                 m_varsDigest = digestOf(record.vars().toByteArray(), now.identity.size);
@@ -535,11 +516,11 @@ SaveResult SaveSynchronizer::write(const SavePlan &plan, const SaveGameRecord &r
             m_bReadOnlyGame = sysio::faccessat(m_vars.folder.handle(), m_vars.name.constData(), W_OK) != 0;
     }
     if (result.saved)
-        seeWhatIsOnDisk();
+        learnWhatIsOnDisk();
     return result;
 }
 
-FileResult SaveSynchronizer::copyTreeFile(SafeReplace &copy, const SavePlan &plan, const SaveGameRecord &record)
+FileResult SaveSynchronizer::copyTreeFile(SafeReplace &copy, const SavePlan &plan, const SavedGameRecord &record)
 {
     FileResult r = copy.open(plan.treeAt);
     if (r)
@@ -573,7 +554,7 @@ FileResult SaveSynchronizer::writeTail(SafeReplace &file, const std::optional<Va
     return file.writeFrom(loaded, kVarsBufferSize);
 }
 
-FileResult SaveSynchronizer::beginJournal(SafeReplace &file, const SavePlan &plan, const SaveGameRecord &record,
+FileResult SaveSynchronizer::beginJournal(SafeReplace &file, const SavePlan &plan, const SavedGameRecord &record,
                                           const QString &backupId)
 {
     JournalEntry entry;
@@ -590,7 +571,7 @@ FileResult SaveSynchronizer::beginJournal(SafeReplace &file, const SavePlan &pla
     return m_journal.begin(file.at(), entry);
 }
 
-FileResult SaveSynchronizer::lastLook(SafeReplace &file, const SavePlan &plan, QString *changed, bool *pastLastLook)
+FileResult SaveSynchronizer::checkBeforeRename(SafeReplace &file, const SavePlan &plan, QString *changed, bool *pastCheck)
 {
     const auto changedBy = [&](const QString &which) {
         *changed = which;
@@ -599,7 +580,7 @@ FileResult SaveSynchronizer::lastLook(SafeReplace &file, const SavePlan &plan, Q
     // The file about to be replaced must still be the one the save holds,
     // under its name, with the bytes read when the save was planned.
     OnDisk named;
-    FileResult r = look(file.at(), &named);
+    FileResult r = statusOf(file.at(), &named);
     if (!r)
         return r;
     if (SharedFile *old = file.existing()) {
@@ -625,7 +606,7 @@ FileResult SaveSynchronizer::lastLook(SafeReplace &file, const SavePlan &plan, Q
         if (treeChanged)
             return changedBy(plan.treePath);
     }
-    *pastLastLook = true;
+    *pastCheck = true;
     return r;
 }
 

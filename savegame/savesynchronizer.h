@@ -1,6 +1,6 @@
 #pragma once
 
-#include "savegamerecord.h"
+#include "savedgamerecord.h"
 #include "savejournal.h"
 
 #include "framework/filecopy.h"
@@ -13,7 +13,7 @@
 
 #include <optional>
 
-// The link between one loaded saved game's bytes (a SaveGameRecord) and its
+// The link between one loaded saved game's bytes (a SavedGameRecord) and its
 // two files on disk: everything the document does with the files beyond
 // reading the variables file's bytes. The saved game's folder is reached
 // once, when the variables file is opened, and held (heldfolder.h) from the
@@ -26,11 +26,12 @@
 //     symbolic link;
 //   - what was on disk when the files were last read or written: the
 //     variables file's identity and digest, the tree block's bytes. Another
-//     program's change is any difference from these;
-//   - what the watch of the files last saw of them (see lookAtFiles());
+//     program's change is any difference from these; the watch
+//     (savedgamewatch.h) starts again from them after each such read or
+//     write;
 //   - the save of the pair: its plan (which tree file, another program's
 //     change, another saved game's tree file), the journal's whole life, the
-//     variables file's safe replacement with its last look before the
+//     variables file's safe replacement with its last check before the
 //     rename, the tree block's write with its undo, and the rollback of the
 //     variables file when the tree block cannot be written.
 // It never talks to the user: every step hands back a result, and the
@@ -66,8 +67,9 @@ struct SavePlan {
     bool writesTree() const { return tree == HeldTree; }
 };
 
-// What the watch reads of the loaded saved game's files now.
-struct DiskLook {
+// What a reading of the loaded saved game's files shows of them, as the
+// watch compares them.
+struct DiskState {
     bool varsThere = false;
     VarsDigest vars;         // the variables file's length and its first bytes' digest
     QByteArray varsHead;     // those bytes: its first 65,535 at most
@@ -128,7 +130,7 @@ public:
     // `record`, the tree block is read into it and what is on disk is noted.
     // A failure of either leaves the tree file held; release() lets it go.
     FileResult beginLoad(const FileInFolder &vars, bool readingOnly);
-    FileResult endLoad(SharedFile &vars, SaveGameRecord &record);
+    FileResult endLoad(SharedFile &vars, SavedGameRecord &record);
     // Opens the variables file `vars` for a reload, by an open's rules and
     // checkedOpen()'s: what lies there now must be the regular file of the
     // owner that was loaded. A refusal says what lies there now.
@@ -162,9 +164,9 @@ public:
     // look at them: the variables file's first 65,535 bytes read again,
     // without a lock (not the held ones), and the block of the tree file
     // held. Notes nothing of what it read; a failure leaves `out` as it was.
-    FileResult readOnDisk(SaveGameRecord *out);
+    FileResult readOnDisk(SavedGameRecord *out);
 
-    // ----- Watching the files.
+    // ----- Reading the files for the watch.
 
     // Reads the loaded variables file and the file at the tree file's place
     // as they are now, from the held folder, without a lock (the game takes
@@ -172,14 +174,12 @@ public:
     // the bytes that count. A file not there is no failure; one that cannot
     // be read is (a link, a FIFO, a folder, a file of another owner in the
     // variables file's place), and `out` then tells nothing.
-    FileResult lookAtFiles(DiskLook *out) const;
-    // How `now` differs from what was last seen: read by the load, written
-    // by a save, restore or recovery of this program, or noted since. For
-    // Gone, `gonePath` names the file no longer there.
-    DiskDifference differsFromSeen(const DiskLook &now, QString *gonePath) const;
-    // Takes `now` as seen, so that only a later change counts. The save's
-    // own check still compares with what was last read or written.
-    void noteSeen(const DiskLook &now);
+    FileResult readFilesNow(DiskState *out) const;
+    // The files as this object last read or wrote them (a load, a save, a
+    // restore, a recovery), as readFilesNow() would show them; and a serial
+    // that grows each time that happens.
+    const DiskState &known() const { return m_known; }
+    quint64 knownSerial() const { return m_nKnownSerial; }
 
     // ----- Saving the pair.
 
@@ -194,7 +194,7 @@ public:
     // bytes; a tree file found in the held one's place becomes the held one.
     // Everything is read before anything changes, so a failure leaves
     // `record` as it was.
-    FileResult takeFilesAsTheyAreNow(SavePlan *plan, SaveGameRecord &record);
+    FileResult takeFilesAsTheyAreNow(SavePlan *plan, SavedGameRecord &record);
     // Writes `record` to the plan's target as `plan` says: the variables
     // file through a safe replacement (its bytes past the buffer from
     // `tail`, or from the loaded file), and for a plan that writes the tree
@@ -207,12 +207,12 @@ public:
     // journal records. Just before the rename the files are looked at once
     // more: another program's change there ends the save with nothing
     // written and `changedUnderSave` set.
-    SaveResult write(const SavePlan &plan, const SaveGameRecord &record,
+    SaveResult write(const SavePlan &plan, const SavedGameRecord &record,
                      const std::optional<VarsTail> &tail = std::nullopt, const QString &backupId = QString());
 
 private:
-    // What was last read or written becomes what was last seen.
-    void seeWhatIsOnDisk();
+    // Takes what was just read or written as what is known to be on disk.
+    void learnWhatIsOnDisk();
     // Whether the held tree file's first bytes differ from m_treeOnDisk.
     FileResult heldTreeChanged(bool *changed);
     // Opens the variables file `at` again, for reading without a lock, by
@@ -226,12 +226,12 @@ private:
     FileResult writeTail(SafeReplace &file, const std::optional<VarsTail> &tail);
     // Puts a copy of the held tree file, with `record`'s tree block, in the
     // place `plan` names, through `copy`, which can take it back.
-    FileResult copyTreeFile(SafeReplace &copy, const SavePlan &plan, const SaveGameRecord &record);
-    FileResult beginJournal(SafeReplace &file, const SavePlan &plan, const SaveGameRecord &record,
+    FileResult copyTreeFile(SafeReplace &copy, const SavePlan &plan, const SavedGameRecord &record);
+    FileResult beginJournal(SafeReplace &file, const SavePlan &plan, const SavedGameRecord &record,
                             const QString &backupId);
-    // The last look before the rename; `*changed` names a file another
-    // program changed, and `*pastLastLook` is set once the look passed.
-    FileResult lastLook(SafeReplace &file, const SavePlan &plan, QString *changed, bool *pastLastLook);
+    // The last check before the rename; `*changed` names a file another
+    // program changed, and `*pastCheck` is set once the check passed.
+    FileResult checkBeforeRename(SafeReplace &file, const SavePlan &plan, QString *changed, bool *pastCheck);
 
     // The variables file loaded, in the folder reached when it was opened.
     FileInFolder m_vars;
@@ -259,11 +259,9 @@ private:
     uint8_t m_treeOnDisk[kTreeBlockSize];
     quint32 m_nTreeOnDisk = 0;  // bytes of m_treeOnDisk that are on disk
     SaveJournal m_journal;
-    // What the watch last saw: the variables file (length -1: not there)
-    // and the tree file's block, when there was one.
-    VarsDigest m_seenVars;
-    QByteArray m_seenTree;
-    bool m_bSeenTree = false;
+    // The same as a reading of the files shows them, for the watch.
+    DiskState m_known;
+    quint64 m_nKnownSerial = 0;
 };
 
 // Writes `block` over the start of the tree file held open as `tree`, and

@@ -1,14 +1,11 @@
 # The command-line tool karvath-save (cli/), driven as a person or a script
 # drives it, through runs of the real program.
 
-# The same program built without the sanitizers, for runs under strace with a
-# failing system call injected.
-kv_add_plain_executable(kvkarvathsave_plain FROM karvath-save)
-
 # kv_add_cli_test(<name> <sources...> [LIBS <libs...>] [GUI])
-# A test of karvath-save, given the paths of the program, of its plain copy,
-# of the save tool, of the example saved game and of its man page. LIBS and
-# GUI are kv_add_test()'s, for a test that sets the tool beside the window.
+# A test of karvath-save, given the paths of the program, of the same program
+# and the save tool built without the sanitizers (kvplainprograms), of the
+# example saved game and of its man page. LIBS and GUI are kv_add_test()'s,
+# for a test that sets the tool beside the window.
 function(kv_add_cli_test name)
     cmake_parse_arguments(C "GUI" "" "LIBS" ${ARGN})
     set(gui)
@@ -17,10 +14,10 @@ function(kv_add_cli_test name)
     endif()
     kv_add_test(${name} SOURCES ${C_UNPARSED_ARGUMENTS} cli/clitest.h LIBS kvcli ${C_LIBS} ${gui})
     target_compile_definitions(${name} PRIVATE
-        KV_KARVATH_SAVE="$<TARGET_FILE:karvath-save>" KV_KARVATH_SAVE_PLAIN="$<TARGET_FILE:kvkarvathsave_plain>"
-        KV_SAVETOOL="$<TARGET_FILE:kvsavetool>" KV_EXAMPLE_DIR="${CMAKE_SOURCE_DIR}/examples/hero"
+        KV_KARVATH_SAVE="$<TARGET_FILE:karvath-save>" KV_KARVATH_SAVE_PLAIN="${KV_PLAIN_KARVATH_SAVE}"
+        KV_SAVETOOL="${KV_PLAIN_SAVETOOL}" KV_EXAMPLE_DIR="${CMAKE_SOURCE_DIR}/examples/hero"
         KV_MAN_PAGE="${CMAKE_SOURCE_DIR}/dist/karvath-save.1")
-    add_dependencies(${name} karvath-save kvkarvathsave_plain kvsavetool)
+    add_dependencies(${name} karvath-save kvplainprograms)
 endfunction()
 
 # show, check, help and the exit statuses.

@@ -1,6 +1,7 @@
 # What the package ships, checked as the package will be: the icons, the
-# desktop entry and the AppStream metadata, the version, then the Debian
-# package itself.
+# desktop entry and the AppStream metadata, the version. The package itself
+# is made and checked by `make package` (dist/packaging.cmake), which CI
+# runs after the tests.
 
 # The icons in the repository are exactly what their generator draws.
 add_test(NAME bundled_icons_match_their_drawing
@@ -25,27 +26,6 @@ add_test(NAME versions_agree
     COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/versions.sh ${PROJECT_VERSION} ${CMAKE_SOURCE_DIR}
             $<TARGET_FILE:karvath-edit> $<TARGET_FILE:karvath-save>)
 set_tests_properties(versions_agree PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
-
-# The Debian package as `make package` builds it: from a release build of its
-# own (this tree is built for testing), made here as an external project.
-include(ExternalProject)
-ExternalProject_Add(kvrelease
-    SOURCE_DIR ${CMAKE_SOURCE_DIR}
-    BINARY_DIR ${CMAKE_BINARY_DIR}/release
-    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DKARVATH_TESTS=OFF
-               -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
-               -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
-               -DQt6_DIR=${Qt6_DIR}
-    INSTALL_COMMAND ""
-    BUILD_ALWAYS ON)
-add_test(NAME debian_package
-    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/packaging.sh ${CMAKE_BINARY_DIR}/release ${KV_APP_ID} ${PROJECT_VERSION}
-            ${CMAKE_CURRENT_BINARY_DIR}/package)
-set_tests_properties(debian_package PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE FIXTURES_SETUP debian_package_built)
-# ... and passes Debian's package checker.
-add_test(NAME debian_package_lintian COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/lintian.sh ${CMAKE_CURRENT_BINARY_DIR}/package)
-set_tests_properties(debian_package_lintian PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77
-                     FIXTURES_REQUIRED debian_package_built)
 
 # What the README and karvath-edit(1) tell a user, against the program: the
 # settings file is where both say, and the manual page names no test hook.

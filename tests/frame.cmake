@@ -8,3 +8,6 @@ kv_add_test(tst_translatable SOURCES tst_translatable.cpp LIBS kvframe GUI)
 # The Saved Games dialog: rows as found, sorting, filtering, the open saved
 # game's row, opening by Return and double-click, closing mid-scan.
 kv_add_test(tst_savedgamesdlg SOURCES tst_savedgamesdlg.cpp LIBS kvframe GUI)
+# The Backups dialog, run by its command: its rows and marks, the background
+# check, the restore and its question.
+kv_add_test(tst_backupsdlg SOURCES tst_backupsdlg.cpp LIBS kvapp GUI)

@@ -20,7 +20,7 @@ clean()
     printf '#include "sharedfile.h"\n#include <QString>\n#include <sys/stat.h>\n' > "$work/src/framework/document.cpp"
     printf '#include "attributes.h"\n#include "framework/document.h"\n#include <QByteArray>\n#include <cstring>\n' \
         > "$work/src/savegame/doc.cpp"
-    printf '#include "console.h"\n#include "savegame/karvatheditdoc.h"\n#include "framework/strings.h"\n#include "res/strings.h"\n#include <QJsonObject>\n' \
+    printf '#include "console.h"\n#include "savegame/karvatheditdoc.h"\n#include "framework/strings.h"\n#include "res/strings.h"\n#include "app/settings.h"\n#include <QJsonObject>\n' \
         > "$work/src/cli/tool.cpp"
     printf '#include "karvatheditview.h"\n#include "savegame/karvatheditdoc.h"\n#include "framework/gui/controltable.h"\n#include "res/formtemplate.h"\n#include <QWidget>\n' \
         > "$work/src/form/view.cpp"
@@ -45,8 +45,11 @@ expect()
 
 clean
 expect ok "clean tree" "kvframework:Qt6::Core" "kvframework_gui:kvframework Qt6::Widgets" \
-    "kvres:kvframework Qt6::Core" "kvsavegame:kvframework Qt6::Core" "kvcli:kvsavegame kvres Qt6::Core" \
-    "kvform:kvsavegame kvframework_gui kvres Qt6::Widgets" "kvframe:kvform kvframework_gui kvres Qt6::Widgets"
+    "kvres:kvframework Qt6::Core" "kvsavegame:kvframework Qt6::Core" "kvcli:kvsavegame kvsettings kvres Qt6::Core" \
+    "kvsettings:kvsavegame kvframework Qt6::Core" \
+    "kvform:kvsavegame kvframework_gui kvres Qt6::Widgets" "kvframe:kvform kvframework_gui kvres Qt6::Widgets" \
+    "kvapp:kvsettings kvframe kvform kvsavegame Qt6::Widgets" "kvtestsupport:kvframework Qt6::Core Qt6::Test" \
+    "kvtestsupport_savegame:kvtestsupport kvsavegame"
 
 for folder in res savegame form frame app cli; do
     clean
@@ -68,7 +71,7 @@ clean
 printf '#include "form/karvatheditview.h"\n' >> "$work/src/res/formtemplate.h"
 expect breach "res/ includes form/"
 
-for header in form/karvatheditview.h frame/karvathframe.h app/karvatheditapp.h res/formtemplate.h \
+for header in form/karvatheditview.h frame/karvathframe.h app/karvatheditapp.h app/recentfilelist.h res/formtemplate.h \
     framework/gui/commandroute.h; do
     clean
     printf '#include "%s"\n' "$header" >> "$work/src/cli/tool.cpp"
@@ -95,5 +98,10 @@ expect breach "kvcli links Qt Widgets" "kvcli:kvsavegame Qt6::Widgets"
 expect breach "kvform links the frame" "kvform:kvsavegame kvframe Qt6::Widgets"
 expect breach "kvform links the application" "kvform:kvsavegame kvapp Qt6::Widgets"
 expect breach "kvframe links the application" "kvframe:kvform kvapp Qt6::Widgets"
+expect breach "kvsettings links the form" "kvsettings:kvsavegame kvform Qt6::Core"
+expect breach "kvsettings links Qt Widgets" "kvsettings:kvsavegame Qt6::Widgets"
+expect breach "kvapp links the tool" "kvapp:kvframe kvcli Qt6::Widgets"
+expect breach "kvtestsupport links the save-game library" "kvtestsupport:kvframework kvsavegame Qt6::Test"
+expect breach "kvtestsupport_savegame links the frame" "kvtestsupport_savegame:kvtestsupport kvframe"
 
 exit $failed

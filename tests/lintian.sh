@@ -1,5 +1,5 @@
 #!/bin/sh
-# Debian's own package checker on the package the debian_package test built,
+# Debian's own package checker on the package `make package` built,
 # at every level (pedantic, informational and experimental tags too): no
 # errors, no warnings, and none of the tags that say the programs were built
 # without Debian's hardening flags (hardening-*) or carry the compiler's notes

@@ -9,6 +9,7 @@ add_executable(kvwmclose wmclose.cpp)
 target_link_libraries(kvwmclose PRIVATE X11::X11)
 add_executable(kvscreenshotcheck screenshotcheck.cpp)
 target_link_libraries(kvscreenshotcheck PRIVATE kvapp Qt6::Test)
+kv_precompile(kvscreenshotcheck TEST_WIDGETS)
 
 # kv_add_program_test(<name> <script> <arguments...>)
 # Runs tests/<script> with sh and the arguments given.

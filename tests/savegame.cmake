@@ -1,21 +1,17 @@
 # The save-game layer (savegame/), with no display.
 
-# A save driven from the command line, so that a whole save can be run under
-# strace with a failing system call injected; built without the sanitizers.
-# With --hold it plays another program holding a file.
-kv_add_plain_executable(kvsavetool SOURCES savetool.cpp LIBS kvtestsupport)
-
 # kv_add_savegame_test(<name> <sources...>)
-# A test of the save-game layer that may run kvsavetool.
+# A test of the save-game layer that may run the save tool (kvsavetool,
+# built without the sanitizers).
 function(kv_add_savegame_test name)
     kv_add_test(${name} SOURCES ${ARGN} LIBS kvsavegame)
-    target_compile_definitions(${name} PRIVATE KV_SAVETOOL="$<TARGET_FILE:kvsavetool>")
-    add_dependencies(${name} kvsavetool)
+    target_compile_definitions(${name} PRIVATE KV_SAVETOOL="${KV_PLAIN_SAVETOOL}")
+    add_dependencies(${name} kvplainprograms)
 endfunction()
 
-# The byte model of a saved game, SaveGameRecord: where the copies lie,
+# The byte model of a saved game, SavedGameRecord: where the copies lie,
 # reads and writes within the loaded bytes only, the name's decoding.
-kv_add_test(tst_savegamerecord SOURCES tst_savegamerecord.cpp LIBS kvsavegame)
+kv_add_test(tst_savedgamerecord SOURCES tst_savedgamerecord.cpp LIBS kvsavegame)
 
 # The names given beside a saved game and in the backup store, and telling
 # them from any other name.
@@ -52,6 +48,13 @@ kv_add_savegame_test(tst_backupstore tst_backupstore.cpp)
 # FIFO in a saved game's place, and the bytes it reads.
 kv_add_test(tst_savedgamescan SOURCES tst_savedgamescan.cpp filekinds.cpp filekinds.h LIBS kvsavegame)
 
+# The link between the bytes and the two files on its own: a load, a save of
+# both or neither, a change found at the last moment, a reading of the files.
+kv_add_test(tst_savesynchronizer SOURCES tst_savesynchronizer.cpp LIBS kvsavegame)
+# The watch beside it: each change counted once, its own writes not, and a
+# settling held back while the files are busy.
+kv_add_test(tst_savedgamewatch SOURCES tst_savedgamewatch.cpp LIBS kvsavegame)
+
 # The document watching its saved game on disk: which changes count, a change
 # loaded or left to the user, files gone or held, and polling.
 kv_add_savegame_test(tst_karvatheditdoc_watch tst_karvatheditdoc_watch.cpp)
@@ -59,4 +62,4 @@ kv_add_savegame_test(tst_karvatheditdoc_watch tst_karvatheditdoc_watch.cpp)
 # Which saved game a path stands for: its variables file, its tree file, its
 # folder, or none; a variables file found beside one is never followed
 # through a link.
-kv_add_test(tst_savegamepath SOURCES tst_savegamepath.cpp LIBS kvsavegame)
+kv_add_test(tst_savedgamepath SOURCES tst_savedgamepath.cpp LIBS kvsavegame)

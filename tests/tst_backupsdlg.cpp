@@ -10,7 +10,7 @@
 #include "frame/cbackupsdlg.h"
 #include "frame/karvathframe.h"
 #include "frame/csavedgamesdlg.h"
-#include "framework/profile.h"
+#include "app/settings.h"
 #include "res/resource.h"
 #include "savegame/backupstore.h"
 #include "savegame/karvatheditdoc.h"
@@ -46,7 +46,7 @@ namespace {
 
 TestApp *g_app = nullptr;
 
-const QString kOrg = QString::fromLatin1(profile::kRegistryKey);
+const QString kOrg = QString::fromLatin1(Settings::kOrganization);
 const QString kApp = QStringLiteral("Karvath Editor");
 
 // What a saved game held when each backup of it was made, oldest first, and
@@ -163,7 +163,7 @@ void TestBackupsDlg::cleanup()
 void TestBackupsDlg::setKept(int kept) const
 {
     QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrg, kApp)
-        .setValue(QLatin1String(profile::kKeepBackupsKey), kept);
+        .setValue(QLatin1String(Settings::kKeepBackupsKey), kept);
 }
 
 void TestBackupsDlg::makeGame(const QList<State> &made, const State &now, const QString &folder)

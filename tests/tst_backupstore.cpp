@@ -4,8 +4,7 @@
 // game's path holds; holes kept both ways; and a store that others can
 // change, or that holds planted or damaged files, never makes the program
 // restore, overwrite or remove what is not its own backup.
-#include "savegame/savegamerecord.h"
-#include "framework/profile.h"
+#include "savegame/savedgamerecord.h"
 #include "savegame/backupstore.h"
 #include "savegame/filenames.h"
 #include "savegame/karvatheditdoc.h"
@@ -21,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -132,8 +130,6 @@ private slots:
     void sameBytesMakeNoNewBackup_data();
     void sameBytesMakeNoNewBackup();
     void twentyFirstBackupRemovesTheOldest();
-    void settingTurnsBackupsOffOrChangesCount_data();
-    void settingTurnsBackupsOffOrChangesCount();
     void backupsOffWritesNone();
     void failureAsksAndNoWritesNothing_data();
     void failureAsksAndNoWritesNothing();
@@ -461,33 +457,6 @@ void TestBackupStore::twentyFirstBackupRemovesTheOldest()
     fixture::write(game.vars, fixture::variables(3000, "Aldric", {22}));
     QVERIFY(store.make(game.vars, game.tree, 3));
     QCOMPARE(ids(listOf(game.vars)), (QStringList{"22", "21", "20"}));
-}
-
-void TestBackupStore::settingTurnsBackupsOffOrChangesCount_data()
-{
-    QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<int>("kept");
-    QTest::newRow("not set") << QVariant() << 20;
-    QTest::newRow("off") << QVariant(QStringLiteral("0")) << 0;
-    QTest::newRow("five") << QVariant(QStringLiteral("5")) << 5;
-    QTest::newRow("a hundred") << QVariant(100) << 100;
-    QTest::newRow("negative") << QVariant(QStringLiteral("-1")) << 20;
-    QTest::newRow("not a number") << QVariant(QStringLiteral("some")) << 20;
-}
-
-void TestBackupStore::settingTurnsBackupsOffOrChangesCount()
-{
-    QFETCH(QVariant, stored);
-    QFETCH(int, kept);
-    // Written to a file and read back as the program's store is.
-    const QString file = m_dir->filePath(QStringLiteral("settings.conf"));
-    {
-        QSettings store(file, QSettings::IniFormat);
-        if (stored.isValid())
-            store.setValue(QLatin1String(profile::kKeepBackupsKey), stored);
-    }
-    const QSettings store(file, QSettings::IniFormat);
-    QCOMPARE(backups::keptFrom(store), kept);
 }
 
 void TestBackupStore::backupsOffWritesNone()

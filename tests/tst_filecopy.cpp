@@ -6,7 +6,7 @@
 #include "framework/sharedfile.h"
 #include "framework/sysio.h"
 
-#include "testsupport.h"
+#include "testsupport/files.h"
 
 #include <QDir>
 #include <QFileInfo>

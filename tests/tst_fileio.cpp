@@ -1,7 +1,7 @@
 #include "framework/fileio.h"
 #include "framework/sysio.h"
 
-#include "testsupport.h"
+#include "testsupport/files.h"
 
 #include <QTemporaryDir>
 #include <QTest>

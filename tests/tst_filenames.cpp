@@ -24,7 +24,7 @@ void TestFileNames::madeNamesAreRecognised()
     QVERIFY(isVarsFileName("SAVEVARS.DAT"));
     QVERIFY(isTreeFileName(kTreeFileName));
     QVERIFY(isTreeFileName("SaveTree.dat"));
-    for (const QByteArray vars : {QByteArray(kVarsFileName), QByteArray("SAVEVARS.DAT"), QByteArray("copy.dat")})
+    for (const QByteArray &vars : {QByteArray(kVarsFileName), QByteArray("SAVEVARS.DAT"), QByteArray("copy.dat")})
         QVERIFY2(isJournalFileName(journalFileName(vars)), journalFileName(vars).constData());
     for (const qint64 id : {qint64(1), qint64(42), qint64(1000), backups::kMaxId})
         QCOMPARE(backupIdOf(backupFileName(id)), id);

@@ -1,8 +1,7 @@
 #include "framework/gui/controltable.h"
 #include "framework/gui/formexchange.h"
 #include "framework/strings.h"
-
-#include "testsupport.h"
+#include "testsupport/host.h"
 
 #include <QLineEdit>
 #include <QScopeGuard>

@@ -6,7 +6,7 @@
 #include "frame/karvathframe.h"
 #include "framework/fileresult.h"
 #include "framework/filewatch.h"
-#include "framework/profile.h"
+#include "app/settings.h"
 #include "framework/strings.h"
 #include "res/resource.h"
 #include "res/strings.h"
@@ -34,7 +34,7 @@
 
 namespace {
 
-const QString kOrg = QString::fromLatin1(profile::kRegistryKey);
+const QString kOrg = QString::fromLatin1(Settings::kOrganization);
 const QString kApp = QStringLiteral("Karvath Editor");
 
 TestApp *g_app = nullptr;

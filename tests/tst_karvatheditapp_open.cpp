@@ -9,7 +9,7 @@
 #include "frame/csaveopen.h"
 #include "frame/karvathframe.h"
 #include "framework/fileresult.h"
-#include "framework/profile.h"
+#include "app/settings.h"
 #include "framework/strings.h"
 #include "res/resource.h"
 #include "savegame/failuretexts.h"
@@ -116,7 +116,7 @@ private:
     }
     void storeRecent(const QString &file) const
     {
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(profile::kRegistryKey),
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(Settings::kOrganization),
                   QStringLiteral("Karvath Editor"))
             .setValue(QStringLiteral("Recent File List/File1"), file);
     }

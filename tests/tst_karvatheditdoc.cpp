@@ -1,4 +1,4 @@
-#include "savegame/savegamerecord.h"
+#include "savegame/savedgamerecord.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/messages.h"
 

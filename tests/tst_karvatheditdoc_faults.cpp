@@ -1,7 +1,7 @@
 // A save that fails at any system call must leave both files of the saved
 // game with either all their old bytes or all their new ones, agreeing with
 // each other, name the file that failed, and leave no temporary file.
-#include "savegame/savegamerecord.h"
+#include "savegame/savedgamerecord.h"
 #include "savegame/karvatheditdoc.h"
 
 #include "framework/sysio.h"
@@ -102,8 +102,8 @@ void TestKarvathEditDocFaults::everyFailingCallKeepsFilesConsistent()
         std::find_if(calls.cbegin(), calls.cend(),
                      [&](const faults::Call &c) { return c.op == sysio::Op::Open && c.path == QStringLiteral("savevars.dat"); })
         - calls.cbegin();
-    const qsizetype lastLook = firstOf(sysio::Op::Link) + 1, rename = firstOf(sysio::Op::Rename);
-    QVERIFY(lastLook < rename);
+    const qsizetype checkBeforeRename = firstOf(sysio::Op::Link) + 1, rename = firstOf(sysio::Op::Rename);
+    QVERIFY(checkBeforeRename < rename);
 
     int failures = 0;
     for (qsizetype n = 0; n < calls.size(); ++n) {
@@ -147,7 +147,7 @@ void TestKarvathEditDocFaults::everyFailingCallKeepsFilesConsistent()
             failed = calls[n].path.endsWith(QLatin1String(".kvjournal"))
                          ? game.vars
                          : QDir(game.dir).filePath(QFileInfo(calls[n].path).fileName());
-        const bool either = n >= lastLook && n < rename && calls[n].path.isEmpty();
+        const bool either = n >= checkBeforeRename && n < rename && calls[n].path.isEmpty();
         QVERIFY2(box.text.contains(failed) || (either && box.text.contains(game.tree)),
                  (where + ": " + box.text.toUtf8()).constData());
     }

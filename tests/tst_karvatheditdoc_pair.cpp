@@ -1,7 +1,7 @@
 // The two files of a saved game stay a pair: an open takes both or refuses,
 // a save writes both or neither and keeps what the game wrote since, and
 // nothing that is not a regular file is ever opened or read.
-#include "savegame/savegamerecord.h"
+#include "savegame/savedgamerecord.h"
 #include "savegame/karvatheditdoc.h"
 
 #include "framework/sysio.h"

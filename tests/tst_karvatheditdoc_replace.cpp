@@ -2,7 +2,7 @@
 // pair: a variables file longer than the buffer, carried from disk with its
 // holes; hard links to either file; extended attributes and ACLs; and a disk
 // that is full while the tree block is written.
-#include "savegame/savegamerecord.h"
+#include "savegame/savedgamerecord.h"
 #include "savegame/karvatheditdoc.h"
 
 #include "framework/safereplace.h"

@@ -2,7 +2,7 @@
 
 #include "res/formtemplate.h"
 #include "res/resource.h"
-#include "savegame/savegamerecord.h"
+#include "savegame/savedgamerecord.h"
 #include "testsupport/faults.h"
 #include "framework/sysio.h"
 #include "savegame/karvatheditdoc.h"

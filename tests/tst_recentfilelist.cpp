@@ -1,7 +1,7 @@
 #include "app/recentfilelist.h"
 
 #include "framework/gui/commandroute.h"
-#include "framework/profile.h"
+#include "app/settings.h"
 #include "res/resource.h"
 
 #include <QAction>
@@ -100,7 +100,7 @@ private:
     std::unique_ptr<QSettings> store() const
     {
         return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                           QLatin1String(profile::kRegistryKey), QStringLiteral("Karvath Editor"));
+                                           QLatin1String(Settings::kOrganization), QStringLiteral("Karvath Editor"));
     }
 };
 
@@ -236,7 +236,7 @@ void TestRecentFileList::unusableStoreGivesEmptyList()
     // Where the store's folder should be there is a file: nothing can be
     // read from it or written to it, whoever runs the test.
     const QString config = m_dir->filePath(QStringLiteral("config"));
-    const QString organisation = config + QLatin1Char('/') + QLatin1String(profile::kRegistryKey);
+    const QString organisation = config + QLatin1Char('/') + QLatin1String(Settings::kOrganization);
     QVERIFY(QDir().mkpath(config));
     QVERIFY(touch(organisation));
 

@@ -7,7 +7,7 @@
 #include "frame/karvathframe.h"
 #include "frame/csavedgamesdlg.h"
 #include "framework/gui/commandroute.h"
-#include "framework/profile.h"
+#include "app/settings.h"
 #include "res/resource.h"
 #include "savegame/failuretexts.h"
 #include "savegame/karvatheditdoc.h"
@@ -117,7 +117,7 @@ void TestSavedGamesApp::startsInTheFolderAboveTheOpenSavedGame()
     QFETCH(QString, recent);
     QFETCH(QString, expected);
     {
-        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(profile::kRegistryKey),
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(Settings::kOrganization),
                         QStringLiteral("Karvath Editor"));
         if (!recent.isEmpty())
             store.setValue(QStringLiteral("Recent File List/File1"), vars(recent));
@@ -153,9 +153,9 @@ void TestSavedGamesApp::remembersTheFolderChosenAcrossRuns()
     });
     QCOMPARE(folderDialogsIn, QStringList{m_dir->filePath(QStringLiteral("saves"))});
     QVERIFY(forFolders);
-    QCOMPARE(QSettings(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(profile::kRegistryKey),
+    QCOMPARE(QSettings(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(Settings::kOrganization),
                        QStringLiteral("Karvath Editor"))
-                 .value(QLatin1String(profile::kSavedGamesFolderKey))
+                 .value(QLatin1String(Settings::kSavedGamesFolderKey))
                  .toString(),
              chosen);
 

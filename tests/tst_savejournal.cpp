@@ -4,7 +4,7 @@
 // tried on hand-made journals, on the files as a save leaves them at each of
 // its system calls (in this process), and on a real save tool killed by
 // strace at each of its calls.
-#include "savegame/savegamerecord.h"
+#include "savegame/savedgamerecord.h"
 #include "savegame/backupstore.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/savejournal.h"

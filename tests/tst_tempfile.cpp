@@ -2,7 +2,7 @@
 #include "framework/sysio.h"
 #include "framework/tempfile.h"
 
-#include "testsupport.h"
+#include "testsupport/files.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -4,7 +4,8 @@
 # includes and links nothing but framework/ and Qt Core, res/ uses the
 # framework only, and the command-line tool in cli/ builds on savegame/ (with
 # the framework under it and the program's string table for its title) and
-# nothing of the window. Of the window's layers, form/ reaches nothing of
+# nothing of the window but the program's settings (app/settings.h), which
+# the two programs share. Of the window's layers, form/ reaches nothing of
 # frame/ or app/, and frame/ nothing of app/.
 #
 #   checklayers.sh <source folder> <Qt Core include folders, ':'-separated>
@@ -12,8 +13,11 @@
 #
 # A target named kvframework... may link no kv... library but the framework's
 # own; kvres none but kvframework; kvsavegame only kvframework and Qt6::Core;
-# kvcli only kvsavegame, kvframework, kvres and Qt6::Core; kvform neither
-# kvframe nor kvapp; kvframe not kvapp.
+# kvsettings only kvsavegame, kvframework and Qt6::Core; kvcli only
+# kvsavegame, kvsettings, kvframework, kvres and Qt6::Core; kvform neither
+# kvframe nor kvapp; kvframe not kvapp; kvapp not kvcli. Of the test kit,
+# kvtestsupport links the framework alone, kvtestsupport_savegame nothing of
+# the window or the tool.
 # Prints every breach and exits 1 when there is one.
 set -u
 src=$1
@@ -104,13 +108,13 @@ for line in $(includes "$src/cli"); do
     \"*)
         case $name in
         framework/gui/*) breach "cli/ includes the window's framework: ${line#"$src/"}" ;;
-        framework/* | savegame/* | res/resource.h | res/strings.h) ;;
-        */*) breach "cli/ includes more than savegame/, the framework and the string table: ${line#"$src/"}" ;;
+        framework/* | savegame/* | res/resource.h | res/strings.h | app/settings.h) ;;
+        */*) breach "cli/ includes more than savegame/, the framework, the settings and the string table: ${line#"$src/"}" ;;
         esac
         ;;
     \<*)
         if echo "$name" | grep -qE "^($program)/"; then
-            breach "cli/ includes more than savegame/, the framework and the string table: ${line#"$src/"}"
+            breach "cli/ includes more than savegame/, the framework, the settings and the string table: ${line#"$src/"}"
         fi
         ;;
     esac
@@ -138,10 +142,32 @@ for entry in "$@"; do
             *) breach "$target links more than the framework and Qt Core: $lib" ;;
             esac
             ;;
+        kvsettings)
+            case $lib in
+            kvsavegame | kvframework | Qt6::Core) ;;
+            *) breach "$target links more than savegame, the framework and Qt Core: $lib" ;;
+            esac
+            ;;
         kvcli)
             case $lib in
-            kvsavegame | kvframework | kvres | Qt6::Core) ;;
-            *) breach "$target links more than savegame, the framework, the string table and Qt Core: $lib" ;;
+            kvsavegame | kvsettings | kvframework | kvres | Qt6::Core) ;;
+            *) breach "$target links more than savegame, the settings, the framework, the string table and Qt Core: $lib" ;;
+            esac
+            ;;
+        kvtestsupport)
+            case $lib in
+            kvframework | Qt6::*) ;;
+            *) breach "$target links more than the framework and Qt: $lib" ;;
+            esac
+            ;;
+        kvtestsupport_savegame)
+            case $lib in
+            kvform | kvframe | kvapp | kvcli | kvframework_gui) breach "$target links the window or the tool: $lib" ;;
+            esac
+            ;;
+        kvapp)
+            case $lib in
+            kvcli) breach "$target links the tool: $lib" ;;
             esac
             ;;
         kvform)

@@ -4,7 +4,7 @@
 // files look like real data and any byte the editor disturbed would show.
 //
 //   mkexample <folder>
-#include "savegame/savegamerecord.h"
+#include "savegame/savedgamerecord.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -34,14 +34,6 @@ int copyIn(const QByteArray &bytes, int row, int copy)
     return copies[size_t(copy)] ? int(*copies[size_t(copy)]) : -1;
 }
 
-QByteArray pattern(qsizetype size, int seed)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = char((i * 31 + seed * 17 + (i >> 8)) % 251 + 1);  // never 0
-    return bytes;
-}
-
 QByteArray variables(qsizetype size, const QByteArray &name, const QList<int> &values, int seed)
 {
     QByteArray bytes = pattern(size, seed);
@@ -53,31 +45,6 @@ QByteArray variables(qsizetype size, const QByteArray &name, const QList<int> &v
 QByteArray tree(qsizetype size, const QList<int> &values, int seed)
 {
     return withCopies(pattern(size, seed), values, TreeFile);
-}
-
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray read(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray readRaw(const QByteArray &path)
-{
-    QByteArray bytes;
-    const int fd = ::open(path.constData(), O_RDONLY);
-    if (fd < 0)
-        return bytes;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
-        bytes.append(buf, n);
-    ::close(fd);
-    return bytes;
 }
 
 namespace {
@@ -132,12 +99,6 @@ SavedGame SavedGame::inRawFolder(const QString &parent, const QByteArray &name)
 bool SavedGame::untouched() const
 {
     return read(vars) == varsBytes && (treeBytes.isNull() || read(tree) == treeBytes);
-}
-
-QStringList leftovers(const QString &folder)
-{
-    return QDir(folder).entryList({QLatin1Char('*') + QLatin1String(savegame::kSaveTempMarker) + QLatin1Char('*')},
-                                  QDir::Files | QDir::Hidden);
 }
 
 SaveCase::SaveCase(const QString &folder, int newValue, Shape shape)

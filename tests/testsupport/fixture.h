@@ -1,7 +1,9 @@
 #pragma once
 
+#include "files.h"
+
 #include "savegame/filenames.h"
-#include "savegame/savegamerecord.h"
+#include "savegame/savedgamerecord.h"
 
 #include <QByteArray>
 #include <QList>
@@ -9,10 +11,8 @@
 #include <QString>
 #include <QStringList>
 
-// Builds save-game files with recognisable bytes: every byte is derived from
-// its offset and a seed, so any byte moved, lost or changed shows.
-// Where an attribute's copies lie is the byte model's
-// (savegame/savegamerecord.h): the helpers here ask it.
+// Builds save-game files with recognisable bytes (files.h). Where an attribute's copies lie is the byte model's
+// (savegame/savedgamerecord.h): the helpers here ask it.
 namespace fixture {
 
 // The attribute values of the usual saved game, one per attribute in file order.
@@ -32,17 +32,11 @@ void setCopy(QByteArray &bytes, int row, int copy, int value);
 // One copy's byte in the bytes of the file that holds it; -1 past their end.
 int copyIn(const QByteArray &bytes, int row, int copy);
 
-QByteArray pattern(qsizetype size, int seed);
 // A variables file of `size` bytes with `name` at offset 0 and `values` in
 // the attributes' first and second copies.
 QByteArray variables(qsizetype size, const QByteArray &name, const QList<int> &values, int seed = 1);
 // A tree file of `size` bytes with `values` in the third and fourth copies.
 QByteArray tree(qsizetype size, const QList<int> &values, int seed = 2);
-
-bool write(const QString &path, const QByteArray &bytes);
-QByteArray read(const QString &path);
-// A file's bytes read through its path's bytes.
-QByteArray readRaw(const QByteArray &path);
 
 // What a saved game is made of. The default is the usual saved game:
 // "Aldric" with kAttributeValues in a 3,000-byte variables file and a
@@ -84,9 +78,6 @@ private:
     SavedGame() = default;
 };
 
-// The temporary files a save left behind in `folder`: none, after any save
-// that has ended.
-QStringList leftovers(const QString &folder);
 
 // The shapes of saved game whose saves make different calls.
 enum class Shape {

@@ -1,4 +1,4 @@
-#include "savegamerecord.h"
+#include "savedgamerecord.h"
 
 #include <algorithm>
 #include <cstring>
@@ -39,12 +39,12 @@ void store(uint8_t *bytes, qsizetype length, const Attribute &attribute, bool va
 
 } // namespace
 
-SaveGameRecord::SaveGameRecord()
+SavedGameRecord::SavedGameRecord()
 {
     clear();
 }
 
-void SaveGameRecord::clear()
+void SavedGameRecord::clear()
 {
     std::memset(m_varsBuffer, 0, sizeof m_varsBuffer);
     std::memset(m_treeBlock, 0, sizeof m_treeBlock);
@@ -52,52 +52,58 @@ void SaveGameRecord::clear()
     m_nTreeLength = 0;
 }
 
-QByteArrayView SaveGameRecord::vars() const
+QByteArrayView SavedGameRecord::vars() const
 {
     return {m_varsBuffer, qsizetype(m_nVarsLength)};
 }
 
-QByteArrayView SaveGameRecord::tree() const
+QByteArrayView SavedGameRecord::tree() const
 {
     return {m_treeBlock, qsizetype(m_nTreeLength)};
 }
 
-void SaveGameRecord::setVars(QByteArrayView bytes)
+void SavedGameRecord::setVars(QByteArrayView bytes)
 {
     m_nVarsLength = quint32(std::min<qsizetype>(bytes.size(), kVarsBufferSize));
     std::memcpy(m_varsBuffer, bytes.data(), m_nVarsLength);
 }
 
-void SaveGameRecord::setTree(QByteArrayView bytes)
+void SavedGameRecord::setTree(QByteArrayView bytes)
 {
     m_nTreeLength = quint32(std::min<qsizetype>(bytes.size(), kTreeBlockSize));
     std::memcpy(m_treeBlock, bytes.data(), m_nTreeLength);
 }
 
-QString SaveGameRecord::name() const
+void SavedGameRecord::setTreeBlock(QByteArrayView block, quint32 loaded)
+{
+    std::memcpy(m_treeBlock, block.data(), size_t(std::min<qsizetype>(block.size(), kTreeBlockSize)));
+    m_nTreeLength = std::min<quint32>(loaded, quint32(kTreeBlockSize));
+}
+
+QString SavedGameRecord::name() const
 {
     const QByteArrayView loaded = vars();
     const qsizetype end = loaded.indexOf('\0');
     return decodeName(end < 0 ? loaded : loaded.first(end));
 }
 
-uint8_t SaveGameRecord::value(const Attribute &attribute) const
+uint8_t SavedGameRecord::value(const Attribute &attribute) const
 {
     return valueIn(vars(), attribute);
 }
 
-void SaveGameRecord::setValue(const Attribute &attribute, uint8_t value)
+void SavedGameRecord::setValue(const Attribute &attribute, uint8_t value)
 {
     store(m_varsBuffer, m_nVarsLength, attribute, true, value);
     store(m_treeBlock, m_nTreeLength, attribute, false, value);
 }
 
-AttributeCopies SaveGameRecord::copies(const Attribute &attribute) const
+AttributeCopies SavedGameRecord::copies(const Attribute &attribute) const
 {
     return copiesIn(vars(), tree(), attribute);
 }
 
-std::array<uint8_t, kAttributeCount> SaveGameRecord::values() const
+std::array<uint8_t, kAttributeCount> SavedGameRecord::values() const
 {
     std::array<uint8_t, kAttributeCount> out{};
     for (size_t row = 0; row < out.size(); ++row)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/fileresult.h"
-#include "savegame/savegamerecord.h"
+#include "savegame/savedgamerecord.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -19,7 +19,7 @@ struct BackupFile;
 // the document: the name, the lengths of both files, and every copy of every
 // attribute. A copy that lies past the end of its file, or in a tree file
 // that was not read, is absent.
-struct SaveGameFacts {
+struct SavedGameFacts {
     enum class Tree { Read, NotFound, Unreadable };
 
     QString path;
@@ -48,15 +48,15 @@ struct SaveGameFacts {
 // Gathers the facts of the saved game `doc` has loaded. A tree file the
 // document could not take (another program holds it) is read here without
 // writing, so that looking at a saved game works while the window has it.
-SaveGameFacts gatherFacts(const CKarvathEditDoc &doc);
+SavedGameFacts gatherFacts(const CKarvathEditDoc &doc);
 
 // The same facts of a sound backup held open, as they were in the saved game
 // it was made of: its variables file's canonical path and length, the name,
 // the tree file's path and length (NotFound when the backup holds none) and
 // the copies in its bytes. Reads only the bytes that hold copies. A failure
 // to read them leaves `out` as it was.
-FileResult gatherFacts(const backups::BackupFile &backup, SaveGameFacts *out);
+FileResult gatherFacts(const backups::BackupFile &backup, SavedGameFacts *out);
 
 // The facts as `show --json` prints them: file, length, name, treeFile and
 // attributes, each attribute's value, copies and agree.
-QJsonObject toJson(const SaveGameFacts &facts);
+QJsonObject toJson(const SavedGameFacts &facts);

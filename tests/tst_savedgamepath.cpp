@@ -1,7 +1,7 @@
 // Which saved game a path stands for: a variables file, a tree file with its
 // variables file beside it, a folder holding one, or none; and that a
 // variables file found on the program's own is never reached through a link.
-#include "savegame/savegamepath.h"
+#include "savegame/savedgamepath.h"
 
 #include "testsupport.h"
 
@@ -12,11 +12,11 @@
 
 #include <sys/stat.h>
 
-using savegame::SaveGamePath;
+using savegame::SavedGamePath;
 
-Q_DECLARE_METATYPE(SaveGamePath::Kind)
+Q_DECLARE_METATYPE(SavedGamePath::Kind)
 
-class TestSaveGamePath : public QObject
+class TestSavedGamePath : public QObject
 {
     Q_OBJECT
 
@@ -30,7 +30,7 @@ private:
     static bool make(const QString &root, const QStringList &layout);
 };
 
-bool TestSaveGamePath::make(const QString &root, const QStringList &layout)
+bool TestSavedGamePath::make(const QString &root, const QStringList &layout)
 {
     const QDir dir(root);
     for (const QString &entry : layout) {
@@ -54,11 +54,11 @@ bool TestSaveGamePath::make(const QString &root, const QStringList &layout)
     return true;
 }
 
-void TestSaveGamePath::saysWhatAPathStandsFor_data()
+void TestSavedGamePath::saysWhatAPathStandsFor_data()
 {
     QTest::addColumn<QStringList>("layout");
     QTest::addColumn<QString>("given");
-    QTest::addColumn<SaveGamePath::Kind>("kind");
+    QTest::addColumn<SavedGamePath::Kind>("kind");
     // Relative to the test's folder; "=" for the path given.
     QTest::addColumn<QString>("varsPath");
     QTest::addColumn<bool>("varsIsLink");
@@ -67,51 +67,51 @@ void TestSaveGamePath::saysWhatAPathStandsFor_data()
     const QString outside = QStringLiteral("outside/savevars.dat");
     const QString linkOut = QStringLiteral("g/savevars.dat -> ../outside/savevars.dat");
 
-    QTest::newRow("variablesFile") << game << "g/savevars.dat" << SaveGamePath::VarsFile << "=" << false;
-    QTest::newRow("variablesFileInCapitals") << QStringList{"g/SAVEVARS.DAT"} << "g/SAVEVARS.DAT" << SaveGamePath::VarsFile << "=" << false;
+    QTest::newRow("variablesFile") << game << "g/savevars.dat" << SavedGamePath::VarsFile << "=" << false;
+    QTest::newRow("variablesFileInCapitals") << QStringList{"g/SAVEVARS.DAT"} << "g/SAVEVARS.DAT" << SavedGamePath::VarsFile << "=" << false;
     // The person chose the link; the open follows it as it follows any.
-    QTest::newRow("variablesFileChosenThroughLink") << QStringList{outside, linkOut} << "g/savevars.dat" << SaveGamePath::VarsFile << "=" << false;
-    QTest::newRow("variablesFileThatIsAFifo") << QStringList{"g/savevars.dat|"} << "g/savevars.dat" << SaveGamePath::NotAGame << "=" << false;
+    QTest::newRow("variablesFileChosenThroughLink") << QStringList{outside, linkOut} << "g/savevars.dat" << SavedGamePath::VarsFile << "=" << false;
+    QTest::newRow("variablesFileThatIsAFifo") << QStringList{"g/savevars.dat|"} << "g/savevars.dat" << SavedGamePath::NotAGame << "=" << false;
 
-    QTest::newRow("treeFile") << game << "g/savetree.dat" << SaveGamePath::TreeFile << "g/savevars.dat" << false;
+    QTest::newRow("treeFile") << game << "g/savetree.dat" << SavedGamePath::TreeFile << "g/savevars.dat" << false;
     QTest::newRow("treeFileInCapitals") << QStringList{"g/SaveVars.Dat", "g/SAVETREE.DAT"} << "g/SAVETREE.DAT"
-                                        << SaveGamePath::TreeFile << "g/SaveVars.Dat" << false;
+                                        << SavedGamePath::TreeFile << "g/SaveVars.Dat" << false;
     QTest::newRow("exactNameBeforeCapitals") << QStringList{"g/SAVEVARS.DAT", "g/savevars.dat", "g/savetree.dat"} << "g/savetree.dat"
-                                             << SaveGamePath::TreeFile << "g/savevars.dat" << false;
+                                             << SavedGamePath::TreeFile << "g/savevars.dat" << false;
     QTest::newRow("firstInNameOrder") << QStringList{"g/savevars.DAT", "g/SAVEVARS.dat", "g/savetree.dat"} << "g/savetree.dat"
-                                      << SaveGamePath::TreeFile << "g/SAVEVARS.dat" << false;
-    QTest::newRow("treeFileAlone") << QStringList{"g/savetree.dat", "g/other.dat"} << "g/savetree.dat" << SaveGamePath::LoneTreeFile << "" << false;
+                                      << SavedGamePath::TreeFile << "g/SAVEVARS.dat" << false;
+    QTest::newRow("treeFileAlone") << QStringList{"g/savetree.dat", "g/other.dat"} << "g/savetree.dat" << SavedGamePath::LoneTreeFile << "" << false;
     QTest::newRow("treeFileBesideAFolderNamedLikeVariables") << QStringList{"g/savetree.dat", "g/savevars.dat/"} << "g/savetree.dat"
-                                                             << SaveGamePath::LoneTreeFile << "" << false;
+                                                             << SavedGamePath::LoneTreeFile << "" << false;
     QTest::newRow("treeFileBesideAFifoNamedLikeVariables") << QStringList{"g/savetree.dat", "g/savevars.dat|"} << "g/savetree.dat"
-                                                           << SaveGamePath::LoneTreeFile << "" << false;
+                                                           << SavedGamePath::LoneTreeFile << "" << false;
     QTest::newRow("treeFileBesideALinkOut") << QStringList{outside, "g/savetree.dat", linkOut} << "g/savetree.dat"
-                                            << SaveGamePath::TreeFile << "g/savevars.dat" << true;
+                                            << SavedGamePath::TreeFile << "g/savevars.dat" << true;
     QTest::newRow("treeFileBesideADanglingLink") << QStringList{"g/savetree.dat", "g/savevars.dat -> ../nowhere"} << "g/savetree.dat"
-                                                 << SaveGamePath::TreeFile << "g/savevars.dat" << true;
+                                                 << SavedGamePath::TreeFile << "g/savevars.dat" << true;
     // Beside the name given: a link to another saved game's tree file does
     // not lead to that game's variables file.
     QTest::newRow("treeFileLinkIntoAnotherGame") << QStringList{"other/savevars.dat", "other/savetree.dat", "g/savetree.dat -> ../other/savetree.dat"}
-                                                 << "g/savetree.dat" << SaveGamePath::LoneTreeFile << "" << false;
-    QTest::newRow("treeFileMissing") << QStringList{"g/savevars.dat"} << "g/savetree.dat" << SaveGamePath::NotAGame << "=" << false;
+                                                 << "g/savetree.dat" << SavedGamePath::LoneTreeFile << "" << false;
+    QTest::newRow("treeFileMissing") << QStringList{"g/savevars.dat"} << "g/savetree.dat" << SavedGamePath::NotAGame << "=" << false;
 
-    QTest::newRow("folder") << game << "g" << SaveGamePath::Folder << "g/savevars.dat" << false;
-    QTest::newRow("folderWithCapitals") << QStringList{"g/SAVEVARS.DAT"} << "g" << SaveGamePath::Folder << "g/SAVEVARS.DAT" << false;
-    QTest::newRow("folderWithoutVariables") << QStringList{"g/savetree.dat", "g/notes.txt"} << "g" << SaveGamePath::NotAGame << "=" << false;
-    QTest::newRow("folderChosenThroughLink") << QStringList{"real/savevars.dat", "g -> real"} << "g" << SaveGamePath::Folder << "g/savevars.dat" << false;
-    QTest::newRow("folderHoldingALinkOut") << QStringList{outside, linkOut} << "g" << SaveGamePath::Folder << "g/savevars.dat" << true;
+    QTest::newRow("folder") << game << "g" << SavedGamePath::Folder << "g/savevars.dat" << false;
+    QTest::newRow("folderWithCapitals") << QStringList{"g/SAVEVARS.DAT"} << "g" << SavedGamePath::Folder << "g/SAVEVARS.DAT" << false;
+    QTest::newRow("folderWithoutVariables") << QStringList{"g/savetree.dat", "g/notes.txt"} << "g" << SavedGamePath::NotAGame << "=" << false;
+    QTest::newRow("folderChosenThroughLink") << QStringList{"real/savevars.dat", "g -> real"} << "g" << SavedGamePath::Folder << "g/savevars.dat" << false;
+    QTest::newRow("folderHoldingALinkOut") << QStringList{outside, linkOut} << "g" << SavedGamePath::Folder << "g/savevars.dat" << true;
     QTest::newRow("folderNamedLikeTheTreeFile") << QStringList{"g/savetree.dat/savevars.dat"} << "g/savetree.dat"
-                                                << SaveGamePath::Folder << "g/savetree.dat/savevars.dat" << false;
+                                                << SavedGamePath::Folder << "g/savetree.dat/savevars.dat" << false;
 
-    QTest::newRow("otherFile") << QStringList{"g/notes.txt"} << "g/notes.txt" << SaveGamePath::NotAGame << "=" << false;
-    QTest::newRow("nothingThere") << QStringList{} << "g/savevars.dat" << SaveGamePath::NotAGame << "=" << false;
+    QTest::newRow("otherFile") << QStringList{"g/notes.txt"} << "g/notes.txt" << SavedGamePath::NotAGame << "=" << false;
+    QTest::newRow("nothingThere") << QStringList{} << "g/savevars.dat" << SavedGamePath::NotAGame << "=" << false;
 }
 
-void TestSaveGamePath::saysWhatAPathStandsFor()
+void TestSavedGamePath::saysWhatAPathStandsFor()
 {
     QFETCH(QStringList, layout);
     QFETCH(QString, given);
-    QFETCH(SaveGamePath::Kind, kind);
+    QFETCH(SavedGamePath::Kind, kind);
     QFETCH(QString, varsPath);
     QFETCH(bool, varsIsLink);
 
@@ -121,11 +121,11 @@ void TestSaveGamePath::saysWhatAPathStandsFor()
     const QString path = dir.filePath(given);
     const QString expected = varsPath == QLatin1String("=") ? path : varsPath.isEmpty() ? QString() : dir.filePath(varsPath);
 
-    const SaveGamePath found = savegame::saveGamePathOf(path);
+    const SavedGamePath found = savegame::savedGamePathOf(path);
     QCOMPARE(found.kind, kind);
     QCOMPARE(found.varsPath, expected);
     QCOMPARE(found.varsIsLink, varsIsLink);
 }
 
-QTEST_GUILESS_MAIN(TestSaveGamePath)
-#include "tst_savegamepath.moc"
+QTEST_GUILESS_MAIN(TestSavedGamePath)
+#include "tst_savedgamepath.moc"

@@ -17,7 +17,7 @@
 // the folder.
 namespace savegame {
 
-struct SaveGamePath {
+struct SavedGamePath {
     enum Kind {
         // None of the below: opened, if at all, as the file it is.
         NotAGame,
@@ -43,12 +43,12 @@ struct SaveGamePath {
 };
 
 // What `path` (made a full path; quotes are not removed) stands for.
-SaveGamePath saveGamePathOf(const QString &path);
+SavedGamePath savedGamePathOf(const QString &path);
 
 // The file to open when `path` (made a full path) is given as a saved game,
 // by the one rule of the window (the Open dialog, the command line, the
 // recent files, a drop, Saved Games) and of karvath-save: the variables file
-// a tree file or a folder stands for (saveGamePathOf()); any other path the
+// a tree file or a folder stands for (savedGamePathOf()); any other path the
 // full path itself, opened as the file it is (empty for an empty path).
 // Empty, with what the user is told in `*refusal`, when a saved game is
 // there that is not opened: a tree file with no variables file beside it, or

@@ -72,10 +72,10 @@ using AttributeCopies = std::array<std::optional<uint8_t>, 4>;
 // most (the rest stays on disk) and the tree file's first 512. Bytes past
 // the lengths count as not loaded: reads give 0 there and writes leave them.
 // A new record has no bytes loaded.
-class SaveGameRecord
+class SavedGameRecord
 {
 public:
-    SaveGameRecord();
+    SavedGameRecord();
 
     uint8_t m_varsBuffer[kVarsBufferSize];
     quint32 m_nVarsLength = 0;
@@ -92,6 +92,10 @@ public:
     // Takes `bytes` as the loaded bytes, at most the buffer's size of them.
     void setVars(QByteArrayView bytes);
     void setTree(QByteArrayView bytes);
+    // Takes `block` (its first 512 bytes at most) into the tree block's
+    // buffer, of which the first `loaded` count as loaded: the bytes past
+    // them are what the buffer holds beyond a short tree file.
+    void setTreeBlock(QByteArrayView block, quint32 loaded);
 
     // The character's name: the loaded bytes from offset 0 up to the first
     // NUL (or their end), decoded as the game's text (decodeName).

@@ -1,4 +1,4 @@
-#include "savegamepath.h"
+#include "savedgamepath.h"
 
 #include "failuretexts.h"
 #include "filenames.h"
@@ -73,9 +73,9 @@ QString varsFileIn(const QString &folder, bool *isLink)
     return name.isEmpty() ? QString() : QDir(folder).filePath(QFile::decodeName(name));
 }
 
-SaveGamePath saveGamePathOf(const QString &path)
+SavedGamePath savedGamePathOf(const QString &path)
 {
-    SaveGamePath out;
+    SavedGamePath out;
     const QString full = paths::fullPath(path);
     out.varsPath = full;
     if (full.isEmpty())
@@ -85,7 +85,7 @@ SaveGamePath saveGamePathOf(const QString &path)
         // The folder itself the person chose, through a link or not; what
         // is found in it is not followed.
         if (QString vars = varsFileIn(full, &out.varsIsLink); !vars.isEmpty()) {
-            out.kind = SaveGamePath::Folder;
+            out.kind = SavedGamePath::Folder;
             out.varsPath = vars;
         }
         return out;
@@ -93,23 +93,23 @@ SaveGamePath saveGamePathOf(const QString &path)
     if (isTreeFileName(nameOf(full)) && (info.exists() || info.isSymLink())) {
         // Beside the name given, not beside where a link leads.
         const QString vars = varsFileIn(info.absolutePath(), &out.varsIsLink);
-        out.kind = vars.isEmpty() ? SaveGamePath::LoneTreeFile : SaveGamePath::TreeFile;
+        out.kind = vars.isEmpty() ? SavedGamePath::LoneTreeFile : SavedGamePath::TreeFile;
         out.varsPath = vars;
         return out;
     }
     if (isVarsFileName(nameOf(full)) && info.isFile())
-        out.kind = SaveGamePath::VarsFile;
+        out.kind = SavedGamePath::VarsFile;
     return out;
 }
 
 QString varsFileToOpen(const QString &path, QString *refusal)
 {
-    const SaveGamePath game = saveGamePathOf(path);
+    const SavedGamePath game = savedGamePathOf(path);
     if (game.varsIsLink) {
         *refusal = refusedLinkText(game.varsPath);
         return QString();
     }
-    if (game.kind == SaveGamePath::LoneTreeFile) {
+    if (game.kind == SavedGamePath::LoneTreeFile) {
         *refusal = loneTreeFileText(paths::fullPath(path));
         return QString();
     }

@@ -1,6 +1,6 @@
 // The byte model of a saved game: where the attributes' copies lie, what a
 // record reads and writes within its loaded bytes only, and the name's decoding.
-#include "savegame/savegamerecord.h"
+#include "savegame/savedgamerecord.h"
 
 #include <QTest>
 
@@ -9,7 +9,7 @@
 
 using namespace savegame;
 
-class TestSaveGameRecord : public QObject
+class TestSavedGameRecord : public QObject
 {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ private slots:
     void takesAtMostItsBuffers();
 };
 
-void TestSaveGameRecord::copiesLieWhereTheGameKeepsThem()
+void TestSavedGameRecord::copiesLieWhereTheGameKeepsThem()
 {
     // Strength, Integrity, Willpower, Agility, Endurance, Personality,
     // Speed, Luck: 4 bytes apart from offset 32; the second copy 32 bytes
@@ -44,7 +44,7 @@ void TestSaveGameRecord::copiesLieWhereTheGameKeepsThem()
         QCOMPARE(isTreeCopy(i), treeCopies.count(i) == 1);
 }
 
-void TestSaveGameRecord::readsAndWritesOnlyLoadedBytes_data()
+void TestSavedGameRecord::readsAndWritesOnlyLoadedBytes_data()
 {
     QTest::addColumn<int>("varsLength");
     QTest::addColumn<int>("treeLength");
@@ -55,11 +55,11 @@ void TestSaveGameRecord::readsAndWritesOnlyLoadedBytes_data()
     QTest::newRow("variables end before the first copy of Luck") << 60 << 512;
 }
 
-void TestSaveGameRecord::readsAndWritesOnlyLoadedBytes()
+void TestSavedGameRecord::readsAndWritesOnlyLoadedBytes()
 {
     QFETCH(int, varsLength);
     QFETCH(int, treeLength);
-    SaveGameRecord record;
+    SavedGameRecord record;
     record.setVars(QByteArray(varsLength, '\x11'));
     record.setTree(QByteArray(treeLength, '\x22'));
     // Bytes past the lengths are not loaded; a write must leave them.
@@ -94,7 +94,7 @@ void TestSaveGameRecord::readsAndWritesOnlyLoadedBytes()
     QCOMPARE(changed, copiesLoaded);
 }
 
-void TestSaveGameRecord::bytesHeldElsewhereFollowTheSameRules()
+void TestSavedGameRecord::bytesHeldElsewhereFollowTheSameRules()
 {
     QByteArray vars(70, '\0'), tree(120, '\0');
     setValueIn(&vars, &tree, kAttributes[Luck], 7);
@@ -124,7 +124,7 @@ void TestSaveGameRecord::bytesHeldElsewhereFollowTheSameRules()
     QCOMPARE(int(uint8_t(tree[kAttributes[Strength].thirdCopy])), 9);
 }
 
-void TestSaveGameRecord::nameEndsAtItsNulAndDecodesTheGamesText_data()
+void TestSavedGameRecord::nameEndsAtItsNulAndDecodesTheGamesText_data()
 {
     QTest::addColumn<QByteArray>("vars");
     QTest::addColumn<QString>("name");
@@ -137,20 +137,20 @@ void TestSaveGameRecord::nameEndsAtItsNulAndDecodesTheGamesText_data()
         << QByteArray("\x81\x8D\x8F\x90\x9D", 5) << QString(5, QChar(QChar::ReplacementCharacter));
 }
 
-void TestSaveGameRecord::nameEndsAtItsNulAndDecodesTheGamesText()
+void TestSavedGameRecord::nameEndsAtItsNulAndDecodesTheGamesText()
 {
     QFETCH(QByteArray, vars);
     QFETCH(QString, name);
-    SaveGameRecord record;
+    SavedGameRecord record;
     record.setVars(vars);
     // A byte past the loaded ones is no part of the name.
     record.m_varsBuffer[vars.size()] = 'X';
     QCOMPARE(record.name(), name);
 }
 
-void TestSaveGameRecord::takesAtMostItsBuffers()
+void TestSavedGameRecord::takesAtMostItsBuffers()
 {
-    SaveGameRecord record;
+    SavedGameRecord record;
     record.setVars(QByteArray(70000, 'v'));
     record.setTree(QByteArray(600, 't'));
     QCOMPARE(record.m_nVarsLength, quint32(kVarsBufferSize));
@@ -163,5 +163,5 @@ void TestSaveGameRecord::takesAtMostItsBuffers()
     QVERIFY(record.name().isEmpty());
 }
 
-QTEST_APPLESS_MAIN(TestSaveGameRecord)
-#include "tst_savegamerecord.moc"
+QTEST_APPLESS_MAIN(TestSavedGameRecord)
+#include "tst_savedgamerecord.moc"

@@ -1,4 +1,4 @@
-#include "savegamefacts.h"
+#include "savedgamefacts.h"
 
 #include "savegame/attributenames.h"
 
@@ -13,15 +13,15 @@
 
 using savegame::kAttributes;
 
-bool SaveGameFacts::agree(int row) const
+bool SavedGameFacts::agree(int row) const
 {
     return savegame::copiesAgree(copies[size_t(row)], tree == Tree::Read);
 }
 
-SaveGameFacts gatherFacts(const CKarvathEditDoc &doc)
+SavedGameFacts gatherFacts(const CKarvathEditDoc &doc)
 {
-    SaveGameFacts f;
-    const savegame::SaveGameRecord &record = doc.Record();
+    SavedGameFacts f;
+    const savegame::SavedGameRecord &record = doc.Record();
     f.path = doc.GetPathName();
     f.length = doc.VarsFileLength();
     f.name = record.name();
@@ -30,7 +30,7 @@ SaveGameFacts gatherFacts(const CKarvathEditDoc &doc)
     QByteArrayView block = record.tree();
     QByteArray ownBlock;
     if (doc.IsTreeOpen()) {
-        f.tree = SaveGameFacts::Tree::Read;
+        f.tree = SavedGameFacts::Tree::Read;
         if (!doc.TreeFile().length(&f.treeLength))
             f.treeLength = 0;
     } else {
@@ -43,18 +43,18 @@ SaveGameFacts gatherFacts(const CKarvathEditDoc &doc)
         if (r)
             r = tree.readAt(0, ownBlock.data(), ownBlock.size(), &got);
         if (r) {
-            f.tree = SaveGameFacts::Tree::Read;
+            f.tree = SavedGameFacts::Tree::Read;
             ownBlock.truncate(got);
             block = ownBlock;
         } else if (r.cause == FileCause::FileNotFound) {
-            f.tree = SaveGameFacts::Tree::NotFound;
+            f.tree = SavedGameFacts::Tree::NotFound;
         } else {
-            f.tree = SaveGameFacts::Tree::Unreadable;
+            f.tree = SavedGameFacts::Tree::Unreadable;
             f.treeCause = r.cause;
             f.treeErrorPath = r.path.isEmpty() ? f.treePath : r.path;
         }
     }
-    if (f.tree != SaveGameFacts::Tree::Read)
+    if (f.tree != SavedGameFacts::Tree::Read)
         block = {};
 
     for (int row = 0; row < savegame::kAttributeCount; ++row)
@@ -62,7 +62,7 @@ SaveGameFacts gatherFacts(const CKarvathEditDoc &doc)
     return f;
 }
 
-FileResult gatherFacts(const backups::BackupFile &backup, SaveGameFacts *out)
+FileResult gatherFacts(const backups::BackupFile &backup, SavedGameFacts *out)
 {
     const backups::Info &info = backup.info;
     // A sound backup holds at least the first copies; the second ones may
@@ -71,12 +71,12 @@ FileResult gatherFacts(const backups::BackupFile &backup, SaveGameFacts *out)
     if (const FileResult r = backup.readVars(0, vars.data(), vars.size()); !r)
         return r;
 
-    SaveGameFacts f;
+    SavedGameFacts f;
     f.path = QFile::decodeName(info.varsPath);
     f.length = info.varsLength;
     f.name = savegame::decodeName(info.name);
     f.treePath = QFile::decodeName(info.treePath);
-    f.tree = info.hasTree() ? SaveGameFacts::Tree::Read : SaveGameFacts::Tree::NotFound;
+    f.tree = info.hasTree() ? SavedGameFacts::Tree::Read : SavedGameFacts::Tree::NotFound;
     f.treeLength = info.hasTree() ? info.treeLength : 0;
     const QByteArrayView block = info.hasTree() ? QByteArrayView(backup.treeHead) : QByteArrayView();
     for (int row = 0; row < savegame::kAttributeCount; ++row)
@@ -85,12 +85,12 @@ FileResult gatherFacts(const backups::BackupFile &backup, SaveGameFacts *out)
     return FileResult::success();
 }
 
-QJsonObject toJson(const SaveGameFacts &f)
+QJsonObject toJson(const SavedGameFacts &f)
 {
     QJsonObject tree{{QStringLiteral("path"), f.treePath},
-                     {QStringLiteral("found"), f.tree != SaveGameFacts::Tree::NotFound}};
-    tree.insert(QStringLiteral("length"), f.tree == SaveGameFacts::Tree::Read ? QJsonValue(f.treeLength) : QJsonValue());
-    if (f.tree == SaveGameFacts::Tree::Unreadable)
+                     {QStringLiteral("found"), f.tree != SavedGameFacts::Tree::NotFound}};
+    tree.insert(QStringLiteral("length"), f.tree == SavedGameFacts::Tree::Read ? QJsonValue(f.treeLength) : QJsonValue());
+    if (f.tree == SavedGameFacts::Tree::Unreadable)
         tree.insert(QStringLiteral("error"), fileErrorText(f.treeCause, f.treeErrorPath));
     QJsonObject attributes;
     for (int row = 0; row < savegame::kAttributeCount; ++row) {
