@@ -292,13 +292,11 @@ void CKarvathEditApp::OnFileBackups()
 {
     if (!m_pDocument || m_pDocument->GetPathName().isEmpty())
         return;
-    CBackupsDlg dialog(
-        m_pDocument.get(), Settings(m_strAppTitle).fileName(),
-        [this](const QString &text) {
-            if (m_pMainWnd)
-                m_pMainWnd->SetMessageText(text);
-        },
-        ModalParent());
+    CBackupsDlg dialog(m_pDocument.get(), Settings(m_strAppTitle).fileName(), ModalParent());
+    dialog.tellStatus = [this](const QString &text) {
+        if (m_pMainWnd)
+            m_pMainWnd->SetMessageText(text);
+    };
     DoModal(dialog);
 }
 

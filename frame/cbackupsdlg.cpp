@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableView>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -239,9 +238,8 @@ BackupsModel::OnDisk readOnDisk(CKarvathEditDoc *doc)
 
 } // namespace
 
-CBackupsDlg::CBackupsDlg(CKarvathEditDoc *doc, const QString &settingsFile, std::function<void(const QString &)> tellStatus,
-                         QWidget *parent)
-    : QDialog(parent), m_pDocument(doc), m_strSettingsFile(settingsFile), m_tellStatus(std::move(tellStatus))
+CBackupsDlg::CBackupsDlg(CKarvathEditDoc *doc, const QString &settingsFile, QWidget *parent)
+    : QDialog(parent), m_pDocument(doc), m_strSettingsFile(settingsFile)
 {
     setObjectName(QStringLiteral("backupsDialog"));
     setWindowTitle(tr("Backups of %1").arg(QFileInfo(doc->GetPathName()).dir().dirName()));
@@ -365,48 +363,34 @@ void CBackupsDlg::startCheck()
     m_checkLine->setVisible(m_checking);
     if (!m_checking)
         return;
-    const quint64 run = ++m_run;
-    m_stop = std::make_shared<std::atomic<bool>>(false);
-    m_checker = QThread::create([this, run, ids, stop = m_stop, path = m_pDocument->GetPathName()] {
-        backups::Store().checkWhole(
-            path, ids, [stop] { return stop->load(); },
-            [this, run](const QString &id, const QString &damage) {
-                QMetaObject::invokeMethod(this, [=, this] { checked(run, id, damage); }, Qt::QueuedConnection);
-            });
-        QMetaObject::invokeMethod(
-            this,
-            [this, run] {
-                if (run != m_run)
-                    return;
-                m_checking = false;
-                m_checkLine->hide();
-                emit checkFinished();
-            },
-            Qt::QueuedConnection);
-    });
-    m_checker->start(QThread::LowPriority);
+    m_check.start(
+        this,
+        [ids, path = m_pDocument->GetPathName()](CheckWork::Feed &feed) {
+            backups::Store().checkWhole(
+                path, ids, [&feed] { return feed.stopRequested(); },
+                [&feed](const QString &id, const QString &damage) { feed.deliver({id, damage}); });
+        },
+        [this](const QList<Checked> &found) { checked(found); },
+        [this] {
+            m_checking = false;
+            m_checkLine->hide();
+            emit checkFinished();
+        });
 }
 
 void CBackupsDlg::stopCheck()
 {
-    if (!m_checker)
-        return;
-    m_stop->store(true);
-    m_checker->wait();
-    delete m_checker;
-    m_checker = nullptr;
-    ++m_run;
+    m_check.stop();
     if (m_checking) {
         m_checking = false;
         emit checkFinished();
     }
 }
 
-void CBackupsDlg::checked(quint64 run, const QString &id, const QString &damage)
+void CBackupsDlg::checked(const QList<Checked> &found)
 {
-    if (run != m_run)
-        return;
-    m_model->markChecked(id, damage);
+    for (const Checked &backup : found)
+        m_model->markChecked(backup.id, backup.damage);
     updateButtons();
 }
 
@@ -437,6 +421,6 @@ void CBackupsDlg::restoreSelected()
     const QString status = newest && newest->id != newestBefore
                                ? tr("Backup %1 from %2 is restored; what was on disk before is backup %3.").arg(id, made, newest->id)
                                : tr("Backup %1 from %2 is restored.").arg(id, made);
-    if (m_tellStatus)
-        m_tellStatus(status);
+    if (tellStatus)
+        tellStatus(status);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "framework/backgroundwork.h"
 #include "savegame/backupstore.h"
 
 #include <QDialog>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -12,7 +12,6 @@ class CKarvathEditDoc;
 class QLabel;
 class QPushButton;
 class QTableView;
-class QThread;
 class BackupsModel;
 
 // The backups of the loaded saved game, and the way to put one back.
@@ -43,10 +42,12 @@ class CBackupsDlg : public QDialog
 
 public:
     // `settingsFile` is where the user turns backups on.
-    CBackupsDlg(CKarvathEditDoc *doc, const QString &settingsFile, std::function<void(const QString &)> tellStatus,
-                QWidget *parent = nullptr);
+    CBackupsDlg(CKarvathEditDoc *doc, const QString &settingsFile, QWidget *parent = nullptr);
     // Stops the check of the backups' contents and waits for it.
     ~CBackupsDlg() override;
+
+    // Given what a restore did, for the status bar.
+    std::function<void(const QString &text)> tellStatus;
 
     QTableView *list() const { return m_list; }
     QPushButton *restoreButton() const { return m_restore; }
@@ -70,13 +71,18 @@ signals:
 private:
     void startCheck();
     void stopCheck();
-    void checked(quint64 run, const QString &id, const QString &damage);
+    // A backup checked whole, and why it is damaged (empty when sound).
+    struct Checked {
+        QString id;
+        QString damage;
+    };
+    using CheckWork = BackgroundWork<Checked>;
+    void checked(const QList<Checked> &found);
     void updateButtons();
     QString noteText(bool anyBackups) const;
 
     CKarvathEditDoc *m_pDocument;
     QString m_strSettingsFile;
-    std::function<void(const QString &)> m_tellStatus;
     BackupsModel *m_model = nullptr;
     QTableView *m_list = nullptr;
     QLabel *m_note = nullptr;
@@ -84,10 +90,6 @@ private:
     QPushButton *m_restore = nullptr;
     QPushButton *m_close = nullptr;
 
-    QThread *m_checker = nullptr;
-    std::shared_ptr<std::atomic<bool>> m_stop;
-    // Counts the checks started, so that results still queued from a
-    // stopped one are told apart.
-    quint64 m_run = 0;
+    CheckWork m_check;
     bool m_checking = false;
 };

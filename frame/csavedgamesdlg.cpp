@@ -26,6 +26,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -194,57 +196,35 @@ void CSavedGamesDlg::startScan()
     m_found = 0;
     m_followTop = true;
     m_scanOpened = true;
-    m_cancel = false;
-    m_inbox = std::make_shared<Inbox>();
+    m_scanFailure = {};
+    // How the scan ended: written by the work before it finishes, read once
+    // it has.
+    auto end = std::make_shared<std::pair<bool, FileResult>>(true, FileResult{});
+    m_scan.start(
+        this,
+        [folder = m_folder, end](ScanWork::Feed &feed) {
+            savegame::SavedGameScan scan(folder);
+            end->first = scan.run([&feed](const savegame::SavedGameRow &row) { feed.deliver(row); }, feed.stopFlag());
+            end->second = scan.failure();
+        },
+        [this](const QList<savegame::SavedGameRow> &rows) { takeRows(rows); },
+        [this, end] {
+            m_scanOpened = end->first;
+            m_scanFailure = end->second;
+            takeRows({});
+        });
     updateStatus();
-    // The worker holds the inbox and the flag; it touches the dialog only
-    // through queued calls, which are dropped once the dialog is gone.
-    m_worker = std::thread([this, inbox = m_inbox, folder = m_folder] {
-        const auto post = [this, &inbox] {
-            if (!inbox->posted) {
-                inbox->posted = true;
-                QMetaObject::invokeMethod(this, &CSavedGamesDlg::takeRows, Qt::QueuedConnection);
-            }
-        };
-        savegame::SavedGameScan scan(folder);
-        const bool opened = scan.run(
-            [&](const savegame::SavedGameRow &row) {
-                const QMutexLocker lock(&inbox->mutex);
-                inbox->rows.append(row);
-                post();
-            },
-            &m_cancel);
-        const QMutexLocker lock(&inbox->mutex);
-        inbox->finished = true;
-        inbox->opened = opened;
-        inbox->failure = scan.failure();
-        post();
-    });
 }
 
 void CSavedGamesDlg::stopScan()
 {
-    m_cancel = true;
-    if (m_worker.joinable())
-        m_worker.join();
+    m_scan.stop();
 }
 
-void CSavedGamesDlg::takeRows()
+void CSavedGamesDlg::takeRows(const QList<savegame::SavedGameRow> &rows)
 {
-    QList<savegame::SavedGameRow> rows;
-    bool finished = false;
-    {
-        const QMutexLocker lock(&m_inbox->mutex);
-        rows.swap(m_inbox->rows);
-        m_inbox->posted = false;
-        finished = m_inbox->finished;
-        m_scanOpened = m_inbox->opened;
-        m_scanFailure = m_inbox->failure;
-    }
-    for (const savegame::SavedGameRow &row : std::as_const(rows))
+    for (const savegame::SavedGameRow &row : rows)
         addRow(row);
-    if (finished && m_worker.joinable())
-        m_worker.join();
     // Until the user moves, the top row is current, so that Return opens
     // what is shown first even as rows found later sort above it.
     if (m_followTop && m_proxy->rowCount() > 0)

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "framework/backgroundwork.h"
 #include "savegame/savedgamescan.h"
 
 #include <QDialog>
 #include <QList>
-#include <QMutex>
 #include <QString>
 
-#include <atomic>
 #include <functional>
-#include <memory>
-#include <thread>
 
 class QLabel;
 class QLineEdit;
@@ -62,7 +59,7 @@ public:
     QString folder() const { return m_folder; }
     // The variables file of the saved game the dialog was accepted with.
     QString chosenPath() const { return m_chosen; }
-    bool isScanning() const { return m_worker.joinable(); }
+    bool isScanning() const { return m_scan.isRunning(); }
 
     // The rows as shown (sorted and filtered), for tests.
     QSortFilterProxyModel *shownRows() const { return m_proxy; }
@@ -85,19 +82,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // What the worker hands over; shared, so that it outlives neither side's use.
-    struct Inbox {
-        QMutex mutex;
-        QList<savegame::SavedGameRow> rows;
-        bool posted = false;
-        bool finished = false;
-        bool opened = true;
-        FileResult failure;
-    };
+    using ScanWork = BackgroundWork<savegame::SavedGameRow>;
 
     void startScan();
     void stopScan();
-    void takeRows();
+    // Shows rows the scan found; the status, the current row and the width
+    // follow them.
+    void takeRows(const QList<savegame::SavedGameRow> &rows);
     void addRow(const savegame::SavedGameRow &row);
     void updateOpenButton();
     void setCurrentRow(const QModelIndex &index);
@@ -118,9 +109,7 @@ private:
     QStandardItemModel *m_model = nullptr;
     QSortFilterProxyModel *m_proxy = nullptr;
     QPushButton *m_open = nullptr;
-    std::shared_ptr<Inbox> m_inbox;
-    std::atomic_bool m_cancel = false;
-    std::thread m_worker;
+    ScanWork m_scan;
     int m_found = 0;
     // Whether the top row is kept current: until the user moves to a row,
     // or the open saved game's row is found.

@@ -92,26 +92,7 @@ FileResult CKarvathEditDoc::Serialize(Archive &ar)
 {
     // Saves do not come this way: OnSaveDocument hands the record to the
     // synchronizer, which writes both files.
-    return LoadFiles(*ar.GetFile(), m_record);
-}
-
-FileResult CKarvathEditDoc::LoadFiles(SharedFile &vars, SavedGameRecord &record)
-{
-    qint64 got = 0;
-    FileResult r = vars.read(record.m_varsBuffer, kVarsBufferSize, &got);
-    if (!r) {
-        m_synchronizer.cancelLoad();
-        return r;
-    }
-    record.m_nVarsLength = quint32(got);
-    if (r = m_synchronizer.beginLoad(vars.at(), IsReadingOnly()); r)
-        r = m_synchronizer.endLoad(vars, record);
-    if (!r) {
-        // The tree file held before is let go by now: nothing of the files
-        // is held, and the next save asks as it does for a change it finds.
-        m_synchronizer.release();
-    }
-    return r;
+    return m_synchronizer.load(*ar.GetFile(), IsReadingOnly(), m_record);
 }
 
 bool CKarvathEditDoc::OnSaveDocument(const QString &path)

@@ -191,12 +191,6 @@ private:
     void RearmWatch();
     void StopWatch();
     void TellView(const DiskChange &change);
-    // The one load of both files, for an open and a reload alike: the
-    // variables file's first 65,535 bytes from `vars` into `record`, then
-    // the tree file CheckBeforeLoad() took, held from now on, and its block,
-    // and what is on disk is noted. A failure to read `vars` leaves the tree
-    // file held before as it was; a later one lets every file go.
-    FileResult LoadFiles(SharedFile &vars, savegame::SavedGameRecord &record);
     // Saves `record` to `path`: the plan, the user's questions, the backup
     // and the write, again from the files as they are whenever another
     // program changed them. `tail` and `backupId` as for

@@ -161,7 +161,7 @@ bool CKarvathEditDoc::Reload(QString *why, QString *recovered)
         return false;
     }
     auto fresh = std::make_unique<SavedGameRecord>();
-    if (r = LoadFiles(file, *fresh); !r) {
+    if (r = m_synchronizer.load(file, IsReadingOnly(), *fresh); !r) {
         *why = FileFailureText(r, path);
         return false;
     }

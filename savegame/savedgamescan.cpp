@@ -48,9 +48,10 @@ struct Listing {
     QList<QByteArray> links;    // links, to whatever they lead
 };
 
-// Reads up to `size` bytes at `offset`, retrying short reads; what was read
-// (less at the end of the file). Adds the bytes read to `counted`.
-QByteArray readAt(int fd, qint64 offset, qint64 size, qint64 *counted, int *error)
+// Reads up to `size` bytes at `offset` of the file `shown`, retrying short
+// reads; what was read (less at the end of the file). Adds the bytes read
+// to `counted`; a failure goes to `error`.
+QByteArray readAt(int fd, const QString &shown, qint64 offset, qint64 size, qint64 *counted, FileResult *error)
 {
     QByteArray bytes(size, '\0');
     qint64 got = 0;
@@ -59,7 +60,7 @@ QByteArray readAt(int fd, qint64 offset, qint64 size, qint64 *counted, int *erro
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            *error = errno;
+            *error = FileResult::fromErrno(errno, shown);
             break;
         }
         if (n == 0)
@@ -72,21 +73,19 @@ QByteArray readAt(int fd, qint64 offset, qint64 size, qint64 *counted, int *erro
 }
 
 // Opens the file `name` in the folder `dir` for reading, as openFileAt() does
-// every careful open; -1 with `error` set when it cannot be read: the
-// system's error, or 0 for an entry that is not a regular file (a link among
-// them), whatever the open called the refusal.
-int openForReading(int dir, const QByteArray &name, const QString &shown, struct stat *st, int *error)
+// every careful open; -1 with `error` set when it cannot be read: with the
+// system's error, or none for an entry that is not a regular file (a link
+// among them), whatever the open called the refusal.
+int openForReading(int dir, const QByteArray &name, const QString &shown, struct stat *st, FileResult *error)
 {
     int fd = -1;
-    const FileResult r = openFileAt(dir, name, O_RDONLY, shown, &fd, st);
-    if (r) {
-        *error = 0;
+    *error = openFileAt(dir, name, O_RDONLY, shown, &fd, st);
+    if (*error)
         return fd;
-    }
-    const bool notAFile = r.cause == FileCause::AccessDenied
-                          && (r.sysError == 0 || r.sysError == ELOOP || r.sysError == EISDIR || r.sysError == ENXIO
-                              || r.sysError == ENODEV || r.sysError == EOPNOTSUPP);
-    *error = notAFile ? 0 : r.sysError;
+    const int sys = error->sysError;
+    if (error->cause == FileCause::AccessDenied
+        && (sys == 0 || sys == ELOOP || sys == EISDIR || sys == ENXIO || sys == ENODEV || sys == EOPNOTSUPP))
+        error->sysError = 0;
     return -1;
 }
 
@@ -138,7 +137,7 @@ private:
     // was walked already (`*opened` is true); it is then closed.
     int openToWalk(int dirFd, const char *name, bool *opened);
     void readSavedGame(int dir, const QByteArray &relative, const Listing &listing);
-    void unreadableFolder(const QByteArray &relative, int error);
+    void unreadableFolder(const QByteArray &relative, const FileResult &error);
     SavedGameRow rowFor(const QByteArray &relative) const;
 
     QByteArray m_root;
@@ -179,7 +178,8 @@ void Walker::walk(int fd, const QByteArray &relative, int depth)
 {
     DIR *dir = ::fdopendir(fd);
     if (!dir) {
-        unreadableFolder(relative, errno);
+        const int err = errno;
+        unreadableFolder(relative, FileResult::fromErrno(err, QFile::decodeName(absolute(relative))));
         sysio::close(fd);
         return;
     }
@@ -224,8 +224,10 @@ void Walker::walk(int fd, const QByteArray &relative, int depth)
             const int sub = openToWalk(dirFd, name.constData(), &opened);
             if (sub < 0) {
                 // Gone meanwhile, or replaced by a link: nothing to list.
-                if (!opened && errno != ENOENT && errno != ELOOP && errno != ENOTDIR)
-                    unreadableFolder(child(relative, name), errno);
+                const int err = errno;
+                if (!opened && err != ENOENT && err != ELOOP && err != ENOTDIR)
+                    unreadableFolder(child(relative, name),
+                                     FileResult::fromErrno(err, QFile::decodeName(absolute(child(relative, name)))));
                 continue;
             }
             walk(sub, child(relative, name), depth + 1);
@@ -280,11 +282,11 @@ SavedGameRow Walker::rowFor(const QByteArray &relative) const
     return row;
 }
 
-void Walker::unreadableFolder(const QByteArray &relative, int error)
+void Walker::unreadableFolder(const QByteArray &relative, const FileResult &error)
 {
     SavedGameRow row = rowFor(relative);
     row.problems = SavedGameRow::FolderUnreadable;
-    row.sysError = error;
+    row.error = error;
     m_onRow(row);
 }
 
@@ -297,19 +299,19 @@ void Walker::readSavedGame(int dir, const QByteArray &relative, const Listing &l
         row.problems |= SavedGameRow::SavePending;
 
     struct stat st;
-    int error = 0;
+    FileResult error;
     QByteArray vars;
     const int varsFd = openForReading(dir, varsName, row.varsPath, &st, &error);
     if (varsFd < 0) {
         row.problems |= SavedGameRow::VarsUnreadable;
-        row.sysError = error;
+        row.error = error;
     } else {
         row.lastWritten = modificationTime(st);
-        vars = readAt(varsFd, 0, kVarsCopiesEnd, &row.bytesRead, &error);
+        vars = readAt(varsFd, row.varsPath, 0, kVarsCopiesEnd, &row.bytesRead, &error);
         ::close(varsFd);
-        if (error) {
+        if (!error) {
             row.problems |= SavedGameRow::VarsUnreadable;
-            row.sysError = error;
+            row.error = error;
         }
     }
     const qsizetype nameEnd = vars.indexOf('\0');
@@ -320,21 +322,22 @@ void Walker::readSavedGame(int dir, const QByteArray &relative, const Listing &l
     if (listing.trees.isEmpty()) {
         row.problems |= SavedGameRow::NoTreeFile;
     } else {
-        int treeError = 0;
+        FileResult treeError;
         const QByteArray treeName = preferredName(listing.trees, kTreeFileName);
-        const int treeFd = openForReading(dir, treeName, QFile::decodeName(absolute(child(relative, treeName))), &st,
-                                          &treeError);
+        const QString treePath = QFile::decodeName(absolute(child(relative, treeName)));
+        const int treeFd = openForReading(dir, treeName, treePath, &st, &treeError);
         if (treeFd >= 0) {
             // The copies only, at their own offsets; the bytes before them stay zero.
             tree = QByteArray(kTreeCopiesStart, '\0')
-                   + readAt(treeFd, kTreeCopiesStart, kTreeCopiesEnd - kTreeCopiesStart, &row.bytesRead, &treeError);
+                   + readAt(treeFd, treePath, kTreeCopiesStart, kTreeCopiesEnd - kTreeCopiesStart, &row.bytesRead,
+                            &treeError);
             ::close(treeFd);
         }
-        treeRead = treeFd >= 0 && treeError == 0;
+        treeRead = treeFd >= 0 && treeError;
         if (!treeRead) {
             row.problems |= SavedGameRow::TreeUnreadable;
-            if (!row.sysError)
-                row.sysError = treeError;
+            if (row.error.sysError == 0)
+                row.error = treeError;
             tree.clear();
         }
     }
@@ -362,7 +365,7 @@ void Walker::readSavedGame(int dir, const QByteArray &relative, const Listing &l
 
 QString SavedGameRow::note() const
 {
-    const QString reason = sysError ? qt_error_string(sysError) : tr("not a regular file");
+    const QString reason = error.sysError ? qt_error_string(error.sysError) : tr("not a regular file");
     QStringList parts;
     if (problems & FolderUnreadable)
         parts << tr("this folder cannot be read (%1)").arg(reason);
@@ -416,15 +419,13 @@ bool SavedGameScan::run(const RowHandler &onRow, const std::atomic_bool *cancel)
     return ok;
 }
 
-QList<SavedGameRow> scanSavedGames(const QString &root, bool *ok, int *error)
+QList<SavedGameRow> scanSavedGames(const QString &root, FileResult *failure)
 {
     QList<SavedGameRow> rows;
     SavedGameScan scan(root);
-    const bool opened = scan.run([&rows](const SavedGameRow &row) { rows.append(row); });
-    if (ok)
-        *ok = opened;
-    if (error)
-        *error = scan.error();
+    scan.run([&rows](const SavedGameRow &row) { rows.append(row); });
+    if (failure)
+        *failure = scan.failure();
     return rows;
 }
 

@@ -76,9 +76,10 @@ public:
     // When the variables file was last written; invalid when unknown.
     QDateTime lastWritten;
     unsigned problems = 0;
-    // The system's error behind VarsUnreadable, TreeUnreadable or
-    // FolderUnreadable (0 for a file that is not a regular one).
-    int sysError = 0;
+    // Why VarsUnreadable, TreeUnreadable or FolderUnreadable: the file or
+    // folder and the system's error (sysError 0 for a file that is not a
+    // regular one).
+    FileResult error;
     // Bytes read for this row.
     qint64 bytesRead = 0;
 
@@ -114,9 +115,6 @@ public:
     // (fileErrorText()): a link of another user's on the way has a message
     // of its own. Success when it could.
     FileResult failure() const { return m_failure; }
-    // The system's error behind failure() (ELOOP for a link refused); 0 when
-    // the folder could be opened.
-    int error() const { return m_failure.sysError; }
     // Bytes read from files by the last run, all saved games together.
     qint64 bytesRead() const { return m_bytesRead; }
 
@@ -126,8 +124,8 @@ private:
     qint64 m_bytesRead = 0;
 };
 
-// Every row under `root`, in the scan's order; `ok` tells whether the
-// folder could be opened (errno in `error`).
-QList<SavedGameRow> scanSavedGames(const QString &root, bool *ok = nullptr, int *error = nullptr);
+// Every row under `root`, in the scan's order; `failure` tells why the
+// folder could not be opened, if it could not.
+QList<SavedGameRow> scanSavedGames(const QString &root, FileResult *failure = nullptr);
 
 } // namespace savegame

@@ -238,6 +238,25 @@ FileResult SaveSynchronizer::openTreeFile(SharedFile &tree, const FileInFolder &
     return r;
 }
 
+FileResult SaveSynchronizer::load(SharedFile &vars, bool readingOnly, SavedGameRecord &record)
+{
+    qint64 got = 0;
+    FileResult r = vars.read(record.m_varsBuffer, kVarsBufferSize, &got);
+    if (!r) {
+        cancelLoad();
+        return r;
+    }
+    record.m_nVarsLength = quint32(got);
+    if (r = beginLoad(vars.at(), readingOnly); r)
+        r = endLoad(vars, record);
+    if (!r) {
+        // The tree file held before is let go by now: nothing of the files
+        // is held, and the next save asks as it does for a change it finds.
+        release();
+    }
+    return r;
+}
+
 FileResult SaveSynchronizer::beginLoad(const FileInFolder &vars, bool readingOnly)
 {
     // The tree file the open's check found becomes the one held first, so

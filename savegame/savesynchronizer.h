@@ -124,20 +124,18 @@ public:
     // and leaves the saved game loaded before as it was. No tree file there
     // is no failure: the saved game loads without one.
     FileResult prepareLoad(const FileInFolder &vars, bool readingOnly);
-    // The load itself, in two steps around the reading of the variables
-    // bytes. First the tree file prepareLoad() took becomes the held one
-    // (`readingOnly` as given there); then, once the variables bytes are in
-    // `record`, the tree block is read into it and what is on disk is noted.
-    // A failure of either leaves the tree file held; release() lets it go.
-    FileResult beginLoad(const FileInFolder &vars, bool readingOnly);
-    FileResult endLoad(SharedFile &vars, SavedGameRecord &record);
+    // The load itself, for an open and a reload alike: the variables file's
+    // first 65,535 bytes from `vars` into `record`, then the tree file
+    // prepareLoad() took becomes the held one (`readingOnly` as given
+    // there) and its block is read into `record`, and what is on disk is
+    // noted. A failure to read `vars` lets go of the tree file prepareLoad()
+    // took and leaves the one held before as it was; a later failure lets
+    // every file go.
+    FileResult load(SharedFile &vars, bool readingOnly, SavedGameRecord &record);
     // Opens the variables file `vars` for a reload, by an open's rules and
     // checkedOpen()'s: what lies there now must be the regular file of the
     // owner that was loaded. A refusal says what lies there now.
     FileResult openToReload(const FileInFolder &vars, SharedFile::Mode mode, SharedFile *file) const;
-    // Lets go of the tree file prepareLoad() took, for a load that ends
-    // before beginLoad(); the held one stays.
-    void cancelLoad();
     // Lets the tree file go and forgets what was on disk.
     void release();
 
@@ -211,6 +209,11 @@ public:
                      const std::optional<VarsTail> &tail = std::nullopt, const QString &backupId = QString());
 
 private:
+    // The two steps of load() after the reading of the variables bytes.
+    FileResult beginLoad(const FileInFolder &vars, bool readingOnly);
+    FileResult endLoad(SharedFile &vars, SavedGameRecord &record);
+    // Lets go of the tree file prepareLoad() took; the held one stays.
+    void cancelLoad();
     // Takes what was just read or written as what is known to be on disk.
     void learnWhatIsOnDisk();
     // Whether the held tree file's first bytes differ from m_treeOnDisk.

@@ -1,11 +1,12 @@
 # The platform layer on its own (framework/), with forms and commands of the
-# tests' own: the file layer (causes, sharing locks, the safe replacement),
-# the way into a folder (a path walked once, other users' links refused,
-# the folder held), the file kit under it (whole reads and writes, the folder flush, the
-# temporary file and its sweep), copying bytes between files, paths, the
-# text rules of the form exchange, dialog units and control tables, the form
-# exchange, the command route, icons read only when drawn, and the message
-# bar.
+# tests' own: a window's work on a thread of its own, the file layer
+# (causes, sharing locks, the safe replacement), the way into a folder (a
+# path walked once, other users' links refused, the folder held), the file
+# kit under it (whole reads and writes, the folder flush, the temporary file
+# and its sweep), copying bytes between files, paths, the text rules of the
+# form exchange, dialog units and control tables, the form exchange, the
+# command route, icons read only when drawn, and the message bar.
+kv_add_test(tst_backgroundwork SOURCES tst_backgroundwork.cpp LIBS kvframework)
 kv_add_test(tst_filelayer SOURCES tst_filelayer.cpp LIBS kvframework)
 kv_add_test(tst_heldfolder SOURCES tst_heldfolder.cpp LIBS kvframework)
 kv_add_test(tst_fileio SOURCES tst_fileio.cpp LIBS kvframework)

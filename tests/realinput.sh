@@ -234,10 +234,24 @@ case_empty_window_save() {
     expect_window "Save As"
     key ctrl+a
     xdotool type --delay 10 "$vars"
+    expect "field fileNameEdit" "$vars"
     mark
-    key Return
     # The dialog asks before it replaces a file, in a box titled like itself.
-    sleep 1
+    # A Return that only closes the name's completion list is given again.
+    question='window Save As: savevars.dat already exists.\nDo you want to replace it?'
+    for attempt in 1 2 3 4 5; do
+        key Return
+        tries=0
+        until tail -n +"$((marked + 1))" "$log" | grep -qxF -- "$question" || [ $tries -ge 20 ]; do
+            tries=$((tries + 1))
+            sleep 0.1
+        done
+        tail -n +"$((marked + 1))" "$log" | grep -qxF -- "$question" && break
+    done
+    tail -n +"$((marked + 1))" "$log" | grep -qxF -- "$question" || fail "no question before the file is replaced"
+    # The box and the dialog share their title: the box, modal, has the
+    # keyboard once it has its button.
+    expect_line "focus: QPushButton"
     key y
     expect_window "Karvath Editor" "This window holds no saved game, so saving it would leave $vars empty.\\\\nNothing was written."
     key Return

@@ -152,9 +152,9 @@ void TestSavedGameScan::saysWhatIsWrongWithEachSavedGame()
     if (!skip.isEmpty())
         QSKIP(qPrintable(skip));
 
-    bool ok = false;
-    const QList<SavedGameRow> rows = savegame::scanSavedGames(tmp.path(), &ok);
-    QVERIFY(ok);
+    FileResult opened;
+    const QList<SavedGameRow> rows = savegame::scanSavedGames(tmp.path(), &opened);
+    QVERIFY(opened);
     QCOMPARE(rows.size(), 1);
     const SavedGameRow &row = rows.first();
     QCOMPARE(row.folder, QStringLiteral("slot1"));
@@ -162,7 +162,7 @@ void TestSavedGameScan::saysWhatIsWrongWithEachSavedGame()
     QCOMPARE(row.problems, problems);
     // A file that cannot be read here is one that is not a regular file (a
     // link among them), which no error of the system's describes.
-    QCOMPARE(row.sysError, 0);
+    QCOMPARE(row.error.sysError, 0);
     QCOMPARE(row.note().isEmpty(), problems == 0);
     QCOMPARE(row.problemKeys().size(), problems == 0 ? 0 : 1);
     QCOMPARE(row.hasValues, hasValues);
@@ -248,7 +248,7 @@ void TestSavedGameScan::passesOverLinksOfAnotherUser()
         bool rowGiven = false;
         QVERIFY(!scan.run([&rowGiven](const SavedGameRow &) { rowGiven = true; }));
         QVERIFY(!rowGiven);
-        QCOMPARE(scan.error(), ELOOP);
+        QCOMPARE(scan.failure().sysError, ELOOP);
         QCOMPARE(scan.failure().cause, FileCause::AccessDenied);
         const QString told = fileErrorText(scan.failure());
         QVERIFY2(told.contains(QFileInfo(root).canonicalFilePath() + QStringLiteral("/theirs")), qPrintable(told));
@@ -271,7 +271,7 @@ void TestSavedGameScan::notesAFolderItMayNotRead()
     QByteArray told;
     if (::geteuid() != 0) {
         for (const SavedGameRow &row : savegame::scanSavedGames(tmp.path()))
-            told += row.folder.toUtf8() + ':' + QByteArray::number(row.problems) + ':' + QByteArray::number(row.sysError) + '\n';
+            told += row.folder.toUtf8() + ':' + QByteArray::number(row.problems) + ':' + QByteArray::number(row.error.sysError) + '\n';
     } else {
         int pipeFds[2];
         QVERIFY(::pipe(pipeFds) == 0);
@@ -285,7 +285,7 @@ void TestSavedGameScan::notesAFolderItMayNotRead()
                 ::_exit(3);
             QByteArray out;
             for (const SavedGameRow &row : savegame::scanSavedGames(tmp.path()))
-                out += row.folder.toUtf8() + ':' + QByteArray::number(row.problems) + ':' + QByteArray::number(row.sysError) + '\n';
+                out += row.folder.toUtf8() + ':' + QByteArray::number(row.problems) + ':' + QByteArray::number(row.error.sysError) + '\n';
             const bool written = ::write(pipeFds[1], out.constData(), size_t(out.size())) == out.size();
             ::_exit(written ? 0 : 4);
         }
@@ -306,7 +306,7 @@ void TestSavedGameScan::notesAFolderItMayNotRead()
 
     SavedGameRow shut;
     shut.problems = SavedGameRow::FolderUnreadable;
-    shut.sysError = EACCES;
+    shut.error = FileResult::fromErrno(EACCES, QStringLiteral("shut"));
     QVERIFY(!shut.isSavedGame());
     QCOMPARE(shut.note(), QStringLiteral("this folder cannot be read (%1)").arg(qt_error_string(EACCES)));
 }
@@ -357,11 +357,10 @@ void TestSavedGameScan::failsOnAChosenFolderThatIsNotThere()
     QTemporaryDir tmp;
     QVERIFY(fixture::write(tmp.filePath(QStringLiteral("file")), "x"));
     for (const auto &[name, error] : {std::pair{"missing", ENOENT}, std::pair{"file", ENOTDIR}}) {
-        bool ok = true;
-        int got = 0;
-        const QList<SavedGameRow> rows = savegame::scanSavedGames(tmp.filePath(QLatin1String(name)), &ok, &got);
-        QVERIFY(!ok);
-        QCOMPARE(got, error);
+        FileResult got;
+        const QList<SavedGameRow> rows = savegame::scanSavedGames(tmp.filePath(QLatin1String(name)), &got);
+        QVERIFY(!got);
+        QCOMPARE(got.sysError, error);
         QVERIFY(rows.isEmpty());
     }
 }

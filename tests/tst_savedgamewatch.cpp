@@ -6,7 +6,6 @@
 #include "savegame/savedgamewatch.h"
 
 #include "framework/filewatch.h"
-#include "framework/heldfolder.h"
 #include "testsupport.h"
 
 #include <QCoreApplication>
@@ -19,24 +18,6 @@ using fixture::SaveCase;
 namespace {
 
 constexpr int kNew = 44;
-
-FileResult load(SaveSynchronizer &files, const QString &path, SavedGameRecord &record)
-{
-    FileInFolder at;
-    FileResult r = FileInFolder::reach(path, HeldFolder::FollowLastLink, &at);
-    SharedFile vars;
-    if (r)
-        r = vars.open(at, SharedFile::ReadDenyWrite);
-    if (r)
-        r = files.prepareLoad(at, false);
-    qint64 got = 0;
-    if (r)
-        r = vars.read(record.m_varsBuffer, kVarsBufferSize, &got);
-    record.m_nVarsLength = quint32(got);
-    if (r)
-        r = files.beginLoad(at, false);
-    return r ? files.endLoad(vars, record) : r;
-}
 
 } // namespace
 
@@ -57,7 +38,7 @@ void TestSavedGameWatch::eachChangeCountsOnce()
     const SaveCase game(m_dir.filePath(QStringLiteral("changes")), kNew);
     SaveSynchronizer files;
     SavedGameRecord record;
-    QVERIFY(load(files, game.vars, record));
+    QVERIFY(loadAsOpenDoes(files, game.vars, record));
     SavedGameWatch watch(files, [] {});
 
     QCOMPARE(watch.check().difference, DiskDifference::None);
@@ -96,7 +77,7 @@ void TestSavedGameWatch::settlingWaitsForTheLastWork()
     const SaveCase game(m_dir.filePath(QStringLiteral("busy")), kNew);
     SaveSynchronizer files;
     SavedGameRecord record;
-    QVERIFY(load(files, game.vars, record));
+    QVERIFY(loadAsOpenDoes(files, game.vars, record));
     int settlings = 0;
     SavedGameWatch watch(files, [&] { ++settlings; });
     watch.fileWatch()->setQuietTime(50);

@@ -5,7 +5,6 @@
 // shows.
 #include "savegame/savesynchronizer.h"
 
-#include "framework/heldfolder.h"
 #include "testsupport.h"
 #include "testsupport/faults.h"
 
@@ -24,26 +23,6 @@ namespace {
 
 constexpr int kNew = 33;
 
-// Loads the saved game whose variables file is `path` as an open does: the
-// tree file taken first, then the variables bytes, then the tree block.
-FileResult load(SaveSynchronizer &files, const QString &path, SavedGameRecord &record)
-{
-    FileInFolder at;
-    FileResult r = FileInFolder::reach(path, HeldFolder::FollowLastLink, &at);
-    SharedFile vars;
-    if (r)
-        r = vars.open(at, SharedFile::ReadDenyWrite);
-    if (r)
-        r = files.prepareLoad(at, false);
-    qint64 got = 0;
-    if (r)
-        r = vars.read(record.m_varsBuffer, kVarsBufferSize, &got);
-    record.m_nVarsLength = quint32(got);
-    if (r)
-        r = files.beginLoad(at, false);
-    return r ? files.endLoad(vars, record) : r;
-}
-
 // Whether a reading of the files shows what `known` says is on disk.
 bool shows(const DiskState &reading, const DiskState &known)
 {
@@ -51,12 +30,26 @@ bool shows(const DiskState &reading, const DiskState &known)
            && reading.treeBlock == known.treeBlock;
 }
 
-// Sets every attribute of `record` to `value`, as the form commits it.
-void commit(SavedGameRecord &record, int value)
-{
-    for (const Attribute &attribute : kAttributes)
-        record.setValue(attribute, uint8_t(value));
-}
+// A saved game made in `folder`, loaded as an open loads it, with every
+// attribute set to kNew as the form commits it and a save planned to the
+// loaded file.
+struct PlannedSave {
+    SaveCase game;
+    SaveSynchronizer files;
+    SavedGameRecord record;
+    SavePlan plan;
+    bool ready = false;
+
+    explicit PlannedSave(const QString &folder)
+        : game(folder, kNew)
+    {
+        if (!game.written || !loadAsOpenDoes(files, game.vars, record))
+            return;
+        for (const Attribute &attribute : kAttributes)
+            record.setValue(attribute, uint8_t(kNew));
+        ready = bool(files.plan(game.vars, game.vars, &plan));
+    }
+};
 
 } // namespace
 
@@ -76,11 +69,10 @@ private:
 
 void TestSaveSynchronizer::saveWritesBothFilesAndIsWhatIsKnown()
 {
-    const SaveCase game(m_dir.filePath(QStringLiteral("save")), kNew);
-    QVERIFY(game.written);
-    SaveSynchronizer files;
-    SavedGameRecord record;
-    QVERIFY(load(files, game.vars, record));
+    PlannedSave save(m_dir.filePath(QStringLiteral("save")));
+    QVERIFY(save.ready);
+    const SaveCase &game = save.game;
+    SaveSynchronizer &files = save.files;
     QVERIFY(files.isTreeOpen());
 
     DiskState now;
@@ -88,12 +80,9 @@ void TestSaveSynchronizer::saveWritesBothFilesAndIsWhatIsKnown()
     QVERIFY(shows(now, files.known()));
     const quint64 serial = files.knownSerial();
 
-    commit(record, kNew);
-    SavePlan plan;
-    QVERIFY(files.plan(game.vars, game.vars, &plan));
-    QVERIFY(plan.toLoadedFile);
-    QCOMPARE(plan.tree, SavePlan::HeldTree);
-    const SaveResult result = files.write(plan, record);
+    QVERIFY(save.plan.toLoadedFile);
+    QCOMPARE(save.plan.tree, SavePlan::HeldTree);
+    const SaveResult result = files.write(save.plan, save.record);
     QVERIFY2(result.saved, qPrintable(fileErrorText(result.error)));
 
     QCOMPARE(fixture::read(game.vars), game.newVars);
@@ -111,31 +100,22 @@ void TestSaveSynchronizer::failedTreeBlockPutsTheVariablesFileBack()
     // write after the variables file is renamed into place.
     QList<faults::Call> calls;
     {
-        const SaveCase game(m_dir.filePath(QStringLiteral("count")), kNew);
-        SaveSynchronizer files;
-        SavedGameRecord record;
-        QVERIFY(load(files, game.vars, record));
-        commit(record, kNew);
-        SavePlan plan;
-        QVERIFY(files.plan(game.vars, game.vars, &plan));
-        calls = faults::callsOf([&] { QVERIFY(files.write(plan, record).saved); });
+        PlannedSave save(m_dir.filePath(QStringLiteral("count")));
+        QVERIFY(save.ready);
+        calls = faults::callsOf([&] { QVERIFY(save.files.write(save.plan, save.record).saved); });
     }
     const auto rename = std::find_if(calls.cbegin(), calls.cend(), [](const faults::Call &c) { return c.op == sysio::Op::Rename; });
     QVERIFY(rename != calls.cend());
     const auto treeWrite = std::find_if(rename, calls.cend(), [](const faults::Call &c) { return c.op == sysio::Op::Write; });
     QVERIFY(treeWrite != calls.cend());
 
-    const SaveCase game(m_dir.filePath(QStringLiteral("fail")), kNew);
-    SaveSynchronizer files;
-    SavedGameRecord record;
-    QVERIFY(load(files, game.vars, record));
-    commit(record, kNew);
-    SavePlan plan;
-    QVERIFY(files.plan(game.vars, game.vars, &plan));
+    PlannedSave save(m_dir.filePath(QStringLiteral("fail")));
+    QVERIFY(save.ready);
+    const SaveCase &game = save.game;
     SaveResult result;
     {
         faults::FailingCall failing(treeWrite - calls.cbegin(), EIO);
-        result = files.write(plan, record);
+        result = save.files.write(save.plan, save.record);
         QCOMPARE(failing.failed(), std::optional<sysio::Op>(sysio::Op::Write));
     }
     QVERIFY(!result.saved);
@@ -149,14 +129,10 @@ void TestSaveSynchronizer::failedTreeBlockPutsTheVariablesFileBack()
 
 void TestSaveSynchronizer::changeFoundAtTheLastMomentWritesNothing()
 {
-    const SaveCase game(m_dir.filePath(QStringLiteral("changed")), kNew);
-    SaveSynchronizer files;
-    SavedGameRecord record;
-    QVERIFY(load(files, game.vars, record));
-    commit(record, kNew);
-    SavePlan plan;
-    QVERIFY(files.plan(game.vars, game.vars, &plan));
-    QVERIFY(plan.changed.isEmpty());
+    PlannedSave save(m_dir.filePath(QStringLiteral("changed")));
+    QVERIFY(save.ready);
+    const SaveCase &game = save.game;
+    QVERIFY(save.plan.changed.isEmpty());
 
     // The game saves after the plan, before the write.
     QByteArray theirs = game.oldVars;
@@ -164,7 +140,7 @@ void TestSaveSynchronizer::changeFoundAtTheLastMomentWritesNothing()
     fixture::setCopy(theirs, 0, 1, 7);
     QVERIFY(fixture::write(game.vars, theirs));
 
-    const SaveResult result = files.write(plan, record);
+    const SaveResult result = save.files.write(save.plan, save.record);
     QVERIFY(!result.saved);
     QCOMPARE(result.changedUnderSave, game.vars);
     QCOMPARE(fixture::read(game.vars), theirs);
@@ -177,7 +153,7 @@ void TestSaveSynchronizer::readingTheFilesRefusesWhatIsNotTheSavedGame()
     const SaveCase game(m_dir.filePath(QStringLiteral("reading")), kNew);
     SaveSynchronizer files;
     SavedGameRecord record;
-    QVERIFY(load(files, game.vars, record));
+    QVERIFY(loadAsOpenDoes(files, game.vars, record));
 
     // The tree file gone is no failure: the reading says it is not there.
     QVERIFY(QFile::rename(game.tree, game.tree + QStringLiteral(".away")));

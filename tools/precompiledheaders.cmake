@@ -32,4 +32,13 @@ function(kv_precompile target kind)
         target_precompile_headers(${owner} PRIVATE ${KV_PCH_${kind}})
     endif()
     target_precompile_headers(${target} REUSE_FROM ${owner})
+    # A program's own moc output is included by its sources, which leaves
+    # its mocs_compilation.cpp empty: loading the headers there would cost
+    # more than all it compiles.
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        get_target_property(dir ${target} BINARY_DIR)
+        set_source_files_properties(${dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
 endfunction()

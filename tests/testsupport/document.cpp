@@ -3,6 +3,20 @@
 #include "savegame/savedgamerecord.h"
 #include "savegame/messages.h"
 
+#include "framework/heldfolder.h"
+
+FileResult loadAsOpenDoes(savegame::SaveSynchronizer &files, const QString &path, savegame::SavedGameRecord &record)
+{
+    FileInFolder at;
+    FileResult r = FileInFolder::reach(path, HeldFolder::FollowLastLink, &at);
+    SharedFile vars;
+    if (r)
+        r = vars.open(at, SharedFile::ReadDenyWrite);
+    if (r)
+        r = files.prepareLoad(at, false);
+    return r ? files.load(vars, false, record) : r;
+}
+
 LRESULT FakeView::WindowProc(unsigned message, WPARAM wParam, LPARAM)
 {
     messages.append({message, wParam});

@@ -12,6 +12,12 @@
 #include <cstdint>
 #include <functional>
 
+// Loads the saved game whose variables file is `path` into `files` and
+// `record` as the document's open does: the tree file taken first, then the
+// variables bytes, then the tree block. For tests of the synchronizer and
+// the watch beside it, without a document.
+FileResult loadAsOpenDoes(savegame::SaveSynchronizer &files, const QString &path, savegame::SavedGameRecord &record);
+
 // A document's view for tests of the document alone: records the messages
 // it receives; its commit answers `commitResult` after running `onCommit`.
 class FakeView : public DocumentView
