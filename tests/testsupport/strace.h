@@ -11,8 +11,8 @@
 // forks (-f is never given): a daemon started beside the program would keep
 // strace, and the test, waiting.
 //
-// The programs run so are built without the sanitizers (see
-// kv_add_plain_executable), whose runtime makes system calls of its own.
+// The programs run so are built without the sanitizers (kvplainprograms in
+// tests/CMakeLists.txt), whose runtime makes system calls of its own.
 namespace strace {
 
 struct Run {
