@@ -25,9 +25,12 @@ run: build
 	cp -r $(EXAMPLE) build/example
 	build/karvath-edit "$(CURDIR)/build/example/savevars.dat"
 
+# Line tables are all the sanitizers' reports need (file and line of every
+# frame); full debug information would cost a sixth more compile time.
 build-test:
 	@tools/install-deps build test
-	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKARVATH_SANITIZE=ON -DKARVATH_PLAIN_BUILD="$(CURDIR)/build"
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKARVATH_SANITIZE=ON \
+	    -DKARVATH_PLAIN_BUILD="$(CURDIR)/build"
 	cmake --build build-test -j $(JOBS)
 
 test: build-test
