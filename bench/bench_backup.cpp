@@ -255,6 +255,7 @@ int main(int argc, char **argv)
     const double mBase = median(tBase), mEditor = median(tEditor), mWithout = median(tWithout);
     const double ratio = mEditor / mBase;
     std::printf("first save after a load with its backup, median of %d rounds in %s\n", rounds, qPrintable(where));
+    printFileSystem(where);
     std::printf("  baseline (same copy and save)  %9.3f ms\n", mBase * 1e3);
     std::printf("  editor, backup and save        %9.3f ms  ratio %.2f (the save's own target: <= 1.25)  %s\n",
                 mEditor * 1e3, ratio, ratio <= 1.25 ? "ok" : "over");

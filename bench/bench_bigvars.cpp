@@ -192,6 +192,7 @@ int main(int argc, char **argv)
     const bool sparseKept = after.allocated <= before.allocated;
     std::printf("open+commit+save of a 1 GiB sparse variables file, median of %d rounds in %s\n", rounds,
                 qPrintable(where));
+    printFileSystem(where);
     std::printf("  plain copy, same flushes  %9.3f ms\n", mBase * 1e3);
     std::printf("  editor                    %9.3f ms  ratio %.2f (target <= 1.20)  %s\n", mEditor * 1e3, ratio,
                 ratio <= 1.2 ? "ok" : "MISSED");

@@ -93,6 +93,7 @@ int main(int argc, char **argv)
     const double mBase = median(tBase), mSmall = median(tSmall), mHuge = median(tHuge);
     const double ratio = mSmall / mBase, hugeRatio = mHuge / mSmall;
     std::printf("open+commit+save, median of %d rounds in %s\n", rounds, qPrintable(where));
+    printFileSystem(where);
     std::printf("  baseline (same system calls) %9.3f ms\n", mBase * 1e3);
     std::printf("  editor, 10,000-byte tree     %9.3f ms  ratio %.2f (target <= 1.25)  %s\n", mSmall * 1e3, ratio,
                 ratio <= 1.25 ? "ok" : "MISSED");
