@@ -199,18 +199,22 @@ void CSavedGamesDlg::startScan()
     m_scanFailure = {};
     // How the scan ended: written by the work before it finishes, read once
     // it has.
-    auto end = std::make_shared<std::pair<bool, FileResult>>(true, FileResult{});
+    struct ScanEnd {
+        bool opened = true;
+        FileResult failure;
+    };
+    auto end = std::make_shared<ScanEnd>();
     m_scan.start(
         this,
         [folder = m_folder, end](ScanWork::Feed &feed) {
             savegame::SavedGameScan scan(folder);
-            end->first = scan.run([&feed](const savegame::SavedGameRow &row) { feed.deliver(row); }, feed.stopFlag());
-            end->second = scan.failure();
+            end->opened = scan.run([&feed](const savegame::SavedGameRow &row) { feed.deliver(row); }, feed.stopFlag());
+            end->failure = scan.failure();
         },
         [this](const QList<savegame::SavedGameRow> &rows) { takeRows(rows); },
         [this, end] {
-            m_scanOpened = end->first;
-            m_scanFailure = end->second;
+            m_scanOpened = end->opened;
+            m_scanFailure = end->failure;
             takeRows({});
         });
     updateStatus();

@@ -682,8 +682,7 @@ FileResult Store::make(const SharedFile &varsFile, const SharedFile *treeFile, i
     const qsizetype loaded = std::min<qsizetype>(chunk.size(), savegame::kVarsBufferSize);
     const qsizetype nul = chunk.indexOf('\0');
     info.name = chunk.left(nul >= 0 && nul < loaded ? nul : loaded);
-    for (size_t i = 0; i < info.values.size(); ++i)
-        info.values[i] = savegame::valueIn(QByteArrayView(chunk).first(loaded), savegame::kAttributes[i]);
+    info.values = savegame::valuesIn(QByteArrayView(chunk).first(loaded));
 
     QByteArray treeHead;
     if (treeFile) {

@@ -3,7 +3,6 @@
 #include "messages.h"
 
 #include "framework/fileio.h"
-#include "framework/filewatch.h"
 #include "framework/sysio.h"
 
 #include <QCoreApplication>

@@ -6,18 +6,6 @@
 
 using namespace savegame;
 
-namespace {
-
-std::array<uint8_t, kAttributeCount> valuesIn(QByteArrayView vars)
-{
-    std::array<uint8_t, kAttributeCount> values{};
-    for (int row = 0; row < kAttributeCount; ++row)
-        values[size_t(row)] = valueIn(vars, kAttributes[size_t(row)]);
-    return values;
-}
-
-} // namespace
-
 void CKarvathEditDoc::SetWatching(bool on)
 {
     if (!on) {

@@ -105,9 +105,14 @@ AttributeCopies SavedGameRecord::copies(const Attribute &attribute) const
 
 std::array<uint8_t, kAttributeCount> SavedGameRecord::values() const
 {
+    return valuesIn(vars());
+}
+
+std::array<uint8_t, kAttributeCount> valuesIn(QByteArrayView vars)
+{
     std::array<uint8_t, kAttributeCount> out{};
     for (size_t row = 0; row < out.size(); ++row)
-        out[row] = value(kAttributes[row]);
+        out[row] = valueIn(vars, kAttributes[row]);
     return out;
 }
 

@@ -113,6 +113,8 @@ public:
 // (0 past their end), and `value` stored into the copies within `vars` and
 // `tree` (either may be null).
 uint8_t valueIn(QByteArrayView vars, const Attribute &attribute);
+// The first copy of every attribute in variables bytes, in file order.
+std::array<uint8_t, kAttributeCount> valuesIn(QByteArrayView vars);
 void setValueIn(QByteArray *vars, QByteArray *tree, const Attribute &attribute, uint8_t value);
 AttributeCopies copiesIn(QByteArrayView vars, QByteArrayView tree, const Attribute &attribute);
 // Whether every copy the files should hold is there and equal to the first:

@@ -347,10 +347,9 @@ void Walker::readSavedGame(int dir, const QByteArray &relative, const Listing &l
             row.problems |= SavedGameRow::VarsTooShort;
         } else {
             row.hasValues = true;
+            row.values = valuesIn(vars);
             for (int i = 0; i < kAttributeCount; ++i) {
-                const AttributeCopies copies = copiesIn(vars, tree, kAttributes[size_t(i)]);
-                row.values[size_t(i)] = valueIn(vars, kAttributes[size_t(i)]);
-                if (!copiesAgree(copies, treeRead))
+                if (!copiesAgree(copiesIn(vars, tree, kAttributes[size_t(i)]), treeRead))
                     row.problems |= SavedGameRow::CopiesDisagree;
                 if (row.values[size_t(i)] > kMaxAttributeValue)
                     row.problems |= SavedGameRow::ValueOver99;
