@@ -142,6 +142,13 @@ FileResult SharedFile::sync()
     return FileResult::success();
 }
 
+FileResult SharedFile::syncData()
+{
+    if (sysio::fdatasync(m_fd) != 0)
+        return FileResult::fromErrno(errno, m_at.shown);
+    return FileResult::success();
+}
+
 FileResult SharedFile::identity(FileIdentity *out) const
 {
     struct stat st;

@@ -75,6 +75,9 @@ public:
     FileResult writeAt(qint64 offset, const void *buf, qint64 count);
 
     FileResult sync();
+    // Flushes the bytes alone (sysio::fdatasync), for bytes written over the
+    // file in place.
+    FileResult syncData();
     FileResult identity(FileIdentity *out) const;
     FileResult length(qint64 *out) const;
 

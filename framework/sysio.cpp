@@ -16,6 +16,22 @@ Injector &injector()
     return current;
 }
 
+FlushObserver &flushObserver()
+{
+    static FlushObserver current;
+    return current;
+}
+
+// A flush that succeeded is told to the observer.
+int flushed(int fd, int rc)
+{
+    if (rc == 0) {
+        if (const FlushObserver &observe = flushObserver())
+            observe(fd);
+    }
+    return rc;
+}
+
 // The one form every wrapper takes: the injector's answer first, then the
 // call itself, run again as long as a signal interrupts it.
 template <typename Call>
@@ -69,6 +85,11 @@ void setInjector(Injector inject)
     injector() = std::move(inject);
 }
 
+void setFlushObserver(FlushObserver observer)
+{
+    flushObserver() = std::move(observer);
+}
+
 int open(const char *path, int flags, mode_t mode)
 {
     return openat(AT_FDCWD, path, flags, mode);
@@ -101,7 +122,12 @@ ssize_t pwrite(int fd, const void *buf, size_t count, off_t offset)
 
 int fsync(int fd)
 {
-    return guarded(Op::Fsync, nullptr, [&] { return ::fsync(fd); });
+    return flushed(fd, guarded(Op::Fsync, nullptr, [&] { return ::fsync(fd); }));
+}
+
+int fdatasync(int fd)
+{
+    return flushed(fd, guarded(Op::Fsync, nullptr, [&] { return ::fdatasync(fd); }));
 }
 
 int rename(const char *from, const char *to)

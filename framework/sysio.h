@@ -47,6 +47,13 @@ using Injector = std::function<int(Op op, const char *path)>;
 // program does all file work on one thread.
 void setInjector(Injector injector);
 
+// Told of every flush that succeeded (fsync and fdatasync), with the flushed
+// descriptor, after the call: for a test that models what a power cut keeps
+// of the writes made before it. An empty function removes it. Not
+// thread-safe, as the injector.
+using FlushObserver = std::function<void(int fd)>;
+void setFlushObserver(FlushObserver observer);
+
 int open(const char *path, int flags, mode_t mode = 0);
 int openat(int dirfd, const char *path, int flags, mode_t mode = 0);
 ssize_t read(int fd, void *buf, size_t count);
@@ -54,6 +61,11 @@ ssize_t pread(int fd, void *buf, size_t count, off_t offset);
 ssize_t write(int fd, const void *buf, size_t count);
 ssize_t pwrite(int fd, const void *buf, size_t count, off_t offset);
 int fsync(int fd);
+// Flushes a file's bytes and only the metadata needed to read them back
+// (its length, where its blocks lie), not its times: for bytes written over
+// a file in place, whose length and blocks do not change. For an injector
+// it is an fsync.
+int fdatasync(int fd);
 int rename(const char *from, const char *to);
 int unlink(const char *path);
 int mkdir(const char *path, mode_t mode);
