@@ -1,4 +1,4 @@
-# The first save after a load, with its backup, against a plain C++ baseline
-# that writes the same copy.
-add_executable(bench_backup ${CMAKE_CURRENT_LIST_DIR}/bench_backup.cpp ${CMAKE_CURRENT_LIST_DIR}/benchsupport.h ${CMAKE_CURRENT_LIST_DIR}/journalsteps.h)
+# The first save after a load, with its backup, against a floor: the plain
+# POSIX save plus the backup file's own write.
+add_executable(bench_backup ${CMAKE_CURRENT_LIST_DIR}/bench_backup.cpp ${CMAKE_CURRENT_LIST_DIR}/benchsupport.h)
 target_link_libraries(bench_backup PRIVATE kvsavegame kvtestsupport_savegame)

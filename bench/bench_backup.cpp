@@ -1,9 +1,27 @@
-// Times the first save after a load, with its backup, against a plain C++
-// baseline that writes the same copy (the whole variables file and the tree
-// file's first 512 bytes, through a flushed temporary file, a rename and a
-// flushed folder, keeping the newest 20) and then saves with the same system
-// calls and flushes. Both run side by side in one process on the same
-// folder; it prints the ratio.
+// Times the first save after a load, with its backup, against an
+// independent floor, the two measured interleaved, round by round, in one
+// process on the same folder, and prints the ratio.
+//
+// The floor is bench_save's plain save (bench::FloorSave in benchsupport.h:
+// open and read both files; write the variables file to a temporary file,
+// fsync, rename over, fsync the folder; pwrite the tree block, fsync the
+// tree file) plus the backup file's own write, between the open and the
+// save: the bytes a backup holds, the tree file's first 512 bytes padded to
+// a 4,096-byte block (as the store pads its header) and the whole variables
+// file, about the size the store writes, are written to a new temporary
+// file in a folder of the floor's own, which is fsync'd, closed and renamed
+// to "<round>.kvbackup" there; that folder is fsync'd and the backup that
+// falls out of the newest 20 is unlinked. The editor's round is the
+// program's own open, commit and save with 20 backups kept (its backup
+// under $XDG_STATE_HOME/karvath-edit/backups); the floor and the editor take
+// turns at going first from one round to the next, and the editor's save
+// without a backup, run last in each round, says what the backup costs.
+//
+// Target: the editor at most 1.25x the floor. It exits 1 when it is missed.
+//
+// XDG_STATE_HOME points at a folder inside the benchmark's own temporary
+// folder, so the backups lie on the measured file system (checked after the
+// rounds) and the user's own state folder is never written.
 //
 // Then a backup of a 1 GiB sparse variables file and its restore, each in a
 // process of its own: the time, the peak resident memory, and how much of
@@ -13,7 +31,6 @@
 #include "savegame/savedgamerecord.h"
 #include "savegame/backupstore.h"
 
-#include "journalsteps.h"
 #include "benchsupport.h"
 #include "testsupport.h"
 
@@ -49,36 +66,37 @@ void makeFile(const std::string &path, size_t size)
     ::close(fd);
 }
 
-void syncFolder(const std::string &dir)
+// The backup file's own write, from what `floor` read at its open: the tree
+// block padded to a block, then the variables bytes, into a temporary file
+// that is flushed and renamed into `copies`, the folder flushed, the backup
+// beyond the newest kKept removed.
+bool floorBackup(const bench::FloorSave &floor, const std::string &copies, int round)
 {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    ::fsync(fd);
+    static uint8_t head[4096];
+    std::memcpy(head, floor.tree(), floor.treeLength());
+    const std::string temp = copies + "/.backup.tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        std::fprintf(stderr, "floor: cannot create %s\n", temp.c_str());
+        return false;
+    }
+    const bool written = bench::FloorSave::writeAll(fd, head, sizeof head)
+                         && bench::FloorSave::writeAll(fd, floor.vars(), floor.varsLength()) && ::fsync(fd) == 0;
     ::close(fd);
+    if (!written || ::rename(temp.c_str(), (copies + "/" + std::to_string(round + 1) + ".kvbackup").c_str()) != 0
+        || !bench::FloorSave::syncFolder(copies)) {
+        std::fprintf(stderr, "floor: cannot write the backup in %s\n", copies.c_str());
+        return false;
+    }
+    if (round >= kKept)
+        ::unlink((copies + "/" + std::to_string(round + 1 - kKept) + ".kvbackup").c_str());
+    return true;
 }
 
-// What any program must do for the same work: copy what the save will change
-// safely into a folder of its own, drop the copy that falls out of the
-// newest 20, then save as bench_save's baseline does, journal included.
-void baselineRound(const std::string &dir, const std::string &copies, uint8_t value, int round)
+bool floorRound(const std::string &dir, const std::string &copies, uint8_t value, int round)
 {
-    PlainSave plain(dir);
-    plain.open();
-
-    // A header of the size the editor writes: paths, name, values, block.
-    static std::vector<uint8_t> header(512 + 200 + size_t(2 * dir.size() + 26), 'h');
-    const std::string temp = copies + "/.copy.tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    (void)!::write(fd, header.data(), header.size());
-    (void)!::write(fd, plain.game.m_varsBuffer, plain.game.m_nVarsLength);
-    (void)!::write(fd, plain.game.m_treeBlock, 64);  // the digests
-    ::fsync(fd);
-    ::close(fd);
-    ::rename(temp.c_str(), (copies + "/" + std::to_string(round + 1) + ".copy").c_str());
-    syncFolder(copies);
-    if (round >= kKept)
-        ::unlink((copies + "/" + std::to_string(round + 1 - kKept) + ".copy").c_str());
-
-    plain.save(value);
+    bench::FloorSave floor(dir);
+    return floor.open() && floorBackup(floor, copies, round) && floor.save(value);
 }
 
 constexpr off_t kSparseSize = off_t(1) << 30;
@@ -221,6 +239,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot create a folder in %s\n", qPrintable(where));
         return 2;
     }
+    const QString state = useStateFolderIn(tmp.path(), where);
+    if (state.isEmpty())
+        return 2;
     const auto setUp = [&](const QString &name) {
         QDir(tmp.path()).mkpath(name);
         const std::string dir = QDir(tmp.path()).filePath(name).toStdString();
@@ -228,38 +249,50 @@ int main(int argc, char **argv)
         makeFile(dir + "/savetree.dat", 10000);
         return QString::fromStdString(dir);
     };
-    const QString base = setUp(QStringLiteral("baseline"));
+    const std::string floorDir = setUp(QStringLiteral("floor")).toStdString();
     const QString withBackup = setUp(QStringLiteral("editor"));
     const QString without = setUp(QStringLiteral("editor-no-backup"));
-    QDir(tmp.path()).mkpath(QStringLiteral("baseline-copies"));
-    const std::string copies = tmp.filePath(QStringLiteral("baseline-copies")).toStdString();
-    qputenv("XDG_STATE_HOME", QFile::encodeName(tmp.filePath(QStringLiteral("state"))));
+    QDir(tmp.path()).mkpath(QStringLiteral("floor-backups"));
+    const std::string copies = tmp.filePath(QStringLiteral("floor-backups")).toStdString();
 
-    std::vector<double> tBase, tEditor, tWithout;
+    std::vector<double> tFloor, tEditor, tWithout;
     for (int i = 0; i < rounds; ++i) {
         // A new value every round, so that every backup is a new one.
         const uint8_t value = uint8_t(i % 100);
-        auto t0 = std::chrono::steady_clock::now();
-        baselineRound(base.toStdString(), copies, value, i);
-        auto t1 = std::chrono::steady_clock::now();
-        if (!editorRound(withBackup, value, kKept))
-            return 1;
-        auto t2 = std::chrono::steady_clock::now();
+        double floorTime = 0, editorTime = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool floorsTurn = (turn == 0) == (i % 2 == 0);
+            const auto t0 = std::chrono::steady_clock::now();
+            if (floorsTurn ? !floorRound(floorDir, copies, value, i) : !editorRound(withBackup, value, kKept))
+                return 2;
+            (floorsTurn ? floorTime : editorTime) = seconds(std::chrono::steady_clock::now() - t0);
+        }
+        const auto t0 = std::chrono::steady_clock::now();
         if (!editorRound(without, value, 0))
-            return 1;
-        auto t3 = std::chrono::steady_clock::now();
-        tBase.push_back(seconds(t1 - t0));
-        tEditor.push_back(seconds(t2 - t1));
-        tWithout.push_back(seconds(t3 - t2));
+            return 2;
+        tFloor.push_back(floorTime);
+        tEditor.push_back(editorTime);
+        tWithout.push_back(seconds(std::chrono::steady_clock::now() - t0));
     }
-    const double mBase = median(tBase), mEditor = median(tEditor), mWithout = median(tWithout);
-    const double ratio = mEditor / mBase;
+    // The editor's backups went where XDG_STATE_HOME says, on the measured file system.
+    const QString backupsFolder =
+        QFile::decodeName(backups::Store().folderFor(withBackup + QStringLiteral("/savevars.dat")));
+    if (!backupsFolder.startsWith(state + QLatin1Char('/'))
+        || QDir(backupsFolder).entryList({QStringLiteral("*.kvbackup")}, QDir::Files).size() != std::min(rounds, kKept)
+        || !sameFileSystem(backupsFolder, where)) {
+        std::fprintf(stderr, "the editor's backups are not the newest %d in %s on the measured file system\n", kKept,
+                     qPrintable(backupsFolder));
+        return 2;
+    }
+    const double mFloor = median(tFloor), mEditor = median(tEditor), mWithout = median(tWithout);
+    const double ratio = mEditor / mFloor;
     std::printf("first save after a load with its backup, median of %d rounds in %s\n", rounds, qPrintable(where));
     printFileSystem(where);
-    std::printf("  baseline (same copy and save)  %9.3f ms\n", mBase * 1e3);
-    std::printf("  editor, backup and save        %9.3f ms  ratio %.2f (the save's own target: <= 1.25)  %s\n",
-                mEditor * 1e3, ratio, ratio <= 1.25 ? "ok" : "over");
+    std::printf("  floor (plain backup and save)  %9.3f ms\n", mFloor * 1e3);
+    std::printf("  editor, backup and save        %9.3f ms  ratio %.2f (target <= 1.25)  %s\n", mEditor * 1e3, ratio,
+                ratio <= 1.25 ? "ok" : "MISSED");
     std::printf("  editor, save alone (no backup) %9.3f ms  (the backup costs %.3f ms)\n", mWithout * 1e3,
                 (mEditor - mWithout) * 1e3);
-    return sparseCase(argv[0], tmp.path()) ? 0 : 1;
+    const bool sparse = sparseCase(argv[0], tmp.path());
+    return sparse && ratio <= 1.25 ? 0 : 1;
 }

@@ -1,3 +1,3 @@
-# Open + commit + save of a saved game against a plain C++ baseline.
-add_executable(bench_save ${CMAKE_CURRENT_LIST_DIR}/bench_save.cpp ${CMAKE_CURRENT_LIST_DIR}/benchsupport.h ${CMAKE_CURRENT_LIST_DIR}/journalsteps.h)
+# Open + commit + save of a saved game against a plain POSIX save, its floor.
+add_executable(bench_save ${CMAKE_CURRENT_LIST_DIR}/bench_save.cpp ${CMAKE_CURRENT_LIST_DIR}/benchsupport.h)
 target_link_libraries(bench_save PRIVATE kvsavegame kvtestsupport_savegame)
