@@ -39,6 +39,10 @@ kv_add_savegame_test(tst_karvatheditdoc_replace tst_karvatheditdoc_replace.cpp)
 # leaves them at each of its calls, and the save tool killed by strace at
 # each of its system calls.
 kv_add_savegame_test(tst_savejournal tst_savejournal.cpp)
+# ... and a power cut at every step of a save, a save with a backup and a
+# restore, losing any of what was not flushed: the next open finds the pair
+# whole, or shows a half-saved pair as it is when its note was lost too.
+kv_add_test(tst_powercut SOURCES tst_powercut.cpp LIBS kvsavegame)
 
 # The backup store, and the document's backup before a save and its restore.
 kv_add_savegame_test(tst_backupstore tst_backupstore.cpp)
