@@ -525,6 +525,18 @@ int KarvathSave::check(const QStringList &args)
             m_host->report(fileErrorText(f.treeCause, f.treeErrorPath));
             status = FileError;
         }
+        // Only the tree file's copies differ from a variables file that
+        // agrees with itself: what a save cut short leaves, which a set
+        // finishes.
+        bool disagree = false, varsAgree = true;
+        for (int row = 0; row < savegame::kAttributeCount; ++row) {
+            if (!f.agree(row)) {
+                disagree = true;
+                const savegame::AttributeCopies &copies = f.copies[size_t(row)];
+                // A tree file too short to hold a copy stays short after a set.
+                varsAgree = varsAgree && savegame::copiesAgree(copies, false) && copies[2] && copies[3];
+            }
+        }
         for (int row = 0; row < savegame::kAttributeCount; ++row) {
             if (!f.agree(row)) {
                 QStringList copies;
@@ -535,6 +547,8 @@ int KarvathSave::check(const QStringList &args)
             if (f.value(row) > CommandLineView::kMaxValue)
                 problems << tr("%1: %2 is over %3").arg(savegame::attributeName(row), QString::number(f.value(row)), QString::number(CommandLineView::kMaxValue));
         }
+        if (disagree && varsAgree)
+            problems << tr("the tree file does not agree with the variables file; set makes it agree");
         for (const QString &problem : problems)
             m_console.out(shownFile + QStringLiteral(": ") + problem + QLatin1Char('\n'));
         if (!problems.isEmpty() && status == Success)

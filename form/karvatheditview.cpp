@@ -250,11 +250,22 @@ void CKarvathEditView::ShowLoadNotes()
         notes << tr("This saved game is read-only: Save writes a copy of it, under a name you choose.");
     const savegame::SavedGameRecord &record = m_pDocument->Record();
     QStringList disagreeing;
+    // Whether only the tree file's copies differ from a variables file that
+    // agrees with itself: what a save cut short by a power failure leaves
+    // when its note was lost, and what Save finishes.
+    bool treeAlone = true;
     for (int row = 0; row < savegame::kAttributeCount; ++row) {
-        if (!savegame::copiesAgree(record.copies(savegame::kAttributes[size_t(row)]), m_pDocument->IsTreeOpen()))
-            disagreeing << savegame::attributeName(row);
+        const savegame::AttributeCopies copies = record.copies(savegame::kAttributes[size_t(row)]);
+        if (savegame::copiesAgree(copies, m_pDocument->IsTreeOpen()))
+            continue;
+        disagreeing << savegame::attributeName(row);
+        treeAlone = treeAlone && savegame::copiesAgree(copies, false) && copies[2] && copies[3];
     }
-    if (!disagreeing.isEmpty()) {
+    if (!disagreeing.isEmpty() && treeAlone) {
+        notes << tr("The tree file does not agree with the variables file on %1; the form shows the variables file's "
+                    "values. Save makes them agree.")
+                     .arg(disagreeing.join(tr(", ")));
+    } else if (!disagreeing.isEmpty()) {
         notes << tr("The copies of %1 in the files do not agree; the form shows the first. Save makes them agree.")
                      .arg(disagreeing.join(tr(", ")));
     }

@@ -2,6 +2,7 @@
 
 #include "filenames.h"
 #include "savedgamerecord.h"
+#include "statefolder.h"
 
 #include "framework/fileio.h"
 #include "framework/paths.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
-#include <QDir>
 #include <QFile>
 #include <QtEndian>
 
@@ -80,24 +80,6 @@ QString display(const QByteArray &native)
     return QFile::decodeName(native);
 }
 
-// Creates `path` and any missing folder above it, private to the user; a new
-// folder's entry is flushed so that a backup in it survives a crash.
-FileResult makeFolders(const QByteArray &path)
-{
-    for (qsizetype slash = path.indexOf('/', 1); ; slash = path.indexOf('/', slash + 1)) {
-        const QByteArray part = slash < 0 ? path : path.left(slash);
-        if (sysio::mkdir(part.constData(), 0700) == 0) {
-            const qsizetype up = part.lastIndexOf('/');
-            if (const FileResult r = syncFolder(up > 0 ? part.left(up) : QByteArray("/"), display(part)); !r)
-                return r;
-        } else if (errno != EEXIST) {
-            return FileResult::fromErrno(errno, display(part));
-        }
-        if (slash < 0)
-            return FileResult::success();
-    }
-}
-
 // A folder of the store, held open: the root, or a saved game's folder.
 struct Folder {
     int fd = -1;
@@ -130,7 +112,7 @@ FileResult openFolder(int parent, const QByteArray &name, const QByteArray &path
     // The root's path is made first, so that a failure names the part of it
     // that stands in the way.
     if (create && parent == AT_FDCWD) {
-        if (FileResult r = makeFolders(path); !r)
+        if (FileResult r = savegame::makePrivateFolders(path); !r)
             return r;
     }
     out->fd = sysio::openat(parent, name.constData(), flags);
@@ -627,14 +609,7 @@ Store::Store(const QByteArray &root)
 
 QByteArray Store::defaultRoot()
 {
-    QByteArray state = qgetenv("XDG_STATE_HOME");
-    if (!state.startsWith('/')) {
-        QByteArray home = qgetenv("HOME");
-        if (home.isEmpty())
-            home = QFile::encodeName(QDir::homePath());
-        state = home + "/.local/state";
-    }
-    return state + "/karvath-edit/backups";
+    return savegame::stateFolder() + "/backups";
 }
 
 QByteArray Store::keyOf(const FileInFolder &vars)

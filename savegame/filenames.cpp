@@ -124,6 +124,29 @@ QString journalPathFor(const QString &varsPath)
     return file.absolutePath() + QLatin1Char('/') + QFile::decodeName(journalFileName(QFile::encodeName(file.fileName())));
 }
 
+QByteArray stateJournalFileName(const QByteArray &key)
+{
+    return key + kJournalSuffix;
+}
+
+QByteArray noteFileName(const QByteArray &key, const QByteArray &tag)
+{
+    return key + '.' + tag + kNoteSuffix;
+}
+
+QByteArray noteTagInName(QByteArrayView name, const QByteArray &key)
+{
+    const QByteArrayView suffix(kNoteSuffix);
+    if (key.isEmpty() || !name.startsWith(key) || !name.endsWith(suffix)
+        || name.size() <= key.size() + 1 + suffix.size() || name[key.size()] != '.')
+        return QByteArray();
+    const QByteArrayView tag = name.sliced(key.size() + 1, name.size() - key.size() - 1 - suffix.size());
+    for (char c : tag)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return QByteArray();
+    return tag.toByteArray();
+}
+
 QByteArray journalFileName(const QByteArray &varsFileName)
 {
     return '.' + varsFileName + kJournalSuffix;

@@ -34,9 +34,10 @@ FileInFolder treeFileBeside(const FileInFolder &vars);
 
 // ----- Files a save makes beside them.
 
-// The journal of a save of both files (savejournal.h): ".<variables file's
-// name>" + kJournalSuffix, in the variables file's real folder. The path
-// form is for showing; the program itself uses journalBeside().
+// The journal that earlier versions wrote beside a saved game while they
+// saved both files (savejournal.h), which an open still finishes: ".<variables
+// file's name>" + kJournalSuffix, in the variables file's real folder. The
+// path form is for showing; the program itself uses journalBeside().
 constexpr const char *kJournalSuffix = ".kvjournal";
 QString journalPathFor(const QString &varsPath);
 // The journal's name alone, for the variables file named `varsFileName` (the
@@ -52,6 +53,19 @@ inline constexpr const char *kSaveTempMarker = SafeReplace::kTempMarker;
 // The names of the two files a save of the variables file `vars` writes,
 // whose temporary files and second names a crashed save may leave.
 QList<QByteArray> pairFileNames(const FileInFolder &vars);
+
+// ----- What a save under way leaves in the user's state folder
+// (statefolder.h), named by the saved game's key there.
+
+// The journal of a restore: key + kJournalSuffix.
+QByteArray stateJournalFileName(const QByteArray &key);
+// The note of a save of values: key + "." + the new variables file's tag +
+// kNoteSuffix.
+constexpr const char *kNoteSuffix = ".saving";
+QByteArray noteFileName(const QByteArray &key, const QByteArray &tag);
+// The tag of the note named `name` when it is a note of the saved game
+// `key`; empty otherwise.
+QByteArray noteTagInName(QByteArrayView name, const QByteArray &key);
 
 // ----- The backup store (backupstore.h).
 

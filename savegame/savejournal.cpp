@@ -4,7 +4,9 @@
 #include "failuretexts.h"
 #include "filenames.h"
 #include "savedgamerecord.h"
+#include "savenote.h"
 #include "savesynchronizer.h"
+#include "statefolder.h"
 
 #include "framework/fileio.h"
 #include "framework/paths.h"
@@ -194,8 +196,13 @@ FileResult SaveJournal::begin(const FileInFolder &vars, const JournalEntry &entr
     release();
     m_vars = vars;
     m_entry = entry;
-    m_journal = journalBeside(vars);
     const QString &varsPath = vars.shown;
+    HeldFolder folder;
+    if (const FileResult r = reachJournalFolder(true, &folder); !r)
+        return r;
+    m_journal.name = stateJournalFileName(stateKeyOf(vars));
+    m_journal.shown = folder.shownPath(m_journal.name);
+    m_journal.folder = folder;
 
     for (int attempt = 0; attempt < 10 && m_fd < 0; ++attempt) {
         int fd = -1;
@@ -412,54 +419,50 @@ Recovery recoverInterruptedSave(const QString &varsPath)
     return recoverInterruptedSave(vars);
 }
 
-Recovery recoverInterruptedSave(const FileInFolder &vars)
+namespace {
+
+// Deals with the journal at `journalAt` of the saved game `vars`, as
+// recoverInterruptedSave() says; NoJournal when there is none.
+void recoverJournal(const FileInFolder &journalAt, const FileInFolder &vars, Recovery *result)
 {
-    Recovery result;
-    result.varsPath = vars.shown;
-    const FileInFolder journalAt = journalBeside(vars);
     const QString &journalPath = journalAt.shown;
-    result.journalPath = journalPath;
     const FileInFolder treeAt = treeFileBeside(vars);
     const auto refuse = [&](Recovery::Refusal why) {
-        result.outcome = Recovery::Refused;
-        result.refusal = why;
-        return result;
+        result->outcome = Recovery::Refused;
+        result->refusal = why;
+        result->journalPath = journalPath;
     };
     const auto fail = [&](const FileResult &error) {
-        result.outcome = Recovery::Failed;
-        result.error = error;
-        return result;
+        result->outcome = Recovery::Failed;
+        result->error = error;
+        result->journalPath = journalPath;
     };
-    // Leftovers of a crashed save go first, whatever the journal says, and
-    // before the tree file is held: one of them may be a second name of it,
-    // which the lock would then keep. Those of a running save keep their
-    // own lock and stay.
-    SafeReplace::removeLeftovers(vars.folder, pairFileNames(vars));
-
+    result->outcome = Recovery::NoJournal;
     // The careful open looks before it reads: a FIFO or a device by the
     // journal's name is refused without being opened for real.
     int fd = -1;
     struct stat held;
     if (FileResult r = journalAt.folder.openFile(journalAt.name, O_RDWR, journalPath, &fd, &held); !r) {
         if (r.sysError == ENOENT || r.sysError == ENOTDIR)
-            return result;  // none, or removed since by another process's recovery
+            return;  // none, or removed since by another process's recovery
         if (r.cause == FileCause::AccessDenied && r.sysError != EACCES && r.sysError != EPERM && r.sysError != EROFS)
             return refuse(Recovery::NotAFile);
         return fail(r);
     }
+    result->journalPath = journalPath;
     SharedFile journal;
     journal.adopt(fd, journalAt);
     if (sysio::lockWhole(fd, F_WRLCK) != 0) {
         const int err = errno;
         if (err == EAGAIN || err == EACCES) {
-            result.outcome = Recovery::Pending;
-            return result;
+            result->outcome = Recovery::Pending;
+            return;
         }
         return fail(FileResult::fromErrno(err, journalPath));
     }
     // Removed by another process's recovery while this one waited to lock it.
     if (!journalAt.folder.stillLeadsTo(journalAt.name, identityOf(held)))
-        return result;
+        return;
 
     JournalEntry entry;
     QByteArray bytes;
@@ -476,14 +479,71 @@ Recovery recoverInterruptedSave(const FileInFolder &vars)
         // Only the saved game's own tree file, and only what a save changes.
         if (QFile::encodeName(entry.treeName) != treeAt.name || !changesOnlyWhatASaveWrites(entry, vars))
             return refuse(Recovery::NotThisGame);
-        result.outcome = settle(entry, vars, treeAt, &result.error);
+        result->outcome = settle(entry, vars, treeAt, &result->error);
     } else {
-        result.outcome = Recovery::NeverBegan;
+        result->outcome = Recovery::NeverBegan;
     }
     // Should the unlink fail, the next open goes through the same steps and
     // finds the files as this one left them.
-    if (result.outcome != Recovery::Failed)
+    if (result->outcome != Recovery::Failed)
         sysio::unlinkat(journalAt.folder.handle(), journalAt.name.constData());
+}
+
+// The journal of a restore of `vars` in the journal folder `folder`.
+FileInFolder stateJournalOf(const HeldFolder &folder, const FileInFolder &vars)
+{
+    FileInFolder journal;
+    journal.folder = folder;
+    journal.name = stateJournalFileName(stateKeyOf(vars));
+    journal.shown = folder.shownPath(journal.name);
+    return journal;
+}
+
+// Whether `outcome` says something was found that the user may hear of or
+// that stops the open: what the first such place found is what is told.
+bool tellsMore(Recovery::Outcome outcome)
+{
+    return outcome != Recovery::NoJournal && outcome != Recovery::NeverBegan && outcome != Recovery::Settled;
+}
+
+} // namespace
+
+Recovery recoverInterruptedSave(const FileInFolder &vars)
+{
+    Recovery result;
+    result.varsPath = vars.shown;
+    const FileInFolder besideAt = journalBeside(vars);
+    result.journalPath = besideAt.shown;
+    // Leftovers of a crashed save go first, whatever the journal says, and
+    // before the tree file is held: one of them may be a second name of it,
+    // which the lock would then keep. Those of a running save keep their
+    // own lock and stay.
+    SafeReplace::removeLeftovers(vars.folder, pairFileNames(vars));
+
+    // A journal beside the saved game, as earlier versions wrote while they
+    // saved; then what this version keeps in the user's state folder: the
+    // journal of a restore and the notes of saves of values. The first that
+    // finds something to tell, or that stops the open, ends the search.
+    recoverJournal(besideAt, vars, &result);
+    if (tellsMore(result.outcome))
+        return result;
+    HeldFolder state;
+    bool missing = false;
+    // A journal folder that cannot be used holds nothing this program wrote:
+    // a save never leaves a journal where it could not be trusted.
+    if (!reachJournalFolder(false, &state, &missing) || missing)
+        return result;
+    Recovery fromState;
+    fromState.varsPath = vars.shown;
+    recoverJournal(stateJournalOf(state, vars), vars, &fromState);
+    if (tellsMore(fromState.outcome))
+        return fromState;
+    FileResult error;
+    const Recovery::Outcome notes = finishFromNotes(state, vars, &error);
+    if (notes != Recovery::NoJournal) {
+        result.outcome = notes;
+        result.error = error;
+    }
     return result;
 }
 
@@ -495,10 +555,18 @@ bool interruptedSavePending(const QString &varsPath)
 
 bool interruptedSavePending(const FileInFolder &vars)
 {
-    const FileInFolder journal = journalBeside(vars);
-    bool there = false;
-    struct stat st;
-    return journal.folder.status(journal.name, journal.shown, &there, &st) && there;
+    const auto there = [](const FileInFolder &journal) {
+        bool found = false;
+        struct stat st;
+        return journal.folder.status(journal.name, journal.shown, &found, &st) && found;
+    };
+    if (there(journalBeside(vars)))
+        return true;
+    HeldFolder state;
+    bool missing = false;
+    if (!reachJournalFolder(false, &state, &missing) || missing)
+        return false;
+    return there(stateJournalOf(state, vars)) || notesPending(state, vars);
 }
 
 } // namespace savegame

@@ -7,24 +7,27 @@
 #include <QByteArray>
 #include <QString>
 
-// The journal that makes a save of both files of a saved game all or nothing,
-// as a database makes a commit that spans files: whatever happens (a crash, a
+// The journal that makes a restore of a saved game all or nothing, as a
+// database makes a commit that spans files: whatever happens (a crash, a
 // kill, a lost power supply), the next open finds both files with their old
-// bytes or both with their new ones.
+// bytes or both with their new ones. A restore needs one because it puts
+// back a whole tree block, bytes no variables file holds; a save of values
+// finishes from the variables file instead (savenote.h).
 //
-// A save that writes the tree block as well as the variables file runs:
+// A restore runs:
 //
 //   begin()   before either file is touched (the new variables file is
 //             written to its temporary file, not yet renamed): writes the
-//             journal beside the variables file, flushes it and its folder,
-//             and holds an open-file-description lock on it for as long as
-//             the save runs, so that another instance of the program never
-//             takes a running save for an interrupted one (the rule the
+//             journal into the journal folder of the user's state folder
+//             (statefolder.h), flushes it and that folder, and holds an
+//             open-file-description lock on it for as long as the restore
+//             runs, so that another instance of the program never takes a
+//             running restore for an interrupted one (the rule the
 //             temporary files follow). A failure removes what it wrote,
-//             and the save must not go on.
+//             and the restore must not go on.
 //   remove()  once the tree block is on disk: the journal goes.
 //   endFailedSave()
-//             after a save that failed: the journal goes when both files
+//             after a restore that failed: the journal goes when both files
 //             hold their old bytes again, as a failed save leaves them;
 //             otherwise (putting them back failed too) it stays for the next
 //             open to bring the two in step.
@@ -32,22 +35,25 @@
 // Releasing the journal any other way (the destructor, a crash) leaves the
 // file for recoverInterruptedSave().
 //
-// The journal, ".<variables file's name>.kvjournal" in the variables file's
-// real folder, holds the tree file's name (it lies in the same folder), the
-// tree block before and after the save, the SHA-256 of the variables file
-// before and after the save with its length (of a longer file only its first
-// 65,535 bytes, which hold every attribute: a save carries the rest over from
-// disk), for a restore the id of the backup put back, and a SHA-256 over all
-// of it, so that a journal torn by a crash while it was written is known as
-// one.
+// The journal, the saved game's key (stateKeyOf()) + ".kvjournal", holds the
+// tree file's name (it lies in the variables file's folder), the tree block
+// before and after the restore, the SHA-256 of the variables file before and
+// after with its length (of a longer file only its first 65,535 bytes, which
+// hold every attribute), the id of the backup put back, and a SHA-256 over
+// all of it, so that a journal torn by a crash while it was written is known
+// as one.
 //
-// A journal is read from a folder that may come from a stranger, and its
+// Earlier versions wrote the same journal for every save of both files, as
+// ".<variables file's name>.kvjournal" beside the variables file. An open
+// still finishes or refuses one found there; this version never writes one.
+// Such a journal comes from a folder that may come from a stranger, and its
 // checksum is no secret: anyone can make one. So a recovery trusts nothing
-// in it but what it can check against the saved game itself. It writes only
-// to the tree file that an open of the saved game would take (never a file
-// the journal names, never through a link), and only the bytes a save
-// writes there: the attributes' copies, or for a restore the bytes of the
-// user's own backup. A journal asking for anything else is refused.
+// in a journal but what it can check against the saved game itself. It
+// writes only to the tree file that an open of the saved game would take
+// (never a file the journal names, never through a link), and only the
+// bytes a save writes there: the attributes' copies, or for a restore the
+// bytes of the user's own backup. A journal asking for anything else is
+// refused.
 namespace savegame {
 
 // A variables file as the journal knows it.
@@ -86,9 +92,8 @@ public:
     SaveJournal(const SaveJournal &) = delete;
     SaveJournal &operator=(const SaveJournal &) = delete;
 
-    // Writes the journal of the variables file `vars` in its held folder.
-    // Failures name the variables file: the journal is hidden, the saved
-    // game is not.
+    // Writes the journal of a restore of the variables file `vars`. Failures
+    // name the variables file, or the journal folder when it cannot be used.
     FileResult begin(const FileInFolder &vars, const JournalEntry &entry);
     bool isOpen() const { return m_fd >= 0; }
     void remove();
@@ -133,8 +138,11 @@ struct Recovery {
     QString message() const;
 };
 
-// Deals with a journal left beside the variables file at `varsPath` by a
-// save that did not end, before the saved game is read:
+// Deals with what a save or a restore of the variables file `vars` left
+// when it did not end, before the saved game is read: a journal beside it
+// (written by an earlier version), then the journal of a restore and the
+// notes of a save in the user's state folder (the notes as savenote.h
+// says). A journal, wherever it lies:
 //   - a journal that is not a regular file, that names another file than
 //     the saved game's tree file, or whose blocks differ where a save does
 //     not write, is refused: nothing is written and it stays;
@@ -154,8 +162,9 @@ Recovery recoverInterruptedSave(const FileInFolder &vars);
 // a path that cannot be walked (a link of another user's on the way) fails.
 Recovery recoverInterruptedSave(const QString &varsPath);
 
-// Whether anything lies where the journal of the variables file at
-// `varsPath` would: a journal, or something else by its name.
+// Whether anything lies where a journal or a note of the variables file at
+// `varsPath` would: a journal or a note, or something else by a journal's
+// name beside it.
 bool interruptedSavePending(const FileInFolder &vars);
 bool interruptedSavePending(const QString &varsPath);
 

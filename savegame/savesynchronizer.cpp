@@ -460,8 +460,13 @@ SaveResult SaveSynchronizer::write(const SavePlan &plan, const SavedGameRecord &
             if (r && record.m_nVarsLength == quint32(kVarsBufferSize))
                 r = writeTail(file, tail);
             // A save of the variables file alone is all or nothing already.
-            if (r && plan.writesTree())
+            // A save of values finishes from the variables file (savenote.h);
+            // a restore, which puts back bytes no variables file holds, keeps
+            // a journal of them.
+            if (r && plan.writesTree() && !backupId.isEmpty())
                 r = beginJournal(file, plan, record, backupId);
+            else if (r && plan.writesTree())
+                m_note.begin(file.at(), digestOf(record.vars().toByteArray(), file.written()));
             if (r && plan.copiesTree)
                 treeCopyInPlace = bool(r = copyTreeFile(treeCopy, plan, record));
             if (r)
@@ -495,11 +500,17 @@ SaveResult SaveSynchronizer::write(const SavePlan &plan, const SavedGameRecord &
     }
 
     // A save that failed before its rename touched neither file, whatever
-    // is on disk now: its journal goes.
+    // is on disk now: its journal and its note go. After the rename, the
+    // note stays only while the variables file could not be put back: the
+    // next open finishes the tree block from it.
     if (result.saved || !pastCheck)
         m_journal.remove();
     else
         m_journal.endFailedSave();
+    if (result.saved || !pastCheck || result.undoError)
+        m_note.remove();
+    else
+        m_note.keep();
     // A failed save may have put the old bytes back under a new inode; that
     // is still what was loaded, not another program's change.
     if (result.saved || (plan.toLoadedFile && pastCheck)) {
@@ -652,13 +663,16 @@ FileResult writeTreeBlock(SharedFile &tree, QByteArrayView block, QByteArrayView
         }
         return r;
     }
+    // Written over bytes the file has, so its length and blocks stay: the
+    // bytes alone are flushed, which spares a journalling file system the
+    // commit of the file's times.
     FileResult r = tree.writeAt(0, block.data(), block.size());
     if (r)
-        r = tree.sync();
+        r = tree.syncData();
     if (!r && !undo.isEmpty() && tree.writeAt(0, undo.data(), undo.size())) {
         // Written part-way or not flushed: the block must go back with the
         // variables file's old bytes.
-        tree.sync();
+        tree.syncData();
     }
     return r;
 }

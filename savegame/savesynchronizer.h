@@ -2,6 +2,7 @@
 
 #include "savedgamerecord.h"
 #include "savejournal.h"
+#include "savenote.h"
 
 #include "framework/filecopy.h"
 #include "framework/fileresult.h"
@@ -261,7 +262,8 @@ private:
     VarsDigest m_varsDigest;
     uint8_t m_treeOnDisk[kTreeBlockSize];
     quint32 m_nTreeOnDisk = 0;  // bytes of m_treeOnDisk that are on disk
-    SaveJournal m_journal;
+    SaveJournal m_journal;  // a restore's
+    SaveNote m_note;        // a save of values'
     // The same as a reading of the files shows them, for the watch.
     DiskState m_known;
     quint64 m_nKnownSerial = 0;

@@ -37,18 +37,18 @@ box_shown() {
     window_shown "Karvath Editor"
 }
 
-# Backups off: the save writes the files and nothing else.
+# Backups off: the save writes the files, and no backup.
 mkdir -p "$(dirname "$settings")"
 printf '[Settings]\nKeepBackups=0\n' >"$settings"
 start_editor
 before=$(inode)
 xdotool key ctrl+s
 wait_until '[ "$(inode)" != "$before" ]'
-[ ! -e "$XDG_STATE_HOME" ] || fail "backups are off, yet $XDG_STATE_HOME was made"
+[ "$(backups)" -eq 0 ] && [ ! -e "$XDG_STATE_HOME/karvath-edit/backups" ] || fail "backups are off, yet the store was made"
 stop_program
 if [ -n "$tool" ]; then
     "$tool" set "$vars" luck=1 || fail "karvath-save set failed"
-    [ ! -e "$XDG_STATE_HOME" ] || fail "backups are off, yet karvath-save made $XDG_STATE_HOME"
+    [ "$(backups)" -eq 0 ] && [ ! -e "$XDG_STATE_HOME/karvath-edit/backups" ] || fail "backups are off, yet karvath-save made the store"
 fi
 echo "backups off: none made"
 

@@ -41,8 +41,9 @@ wait "$tracer" || true
 untrack "$tracer"
 [ "$(byte "$vars" 32)" = 77 ] || fail "the variables file was not replaced before the kill"
 [ "$(byte "$tree" 101)" != 77 ] || fail "the tree block was written before the kill"
-ls -A "$work/game" | grep -q kvjournal || fail "no journal was left by the killed save"
-echo "killed half-way: variables file new, tree block old, journal left"
+ls -A "$XDG_STATE_HOME/karvath-edit/journal" | grep -q '[.]saving$' || fail "no note was left by the killed save"
+[ "$(ls -A "$work/game" | wc -l)" -ge 2 ] && ! ls -A "$work/game" | grep -q kvjournal || fail "a journal was written beside the saved game"
+echo "killed half-way: variables file new, tree block old, the save's note left in the state folder"
 
 start_program "$program" "$vars"
 wait_until box_shown
@@ -54,6 +55,7 @@ wait_for_window "$title"
 [ "$(byte "$vars" 32)" = 77 ] && [ "$(byte "$vars" 64)" = 77 ] || fail "the variables file lost the value"
 [ "$(byte "$tree" 133)" = 77 ] || fail "the tree file's fourth copy lacks the value"
 [ "$(ls -A "$work/game" | wc -l)" -eq 2 ] || fail "left over in the game's folder: $(ls -A "$work/game")"
+[ -z "$(ls -A "$XDG_STATE_HOME/karvath-edit/journal")" ] || fail "the save's note was left"
 stop_program
 echo "started again: the save was finished, and the box closed with Return"
 

@@ -909,8 +909,8 @@ case_watch_own_restore() {
 # The editor's own recovery raises no bar: its save killed half-way (by
 # strace, as the tree block is written, after the variables file was
 # replaced), it is started again on the saved game and finishes the save,
-# writing the tree file and removing the journal in the folder it watches;
-# nothing of that is a change. The watch goes on after it.
+# writing the tree file in the folder it watches and removing the save's
+# note; nothing of that is a change. The watch goes on after it.
 case_watch_own_recovery() {
     window_title=$title
     start_editor "$game"
@@ -922,7 +922,7 @@ case_watch_own_recovery() {
     wait "$tracer" || true
     untrack "$tracer"
     [ "$(byte "$vars" 32)" = 77 ] && [ "$(byte "$tree" 101)" != 77 ] || fail "the save was not killed half-way"
-    ls -A "$work/game" | grep -q kvjournal || fail "no journal was left by the killed save"
+    ls -A "$XDG_STATE_HOME/karvath-edit/journal" | grep -q '[.]saving$' || fail "no note was left by the killed save"
 
     : > "$log"
     marked=0
@@ -934,7 +934,8 @@ case_watch_own_recovery() {
     wait_for_window "$title"
     expect "field IDC_STRENGTH" "77"
     [ "$(byte "$tree" 101)" = 77 ] || fail "the recovery did not write the tree block"
-    ls -A "$work/game" | grep -q kvjournal && fail "the recovery left its journal"
+    [ -z "$(ls -A "$XDG_STATE_HOME/karvath-edit/journal")" ] || fail "the recovery left the save's note"
+    [ "$(ls -A "$work/game" | wc -l)" -eq 2 ] || fail "left over in the game's folder: $(ls -A "$work/game")"
     expect_no_bar
 
     game_saves 57 41

@@ -467,7 +467,9 @@ void TestBackupStore::backupsOffWritesNone()
         QVERIFY(editor.openAndSave(game.vars));
         QVERIFY(editor.doc.DoFileSave());
         QVERIFY(editor.host.boxes.isEmpty());
-        QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("state"))));
+        // Only the notes of the saves were there while they ran.
+        QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("state/karvath-edit/backups"))));
+        QCOMPARE(fixture::savesUnderWay(), QStringList());
     }
 
     // A restore then keeps no copy of what it replaces either.

@@ -70,6 +70,7 @@ void TestKarvathEditDocFaults::everyFailingCallKeepsFilesConsistent()
     QList<faults::Call> calls;
     {
         QTemporaryDir tmp;
+        fixture::useStateFolderIn(tmp.path());
         const SaveCase game(tmp.path(), kNew, shape);
         QVERIFY(game.written);
         CommittingDocument editor(kNew);
@@ -110,6 +111,7 @@ void TestKarvathEditDocFaults::everyFailingCallKeepsFilesConsistent()
         if (err == sysio::ShortWrite && calls[n].op != sysio::Op::Write)
             continue;
         QTemporaryDir tmp;
+        fixture::useStateFolderIn(tmp.path());
         const SaveCase game(tmp.path(), kNew, shape);
         QVERIFY(game.written);
         CommittingDocument editor(kNew);
@@ -179,6 +181,7 @@ void TestKarvathEditDocFaults::saveAsOverAnotherGameFailingAtAnyCall()
     QList<faults::Call> calls;
     {
         QTemporaryDir tmp;
+        fixture::useStateFolderIn(tmp.path());
         bool saved = false;
         calls = faults::callsOf([&] { saveAs(tmp.path(), &saved); });
         QVERIFY(saved);
@@ -187,6 +190,7 @@ void TestKarvathEditDocFaults::saveAsOverAnotherGameFailingAtAnyCall()
     int failures = 0;
     for (qsizetype n = 0; n < calls.size(); ++n) {
         QTemporaryDir tmp;
+        fixture::useStateFolderIn(tmp.path());
         bool saved = false;
         std::optional<std::pair<fixture::SavedGame, fixture::SavedGame>> games;
         {
@@ -211,7 +215,7 @@ void TestKarvathEditDocFaults::everyFailingSyscallUnderStraceKeepsFilesConsisten
 {
     QTest::addColumn<QString>("syscall");
     QTest::addColumn<QString>("error");
-    for (const char *call : {"write", "pwrite64", "fsync", "renameat", "linkat"})
+    for (const char *call : {"write", "pwrite64", "fsync", "fdatasync", "renameat", "linkat"})
         for (const char *error : {"ENOSPC", "EIO"})
             QTest::newRow((QByteArray(call) + " " + error).constData()) << call << error;
 }
@@ -226,6 +230,7 @@ void TestKarvathEditDocFaults::everyFailingSyscallUnderStraceKeepsFilesConsisten
     qsizetype count = 0;
     {
         QTemporaryDir tmp;
+        fixture::useStateFolderIn(tmp.path());
         const SaveCase game(tmp.path(), kNew);
         QVERIFY(game.written);
         const strace::Run clean = strace::traced(syscall, QStringLiteral(KV_SAVETOOL), args(game));
@@ -239,6 +244,7 @@ void TestKarvathEditDocFaults::everyFailingSyscallUnderStraceKeepsFilesConsisten
 
     for (int n = 1; n <= count; ++n) {
         QTemporaryDir tmp;
+        fixture::useStateFolderIn(tmp.path());
         const SaveCase game(tmp.path(), kNew);
         QVERIFY(game.written);
         const strace::Run run = strace::faulted(syscall, QStringLiteral("error=") + error, n, QStringLiteral(KV_SAVETOOL), args(game));
@@ -249,9 +255,9 @@ void TestKarvathEditDocFaults::everyFailingSyscallUnderStraceKeepsFilesConsisten
         QVERIFY2(run.status == QProcess::NormalExit && (run.code == 0 || run.code == 1), where.constData());
         QCOMPARE(run.code == 0, game.saved());
         if (run.code == 1) {
-            // The tree block is written in place (pwrite64) and flushed last;
-            // everything else concerns the variables file.
-            const bool tree = syscall == QLatin1String("pwrite64") || (syscall == QLatin1String("fsync") && n == count);
+            // The tree block is written in place (pwrite64) and its bytes
+            // flushed (fdatasync); everything else concerns the variables file.
+            const bool tree = syscall == QLatin1String("pwrite64") || syscall == QLatin1String("fdatasync");
             const QString said = QString::fromUtf8(run.out);
             QVERIFY2(said.contains(tree ? game.tree : game.vars), (where + ": " + said.toUtf8()).constData());
         }

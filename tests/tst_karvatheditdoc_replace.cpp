@@ -463,8 +463,8 @@ void TestKarvathEditDocReplace::fullDiskDuringTheTreeWrite()
 
     CommittingDocument editor(kNew);
     QVERIFY(editor.doc.OpenDocumentFile(game.vars));
-    // Room for the new variables file and the save's journal, and no more.
-    QVERIFY(fillAllBut(tmp.path(), 2));
+    // Room for the new variables file, and no more.
+    QVERIFY(fillAllBut(tmp.path(), 1));
     if (!hardLinks)
         sysio::setInjector([](sysio::Op op, const char *) { return op == sysio::Op::Link ? EPERM : 0; });
     const bool saved = editor.doc.DoFileSave();
@@ -488,17 +488,16 @@ void TestKarvathEditDocReplace::fullDiskDuringTheTreeWrite()
     }
     QVERIFY(fixture::leftovers(game.dir).isEmpty());
 
-    // The save's journal stays only while the files disagree: once there is
+    // The save's note stays only while the files disagree: once there is
     // room again, the next open writes the tree block and says so.
-    const QString journal = QDir(game.dir).filePath(QStringLiteral(".savevars.dat.kvjournal"));
-    QCOMPARE(QFileInfo::exists(journal), !hardLinks);
+    QCOMPARE(fixture::savesUnderWay().size(), hardLinks ? 0 : 1);
     editor.doc.OnCloseDocument();
     QVERIFY(QFile::remove(tmp.filePath(QStringLiteral("filler"))));
     CommittingDocument reopened(kNew);
     QVERIFY(reopened.doc.OpenDocumentFile(game.vars));
     QCOMPARE(reopened.host.boxes.size(), hardLinks ? 0 : 1);
     QCOMPARE(fixture::read(game.tree), hardLinks ? oldTree : withCopies(oldTree, kSaved, TreeFile));
-    QVERIFY(!QFileInfo::exists(journal));
+    QCOMPARE(fixture::savesUnderWay(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestKarvathEditDocReplace)

@@ -968,33 +968,41 @@ void TestKarvathEditView::keepThenSaveWritesOnlyTheUsersChanges()
 
 void TestKarvathEditView::loadTellsOfDisagreeingCopiesAndAReadOnlyGame_data()
 {
-    QTest::addColumn<bool>("disagree");
+    QTest::addColumn<int>("disagree");  // 0: none; 1: a copy in each file; 2: the tree file's alone
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("text");
     const QString copies = QStringLiteral("The copies of Integrity, Luck in the files do not agree; the form shows the first. "
                                           "Save makes them agree.");
+    const QString tree = QStringLiteral("The tree file does not agree with the variables file on Strength, Luck; the form "
+                                        "shows the variables file's values. Save makes them agree.");
     const QString readOnly = QStringLiteral("This saved game is read-only: Save writes a copy of it, under a name you choose.");
-    QTest::newRow("agreeing, writable") << false << false << QString();
-    QTest::newRow("copies disagree") << true << false << copies;
-    QTest::newRow("read-only") << false << true << readOnly;
-    QTest::newRow("both") << true << true << readOnly + QLatin1Char('\n') + copies;
+    QTest::newRow("agreeing, writable") << 0 << false << QString();
+    QTest::newRow("copies disagree") << 1 << false << copies;
+    QTest::newRow("tree file behind the variables file") << 2 << false << tree;
+    QTest::newRow("read-only") << 0 << true << readOnly;
+    QTest::newRow("both") << 1 << true << readOnly + QLatin1Char('\n') + copies;
 }
 
 void TestKarvathEditView::loadTellsOfDisagreeingCopiesAndAReadOnlyGame()
 {
-    QFETCH(bool, disagree);
+    QFETCH(int, disagree);
     QFETCH(bool, readOnly);
     QFETCH(QString, text);
     Harness h;
     const SavedGame game = h.save(QStringLiteral("game"), kBarBefore);
-    if (disagree) {
+    QByteArray vars = game.varsBytes, tree = game.treeBytes;
+    if (disagree == 1) {
         // A copy in each file that the game left behind: one in the
         // variables file, one in the tree file.
-        QByteArray vars = game.varsBytes, tree = game.treeBytes;
         savegame::setCopyIn(&vars, savegame::kAttributes[savegame::Integrity], 1, 99);
         savegame::setCopyIn(&tree, savegame::kAttributes[savegame::Luck], 3, 0);
-        QVERIFY(fixture::write(game.vars, vars) && fixture::write(game.tree, tree));
+    } else if (disagree == 2) {
+        // Both copies of two values in the tree file are another save's.
+        for (const savegame::AttributeIndex row : {savegame::Strength, savegame::Luck})
+            for (int copy : {2, 3})
+                savegame::setCopyIn(&tree, savegame::kAttributes[row], copy, 7);
     }
+    QVERIFY(fixture::write(game.vars, vars) && fixture::write(game.tree, tree));
     {
         // A read-only mount refuses to let the variables file be written.
         const faults::Injecting mount([readOnly](sysio::Op op, const char *path) {

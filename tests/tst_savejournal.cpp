@@ -1,6 +1,8 @@
 // A save of both files of a saved game is all or nothing even when the
-// program dies half-way: the save keeps a journal until the tree block is on
-// disk, and the next open finishes or undoes what it finds. Recovery is
+// program dies half-way: a save keeps a note, a restore a journal, in the
+// user's state folder until the tree block is on disk, and the next open
+// finishes or undoes what it finds; journals that earlier versions left
+// beside a saved game are still finished or refused. Recovery is
 // tried on hand-made journals, on the files as a save leaves them at each of
 // its system calls (in this process), and on a real save tool killed by
 // strace at each of its calls.
@@ -8,11 +10,14 @@
 #include "savegame/backupstore.h"
 #include "savegame/karvatheditdoc.h"
 #include "savegame/savejournal.h"
+#include "savegame/savenote.h"
+#include "savegame/statefolder.h"
 
 #include "framework/sysio.h"
 
 #include "testsupport.h"
 #include "testsupport/faults.h"
+#include "testsupport/powercut.h"
 #include "testsupport/strace.h"
 
 #include <QCryptographicHash>
@@ -138,8 +143,10 @@ private slots:
     void craftedFolderChangesNothing();
     void unfinishableRecoveryRefusesTheOpenAndKeepsTheJournal_data();
     void unfinishableRecoveryRefusesTheOpenAndKeepsTheJournal();
-    void saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk_data();
-    void saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk();
+    void saveHoldsANoteAndARestoreAJournalUntilTheTreeIsOnDisk_data();
+    void saveHoldsANoteAndARestoreAJournalUntilTheTreeIsOnDisk();
+    void flushesEachFileAndFolderOnce_data();
+    void flushesEachFileAndFolderOnce();
     void crashAtEveryCallOfASaveOrRestoreIsRecovered_data();
     void crashAtEveryCallOfASaveOrRestoreIsRecovered();
     void killedAtEverySystemCallUnderStrace_data();
@@ -164,6 +171,7 @@ void TestSaveJournal::init()
 void TestSaveJournal::cleanup()
 {
     sysio::setInjector({});
+    sysio::setFlushObserver({});
     qunsetenv("XDG_STATE_HOME");
 }
 
@@ -438,7 +446,7 @@ void TestSaveJournal::unfinishableRecoveryRefusesTheOpenAndKeepsTheJournal()
     QCOMPARE(game.check(), QString());
 }
 
-void TestSaveJournal::saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk_data()
+void TestSaveJournal::saveHoldsANoteAndARestoreAJournalUntilTheTreeIsOnDisk_data()
 {
     QTest::addColumn<Shape>("shape");
     QTest::addColumn<bool>("restore");
@@ -450,7 +458,7 @@ void TestSaveJournal::saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk_d
     QTest::newRow("save of a variables file alone") << Shape::Small << false << false;
 }
 
-void TestSaveJournal::saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk()
+void TestSaveJournal::saveHoldsANoteAndARestoreAJournalUntilTheTreeIsOnDisk()
 {
     QFETCH(Shape, shape);
     QFETCH(bool, restore);
@@ -476,53 +484,125 @@ void TestSaveJournal::saveHoldsAJournalFromBeforeTheRenameUntilTheTreeIsOnDisk()
     struct Call {
         sysio::Op op;
         QString path;
-        bool journal;
+        QStringList underWay;  // the journal folder's names as the call is about to run
     };
     QList<Call> calls;
-    // The save reaches its files by name from the folder it holds.
-    const QString journalName = QFileInfo(journalOf(game)).fileName();
-    std::optional<JournalEntry> atRename;
+    QByteArray journalAtRename;
     bool saved = false;
     {
         const faults::Injecting watching([&](sysio::Op op, const char *path) {
             const QString p = QString::fromLocal8Bit(path);
-            calls.append({op, p, QFileInfo::exists(journalOf(game))});
-            if (op == sysio::Op::Rename && p == QStringLiteral("savevars.dat") && calls.last().journal) {
-                JournalEntry e;
-                if (JournalEntry::decode(fixture::read(journalOf(game)), &e))
-                    atRename = e;
-            }
+            calls.append({op, p, fixture::savesUnderWay()});
+            if (op == sysio::Op::Rename && p == QStringLiteral("savevars.dat") && calls.last().underWay.size() == 1)
+                journalAtRename = fixture::read(QDir(QFile::decodeName(journalFolderPath())).filePath(calls.last().underWay.first()));
             return 0;
         });
         saved = restore ? editor.doc.RestoreBackup() : editor.doc.DoFileSave();
     }
     QVERIFY2(saved && editor.host.boxes.isEmpty(), qPrintable(editor.host.texts().join('\n')));
     QCOMPARE(fixture::read(game.vars), after);
-    QVERIFY(!QFileInfo::exists(journalOf(game)));
+    // Nothing is ever written beside the saved game but its two files and
+    // the save's temporary files.
+    for (const Call &c : calls)
+        QVERIFY2(!c.path.endsWith(QLatin1String(".kvjournal")) || restore, qPrintable(c.path));
+    QCOMPARE(QDir(game.dir).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("kvjournal")), QStringList());
+    QCOMPARE(fixture::savesUnderWay(), QStringList());
 
-    const bool journalled = std::any_of(calls.cbegin(), calls.cend(), [&](const Call &c) { return c.path == journalName; });
-    QCOMPARE(journalled, withTree);
-    if (!withTree)
+    const auto rename = std::find_if(calls.cbegin(), calls.cend(), [](const Call &c) {
+        return c.op == sysio::Op::Rename && c.path == QStringLiteral("savevars.dat");
+    });
+    QVERIFY(rename != calls.cend());
+    if (!withTree) {
+        QVERIFY(std::all_of(calls.cbegin(), calls.cend(), [](const Call &c) { return c.underWay.isEmpty(); }));
         return;
-    // On disk, whole, when the variables file is renamed into place, and
-    // naming exactly the two versions of both files.
-    QVERIFY(atRename);
-    QCOMPARE(atRename->treeName, QStringLiteral("savetree.dat"));
-    QCOMPARE(atRename->oldBlock, blockBefore);
-    QCOMPARE(atRename->newBlock, blockAfter);
-    QVERIFY(atRename->oldVars == digest(before));
-    QVERIFY(atRename->newVars == digest(after));
+    }
+    // There, in the user's state folder, when the variables file is renamed
+    // into place: a save's note names the new variables file; a restore's
+    // journal is whole and names exactly the two versions of both files and
+    // the backup.
+    QCOMPARE(rename->underWay.size(), 1);
+    const QString name = rename->underWay.first();
+    if (restore) {
+        QVERIFY(name.endsWith(QLatin1String(".kvjournal")));
+        JournalEntry atRename;
+        QVERIFY(JournalEntry::decode(journalAtRename, &atRename));
+        QCOMPARE(atRename.treeName, QStringLiteral("savetree.dat"));
+        QCOMPARE(atRename.oldBlock, blockBefore);
+        QCOMPARE(atRename.newBlock, blockAfter);
+        QVERIFY(atRename.oldVars == digest(before));
+        QVERIFY(atRename.newVars == digest(after));
+        QVERIFY(!atRename.backupId.isEmpty());
+    } else {
+        QVERIFY2(name.endsWith(QLatin1Char('.') + QString::fromLatin1(noteTagOf(digest(after))) + QLatin1String(".saving")),
+                 qPrintable(name));
+        QCOMPARE(journalAtRename, QByteArray());  // all it says is in its name
+    }
     // Still there when the tree file is flushed, the last flush of the save;
     // removed only after it.
     qsizetype lastFsync = -1, removal = -1;
     for (qsizetype i = 0; i < calls.size(); ++i) {
         if (calls[i].op == sysio::Op::Fsync)
             lastFsync = i;
-        if (calls[i].op == sysio::Op::Unlink && calls[i].path == journalName)
+        if (calls[i].op == sysio::Op::Unlink && calls[i].path == name)
             removal = i;
     }
-    QVERIFY(lastFsync >= 0 && calls[lastFsync].journal);
+    QVERIFY(lastFsync >= 0 && calls[lastFsync].underWay == QStringList{name});
     QVERIFY(removal > lastFsync);
+}
+
+void TestSaveJournal::flushesEachFileAndFolderOnce_data()
+{
+    QTest::addColumn<int>("kept");        // backups kept; 0: none
+    QTest::addColumn<bool>("storeThere"); // the store's folders made by an earlier backup
+    QTest::addColumn<bool>("restore");
+    QTest::addColumn<int>("files");       // files flushed
+    QTest::addColumn<int>("folders");     // folders flushed
+    // A save: the new variables file, its folder after the rename, the tree
+    // file's bytes. Its note is never flushed.
+    QTest::newRow("save") << 0 << false << false << 2 << 1;
+    // With its backup: the backup file and the saved game's folder in the
+    // store, flushed before the rename that the backup protects.
+    QTest::newRow("save with a backup") << backups::kDefaultKept << true << false << 3 << 2;
+    // The first backup ever makes the store's folders, each entry flushed once.
+    QTest::newRow("first backup ever") << backups::kDefaultKept << false << false << 3 << 6;
+    // A restore: its journal and the journal folder, and the backup of
+    // what it replaces.
+    QTest::newRow("restore") << backups::kDefaultKept << true << true << 4 << 3;
+}
+
+void TestSaveJournal::flushesEachFileAndFolderOnce()
+{
+    QFETCH(int, kept);
+    QFETCH(bool, storeThere);
+    QFETCH(bool, restore);
+    QFETCH(int, files);
+    QFETCH(int, folders);
+    const SaveCase game(m_tmp->filePath(QStringLiteral("game")), kNew, Shape::Small);
+    QVERIFY(game.written);
+    if (storeThere) {
+        CommittingDocument earlier(kNew);
+        earlier.doc.SetBackupsKept(kept);
+        QVERIFY(earlier.doc.OpenDocumentFile(game.vars) && earlier.doc.DoFileSave());
+    }
+
+    CommittingDocument editor(kNew);
+    editor.doc.SetBackupsKept(kept);
+    QVERIFY(editor.doc.OpenDocumentFile(game.vars));
+    QList<QPair<dev_t, ino_t>> flushed;
+    int fileFlushes = 0, folderFlushes = 0;
+    sysio::setFlushObserver([&](int fd) {
+        struct stat st;
+        QVERIFY(::fstat(fd, &st) == 0);
+        flushed.append({st.st_dev, st.st_ino});
+        (S_ISDIR(st.st_mode) ? folderFlushes : fileFlushes) += 1;
+    });
+    const bool saved = restore ? editor.doc.RestoreBackup() : editor.doc.DoFileSave();
+    sysio::setFlushObserver({});
+    QVERIFY(saved);
+    QCOMPARE(fileFlushes, files);
+    QCOMPARE(folderFlushes, folders);
+    for (qsizetype i = 0; i < flushed.size(); ++i)
+        QVERIFY2(flushed.indexOf(flushed[i]) == i, "a file or folder was flushed twice");
 }
 
 void TestSaveJournal::crashAtEveryCallOfASaveOrRestoreIsRecovered_data()
@@ -546,46 +626,74 @@ void TestSaveJournal::crashAtEveryCallOfASaveOrRestoreIsRecovered()
     SaveCase game(m_tmp->filePath(QStringLiteral("game")), kNew, shape);
     QVERIFY(game.written);
     const QString store = QFile::decodeName(backups::Store().folderFor(game.vars));
+    // The folder, the backup store and the journal folder as a process
+    // killed at the entry of each call leaves them: every call of the file
+    // layer is about to run when the injector is asked. Notes and journals
+    // name the saved game by its path, so each image is put back in its
+    // place before its open; and each open runs in a program started
+    // afresh, as after a crash, since the file layer sweeps a folder of a
+    // crashed save's temporary files once per run. So the save runs in a
+    // child too, and this process never opens the saved game.
+    const QString journals = QFile::decodeName(journalFolderPath());
+    const QStringList places{game.dir, store, journals};
+    QString why;
+    const std::optional<QByteArray> imaged = powercut::inChild([&]() -> QByteArray {
+        if (restore) {
+            CommittingDocument saver(kNew);
+            saver.doc.SetBackupsKept(kept);
+            if (!saver.doc.OpenDocumentFile(game.vars) || !saver.doc.DoFileSave())
+                return "the save before the restore failed";
+        }
+        CommittingDocument editor(kNew);
+        editor.doc.SetBackupsKept(kept);
+        if (!editor.doc.OpenDocumentFile(game.vars))
+            return "the open failed";
+        int count = 0;
+        const faults::Injecting imaging([&](sysio::Op, const char *) {
+            const QString image = m_tmp->filePath(QStringLiteral("image-%1").arg(count++));
+            for (qsizetype i = 0; i < places.size(); ++i)
+                copyFolder(places[i], image + QLatin1Char('/') + QString::number(i));
+            return 0;
+        });
+        if (!(restore ? editor.doc.RestoreBackup() : editor.doc.DoFileSave()))
+            return "the save failed";
+        return QByteArray::number(count);
+    }, &why);
+    QVERIFY2(imaged, qPrintable(why));
+    bool isCount = false;
+    const int images = imaged->toInt(&isCount);
+    QVERIFY2(isCount, imaged->constData());
+    QVERIFY(images > 10);
     if (restore) {
-        CommittingDocument saver(kNew);
-        saver.doc.SetBackupsKept(kept);
-        QVERIFY(saver.doc.OpenDocumentFile(game.vars) && saver.doc.DoFileSave());
         std::swap(game.oldVars, game.newVars);
         std::swap(game.oldTree, game.newTree);
     }
 
-    // The folder and the backup store as a process killed at the entry of
-    // each call leaves them: every call of the file layer is about to run
-    // when the injector is asked.
-    QStringList images;
-    {
-        CommittingDocument editor(kNew);
-        editor.doc.SetBackupsKept(kept);
-        QVERIFY(editor.doc.OpenDocumentFile(game.vars));
-        const faults::Injecting imaging([&](sysio::Op, const char *) {
-            const QString image = m_tmp->filePath(QStringLiteral("image-%1").arg(images.size()));
-            copyFolder(game.dir, image);
-            copyFolder(store, image + QStringLiteral("-store"));
-            images.append(image);
-            return 0;
-        });
-        QVERIFY(restore ? editor.doc.RestoreBackup() : editor.doc.DoFileSave());
-    }
-    QVERIFY(images.size() > 10);
-
     int finished = 0;
-    for (qsizetype n = 0; n < images.size(); ++n) {
-        const SaveCase image = game.in(images[n]);
-        // A restore's journal names a backup of the saved game, which the
-        // image's recovery looks for among its own.
-        copyFolder(images[n] + QStringLiteral("-store"), QFile::decodeName(backups::Store().folderFor(image.vars)));
-        const bool half = image.halfSaved();
+    for (int n = 0; n < images; ++n) {
+        const QString image = m_tmp->filePath(QStringLiteral("image-%1").arg(n));
+        for (qsizetype i = 0; i < places.size(); ++i) {
+            QVERIFY(QDir(places[i]).removeRecursively());
+            copyFolder(image + QLatin1Char('/') + QString::number(i), places[i]);
+        }
+        const bool half = game.halfSaved();
         const QByteArray where = "killed at call " + QByteArray::number(n);
-        bool opened = false;
-        const QStringList told = openAndTell(image.vars, &opened);
-        QVERIFY2(opened, where.constData());
-        QCOMPARE(told, half ? QStringList{kFinished.arg(image.vars)} : QStringList());
-        const QString problem = image.check();
+        // The open runs in a program started afresh, as after a crash: the
+        // file layer sweeps a folder of a crashed save's temporary files once
+        // per run, and this folder is the same each time.
+        QString why;
+        const std::optional<QByteArray> answer = powercut::inChild([&] {
+            bool ok = false;
+            const QStringList texts = openAndTell(game.vars, &ok);
+            return QByteArray(ok ? "1" : "0") + texts.join(QChar(0x1e)).toUtf8();
+        }, &why);
+        QVERIFY2(answer, (where + ": " + why.toUtf8()).constData());
+        QVERIFY2(answer->startsWith('1'), where.constData());
+        const QString texts = QString::fromUtf8(answer->mid(1));
+        const QStringList told = texts.isEmpty() ? QStringList() : texts.split(QChar(0x1e));
+        QVERIFY2(told == (half ? QStringList{kFinished.arg(game.vars)} : QStringList()),
+                 (where + ": " + told.join(QLatin1Char('\n')).toUtf8()).constData());
+        const QString problem = game.check();
         QVERIFY2(problem.isEmpty(), (where + ": " + problem.toUtf8()).constData());
         finished += half;
     }
@@ -600,9 +708,9 @@ void TestSaveJournal::killedAtEverySystemCallUnderStrace_data()
                                                      {", variables file past 65,535 bytes", Shape::LongVariables},
                                                      {", tree file with two names", Shape::TreeWithTwoNames}};
     for (const auto &[name, shape] : shapes) {
-        for (const char *call : {"openat", "write", "fsync", "renameat", "pwrite64", "unlinkat", "linkat"}) {
+        for (const char *call : {"openat", "write", "fsync", "fdatasync", "renameat", "pwrite64", "unlinkat", "linkat"}) {
             // A tree file with two names is replaced, not written in place.
-            if (shape == Shape::TreeWithTwoNames && QByteArray(call) == "pwrite64")
+            if (shape == Shape::TreeWithTwoNames && (QByteArray(call) == "pwrite64" || QByteArray(call) == "fdatasync"))
                 continue;
             QTest::newRow((QByteArray(call) + name).constData()) << shape << QString::fromLatin1(call);
         }
@@ -619,8 +727,10 @@ void TestSaveJournal::killedAtEverySystemCallUnderStrace()
     // (its libraries, the locale) are not the save's; openat calls of the
     // save name a file in the saved game's folder, or a name in a folder it
     // holds open.
+    // Each run starts from no state folder, as the first save makes it.
     QList<int> calls;
     {
+        fixture::useStateFolderIn(m_tmp->filePath(QStringLiteral("clean-home")));
         const SaveCase game(m_tmp->filePath(QStringLiteral("clean")), kNew, shape);
         QVERIFY(game.written);
         const strace::Run clean = strace::traced(syscall, QStringLiteral(KV_SAVETOOL), args(game));
@@ -637,6 +747,7 @@ void TestSaveJournal::killedAtEverySystemCallUnderStrace()
     QVERIFY2(!calls.isEmpty(), qPrintable(syscall + QStringLiteral(" was never called by a save")));
 
     for (int n : calls) {
+        fixture::useStateFolderIn(m_tmp->filePath(QStringLiteral("home-%1").arg(n)));
         const SaveCase game(m_tmp->filePath(QStringLiteral("game-%1").arg(n)), kNew, shape);
         QVERIFY(game.written);
         const strace::Run run = strace::faulted(syscall, QStringLiteral("signal=SIGKILL"), n, QStringLiteral(KV_SAVETOOL), args(game));

@@ -450,7 +450,9 @@ void TestKarvathSave::checkReportsEachProblem_data()
     QByteArray disagreeing = tree;
     setCopy(disagreeing, 1, 3, 21);
     QTest::newRow("copies disagree") << vars << disagreeing << 1
-                                     << QStringList{QStringLiteral("Integrity: the copies disagree (20 20 20 21)")};
+                                     << QStringList{QStringLiteral("Integrity: the copies disagree (20 20 20 21)"),
+                                                    QStringLiteral("the tree file does not agree with the variables "
+                                                                   "file; set makes it agree")};
 
     QList<int> high = kAttributeValues;
     high[7] = 120;

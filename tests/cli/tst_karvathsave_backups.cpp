@@ -170,7 +170,9 @@ void TestKarvathSaveBackups::setKeepsWhatTheWindowsSettingSays()
     QCOMPARE(listedIds(game.vars), kept);
     QCOMPARE(backupFiles(root).size(), kept.size());
     if (kept.isEmpty()) {
-        QVERIFY(!QFileInfo::exists(state()));
+        // Only the notes of the saves were there while they ran.
+        QVERIFY(!QFileInfo::exists(state() + QStringLiteral("/karvath-edit/backups")));
+        QCOMPARE(fixture::savesUnderWay(), QStringList());
         return;
     }
     QVERIFY(backupFiles(m_dir->path()) == backupFiles(root));

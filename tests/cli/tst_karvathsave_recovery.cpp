@@ -1,13 +1,19 @@
 // karvath-save and an interrupted save: the tool finishes or undoes it before
 // any subcommand reads the files, says so on standard error, and `check`
-// reports a journal still there afterwards (one a running save holds, or one
-// that could not be dealt with).
+// reports a journal or a note still there afterwards (one a running save
+// holds, or one that could not be dealt with). Journals beside the saved
+// game are those earlier versions wrote; a save now leaves a note in the
+// state folder.
 #include "clitest.h"
 #include "testsupport/savetool.h"
 
+#include "savegame/filenames.h"
 #include "savegame/savejournal.h"
+#include "savegame/savenote.h"
+#include "savegame/statefolder.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -51,6 +57,8 @@ private slots:
     }
     void recoversBeforeReading_data();
     void recoversBeforeReading();
+    void noteOfASaveFinishesIt_data();
+    void noteOfASaveFinishesIt();
     void craftedJournalChangesNothingOutsideTheFolder_data();
     void craftedJournalChangesNothingOutsideTheFolder();
     void readsBesideTheWindowAndOnAReadOnlySavedGame_data();
@@ -140,6 +148,82 @@ void TestKarvathSaveRecovery::recoversBeforeReading()
         QCOMPARE(fixture::read(game.tree), newTree);
         QVERIFY(!QFileInfo::exists(journal));
     }
+}
+
+void TestKarvathSaveRecovery::noteOfASaveFinishesIt_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("note");     // 0: none (lost in a power cut); 1: the save's; 2: held by a running save
+    QTest::addColumn<bool>("varsNew");  // the variables file was renamed into place
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<bool>("finished");
+
+    const QString pending = QStringLiteral("{vars}: an interrupted save is pending\n");
+    QTest::newRow("show finishes the save") << "show" << 1 << true << 0 << QString() << kFinished << true;
+    QTest::newRow("check finishes the save") << "check" << 1 << true << 0 << QString() << kFinished << true;
+    QTest::newRow("note of a save that never renamed") << "check" << 1 << false << 0 << QString() << QString() << false;
+    QTest::newRow("note of a running save") << "check" << 2 << true << 1 << pending << QString() << false;
+    QTest::newRow("no note: check says so") << "check" << 0 << true << 1 << QString() << QString() << false;
+    QTest::newRow("no note: set makes them agree") << "set" << 0 << true << 0 << QString() << QString() << true;
+}
+
+void TestKarvathSaveRecovery::noteOfASaveFinishesIt()
+{
+    QFETCH(QString, command);
+    QFETCH(int, note);
+    QFETCH(bool, varsNew);
+    QFETCH(int, code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(bool, finished);
+
+    // A save of kNew cut short after the variables file was renamed into
+    // place (or before, `varsNew` false), before the tree block was
+    // written; its note in the state folder names the new variables file.
+    QTemporaryDir tmp;
+    fixture::useStateFolderIn(tmp.path());
+    const QList<int> all(kAttributeValues.size(), kNew);
+    const QByteArray newVars = fixture::variables(3000, "Aldric", all), newTree = fixture::tree(10000, all);
+    const QByteArray oldVars = fixture::variables(3000, "Aldric", kAttributeValues);
+    const SavedGame game(tmp.filePath(QStringLiteral("game")), varsNew ? newVars : oldVars, fixture::tree(10000, kAttributeValues));
+    FileInFolder vars;
+    QVERIFY(FileInFolder::reach(game.vars, HeldFolder::FollowLastLink, &vars));
+    const QString notes = QFile::decodeName(journalFolderPath());
+    const QString notePath = QDir(notes).filePath(QString::fromLatin1(noteFileName(stateKeyOf(vars), noteTagOf(digest(newVars)))));
+    if (note > 0)
+        QVERIFY(QDir().mkpath(notes) && fixture::write(notePath, QByteArray()));
+    Holder holder;
+    if (note == 2)
+        QVERIFY(holder.hold(notePath));
+
+    const auto fill = [&](QString text) {
+        return text.replace(QLatin1String("{vars}"), game.vars).replace(QLatin1String("{tree}"), game.tree);
+    };
+    QStringList args{command, game.vars};
+    if (command == QLatin1String("set"))
+        args << QStringLiteral("strength=%1").arg(kNew);
+    const Result r = run(args);
+    QCOMPARE(r.err, fill(err));
+    if (command == QLatin1String("check") && note == 0) {
+        // The copies of every attribute, and what set does about them.
+        QVERIFY2(r.out.endsWith(fill(QStringLiteral("{vars}: the tree file does not agree with the variables file; "
+                                                     "set makes it agree\n"))),
+                 qPrintable(r.out));
+        QVERIFY2(r.out.contains(fill(QStringLiteral("{vars}: Strength: the copies disagree (42 42 %1 %1)\n"))
+                                    .arg(kAttributeValues.first())),
+                 qPrintable(r.out));
+    } else if (command != QLatin1String("show")) {
+        // What `check` finds in the files follows the line about the note.
+        QVERIFY2(r.out.startsWith(fill(out)), qPrintable(r.out));
+        if (out.isEmpty())
+            QCOMPARE(r.out, QString());
+    }
+    QCOMPARE(r.code, code);
+    QCOMPARE(fixture::read(game.vars), varsNew ? newVars : oldVars);
+    QCOMPARE(fixture::read(game.tree), finished ? newTree : game.treeBytes);
+    QCOMPARE(fixture::savesUnderWay(), note == 2 ? QStringList{QFileInfo(notePath).fileName()} : QStringList());
 }
 
 void TestKarvathSaveRecovery::craftedJournalChangesNothingOutsideTheFolder_data()

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "savegame/statefolder.h"
+
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,16 @@
 #include <unistd.h>
 
 namespace fixture {
+
+void useStateFolderIn(const QString &folder)
+{
+    qputenv("XDG_STATE_HOME", QFile::encodeName(QDir(folder).filePath(QStringLiteral("state"))));
+}
+
+QStringList savesUnderWay()
+{
+    return QDir(QFile::decodeName(savegame::journalFolderPath())).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
 
 QByteArray withCopies(QByteArray bytes, const QList<int> &values, File file)
 {
@@ -142,10 +154,12 @@ QString SaveCase::check(Journal journal) const
         return QStringLiteral("the tree file is neither old nor new");
     if ((v == newVars) != (t == newTree))
         return QStringLiteral("the two files disagree");
-    QStringList patterns{QLatin1Char('*') + QLatin1String(savegame::kSaveTempMarker) + QLatin1Char('*')};
+    // No save writes a journal beside a saved game any more.
+    const QStringList patterns{QLatin1Char('*') + QLatin1String(savegame::kSaveTempMarker) + QLatin1Char('*'),
+                               QLatin1Char('*') + QLatin1String(savegame::kJournalSuffix)};
+    QStringList left = QDir(dir).entryList(patterns, QDir::AllEntries | QDir::Hidden | QDir::System);
     if (journal == JournalIsLeftover)
-        patterns << QLatin1Char('*') + QLatin1String(savegame::kJournalSuffix);
-    const QStringList left = QDir(dir).entryList(patterns, QDir::AllEntries | QDir::Hidden | QDir::System);
+        left << savesUnderWay();
     if (!left.isEmpty())
         return QStringLiteral("left over: ") + left.join(QLatin1Char(' '));
     if (!otherTreeName.isEmpty() && read(otherTreeName) != oldTree)

@@ -32,6 +32,13 @@ void setCopy(QByteArray &bytes, int row, int copy, int value);
 // One copy's byte in the bytes of the file that holds it; -1 past their end.
 int copyIn(const QByteArray &bytes, int row, int copy);
 
+// What saves under way have left in the user's state folder: the names in
+// its journal folder (the notes of saves, the journals of restores).
+QStringList savesUnderWay();
+// Makes "state" in `folder` the user's state folder from now on: for runs
+// of one action that must each start from none, as the first save makes it.
+void useStateFolderIn(const QString &folder);
+
 // A variables file of `size` bytes with `name` at offset 0 and `values` in
 // the attributes' first and second copies.
 QByteArray variables(qsizetype size, const QByteArray &name, const QList<int> &values, int seed = 1);
@@ -101,9 +108,9 @@ struct SaveCase {
 
     enum Journal { JournalIsLeftover, JournalMayStay };
     // Empty when both files hold their old bytes or both their new ones, no
-    // temporary file of a save is left in the folder (nor its journal, unless
-    // it may stay) and the tree file's other name still holds the old bytes;
-    // else what is wrong.
+    // temporary file of a save or journal is left in the folder, nothing is
+    // left in the state folder's journal folder (unless it may stay) and the
+    // tree file's other name still holds the old bytes; else what is wrong.
     QString check(Journal journal = JournalIsLeftover) const;
     // The variables file holds its new bytes.
     bool saved() const;
