@@ -79,6 +79,9 @@ public:
     // as it can: a caller that must know the target unchanged by others
     // looks there. Its failure is the commit's.
     FileResult commit(const std::function<FileResult()> &beforeRename = {});
+    // Starts writing the new bytes to disk before commit() flushes them, so
+    // that other work (another file's flush) can overlap with it.
+    void startFlush() { m_temp.startFlush(); }
     void finish() { abort(); }
     void abort();
     // After commit(): puts the previous content back (or removes the file

@@ -125,6 +125,11 @@ int fsync(int fd)
     return flushed(fd, guarded(Op::Fsync, nullptr, [&] { return ::fsync(fd); }));
 }
 
+int startWriteback(int fd)
+{
+    return guarded(Op::Fsync, nullptr, [&] { return ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); });
+}
+
 int fdatasync(int fd)
 {
     return flushed(fd, guarded(Op::Fsync, nullptr, [&] { return ::fdatasync(fd); }));

@@ -66,6 +66,12 @@ int fsync(int fd);
 // a file in place, whose length and blocks do not change. For an injector
 // it is an fsync.
 int fdatasync(int fd);
+// Starts writing a file's dirty bytes to disk without waiting for them
+// (sync_file_range(2) with SYNC_FILE_RANGE_WRITE): only a head start for a
+// flush that follows, so that flushes of several files overlap; it makes
+// nothing durable and is no flush for the observer. For an injector it is
+// an fsync.
+int startWriteback(int fd);
 int rename(const char *from, const char *to);
 int unlink(const char *path);
 int mkdir(const char *path, mode_t mode);

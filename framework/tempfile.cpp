@@ -96,6 +96,12 @@ FileResult TempFile::flush()
     return FileResult::success();
 }
 
+void TempFile::startFlush()
+{
+    if (m_fd >= 0)
+        sysio::startWriteback(m_fd);
+}
+
 FileResult TempFile::renameOver(const QByteArray &target)
 {
     // rename(2) for a folder given by path, as the rest of its calls are.

@@ -88,6 +88,9 @@ public:
     // At `offset`, or at the file's position when `offset` < 0.
     FileResult write(const void *buf, qint64 count, qint64 offset = -1);
     FileResult flush();
+    // Starts writing the bytes written so far to disk, for a flush later
+    // (sysio::startWriteback); a failure is no failure, the flush decides.
+    void startFlush();
     FileResult renameOver(const QByteArray &target);
     FileResult placeAs(const QByteArray &name, const QString &pathForErrors);
     FileResult flushFolder(const QString &pathForErrors) const;

@@ -109,13 +109,14 @@ FileResult openFolder(int parent, const QByteArray &name, const QByteArray &path
         *missing = false;
     out->path = path;
     const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW;
-    // The root's path is made first, so that a failure names the part of it
-    // that stands in the way.
-    if (create && parent == AT_FDCWD) {
+    out->fd = sysio::openat(parent, name.constData(), flags);
+    // The root's path is made when it is missing, from the top, so that a
+    // failure names the part of it that stands in the way.
+    if (out->fd < 0 && (errno == ENOENT || errno == ENOTDIR) && create && parent == AT_FDCWD) {
         if (FileResult r = savegame::makePrivateFolders(path); !r)
             return r;
+        out->fd = sysio::openat(parent, name.constData(), flags);
     }
-    out->fd = sysio::openat(parent, name.constData(), flags);
     if (out->fd < 0 && errno == ENOENT && create && parent != AT_FDCWD) {
         if (sysio::mkdirat(parent, name.constData(), 0700) == 0) {
             if (FileResult r = syncFolder(parent, display(path)); !r)

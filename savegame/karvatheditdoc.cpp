@@ -158,22 +158,28 @@ bool CKarvathEditDoc::SaveRecord(const QString &path, SavedGameRecord &record, c
             UpdateAllViews();
             m_bBackupTaken = false;  // what the other program wrote is kept too
         }
-        // A copy saved under another name leaves the loaded saved game
-        // alone, unless its tree block goes into the same tree file. A
-        // restore's journal names the backup being put back, so a restore
-        // prunes nothing here (see RestoreBackup).
-        if ((plan.toLoadedFile || plan.writesTree())
-            && !BackupBeforeSave(m_synchronizer.varsAt(), plan.writesTree() ? plan.treeAt : FileInFolder(),
-                                 backupId.isEmpty() ? m_nBackupsKept : std::numeric_limits<int>::max()))
-            return false;
         // Another variables file that the save replaces (a Save As onto
         // another saved game, or onto any file that is there) is kept too,
         // each time, with the tree file beside it.
         const bool treeBeside = plan.tree == SavePlan::OtherGame || plan.tree == SavePlan::HeldTree;
         if (plan.replacesOther && !KeepBackup(plan.target, treeBeside ? plan.treeAt : FileInFolder(), m_nBackupsKept))
             return false;
+        // The backup of the loaded saved game is made while the new
+        // variables file is on its way to disk, so that the two flushes
+        // overlap; it is on disk before the rename it protects. A copy
+        // saved under another name leaves the loaded saved game alone,
+        // unless its tree block goes into the same tree file. A restore's
+        // journal names the backup being put back, so a restore prunes
+        // nothing here (see RestoreBackup).
+        const auto backUp = [&] {
+            return !(plan.toLoadedFile || plan.writesTree())
+                   || BackupBeforeSave(m_synchronizer.varsAt(), plan.writesTree() ? plan.treeAt : FileInFolder(),
+                                       backupId.isEmpty() ? m_nBackupsKept : std::numeric_limits<int>::max());
+        };
 
-        const SaveResult result = m_synchronizer.write(plan, record, tail, backupId);
+        const SaveResult result = m_synchronizer.write(plan, record, tail, backupId, backUp);
+        if (result.cancelled)
+            return false;  // the user chose not to save without a backup
         if (result.saved) {
             if (!IsTreeOpen())
                 record.m_nTreeLength = 0;  // saved where the tree file does not follow

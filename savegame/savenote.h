@@ -20,8 +20,8 @@
 // in the journal folder of the user's state folder (statefolder.h) while the
 // save runs: an empty file named by the saved game's key and a tag of the
 // new variables file. All it says is in its name, so its folder entry is the
-// whole of it: a journalling file system commits it with the flush of the
-// temporary file that comes next, and it needs no flush of its own. It is
+// whole of it: a journalling file system commits it with the flushes that
+// come next (the rename's at the latest), and it needs no flush of its own. It is
 // not flushed otherwise: a note lost in a power cut costs the user a
 // question, not a saved game, since an open that finds the copies
 // disagreeing without a note shows the variables file's values and says

@@ -443,7 +443,8 @@ FileResult SaveSynchronizer::takeFilesAsTheyAreNow(SavePlan *plan, SavedGameReco
 }
 
 SaveResult SaveSynchronizer::write(const SavePlan &plan, const SavedGameRecord &record,
-                                   const std::optional<VarsTail> &tail, const QString &backupId)
+                                   const std::optional<VarsTail> &tail, const QString &backupId,
+                                   const std::function<bool()> &beforeFlush)
 {
     SaveResult result;
     bool pastCheck = false;
@@ -459,6 +460,14 @@ SaveResult SaveSynchronizer::write(const SavePlan &plan, const SavedGameRecord &
                 r = file.write(record.m_varsBuffer, record.m_nVarsLength);
             if (r && record.m_nVarsLength == quint32(kVarsBufferSize))
                 r = writeTail(file, tail);
+            if (r)
+                file.startFlush();
+            // The backup, made first, creates the state folder with its
+            // entries flushed, before the note's folder is made in it.
+            if (r && beforeFlush && !beforeFlush()) {
+                result.cancelled = true;
+                r = FileResult::failure(FileCause::Generic, plan.target.shown);
+            }
             // A save of the variables file alone is all or nothing already.
             // A save of values finishes from the variables file (savenote.h);
             // a restore, which puts back bytes no variables file holds, keeps

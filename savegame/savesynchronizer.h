@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The link between one loaded saved game's bytes (a SavedGameRecord) and its
@@ -98,6 +99,9 @@ struct SaveResult {
     // look before the rename: nothing was written, and the save may start
     // again once the user has decided.
     QString changedUnderSave;
+    // The caller's work before the flush (a backup) said not to go on:
+    // nothing was written, and there is nothing to report.
+    bool cancelled = false;
 };
 
 // Where a save takes the variables bytes past the record's 65,535: by
@@ -205,9 +209,14 @@ public:
     // the tree file held from then on. `backupId` names the backup a restore puts back, which the
     // journal records. Just before the rename the files are looked at once
     // more: another program's change there ends the save with nothing
-    // written and `changedUnderSave` set.
+    // written and `changedUnderSave` set. `beforeFlush` (optional) runs
+    // once the new variables file is written and on its way to disk, before
+    // it is flushed: what must be on disk before the rename (a backup of the
+    // files it replaces) is written then, so that the two flushes overlap.
+    // When it returns false the save ends with nothing written.
     SaveResult write(const SavePlan &plan, const SavedGameRecord &record,
-                     const std::optional<VarsTail> &tail = std::nullopt, const QString &backupId = QString());
+                     const std::optional<VarsTail> &tail = std::nullopt, const QString &backupId = QString(),
+                     const std::function<bool()> &beforeFlush = {});
 
 private:
     // The two steps of load() after the reading of the variables bytes.

@@ -51,35 +51,73 @@ FileResult makePrivateFolders(const QByteArray &path, NewFolders made)
     }
 }
 
+namespace {
+
+// Whether `st` describes a folder of the user's own that no one else may write.
+bool isPrivate(const struct stat &st)
+{
+    // The process's own id is asked beside the seam: asking cannot fail.
+    return st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The journal folder as last reached, so that each save does not walk its
+// path again: used while its path still leads to the same folder.
+struct ReachedFolder {
+    QByteArray path;
+    HeldFolder folder;
+    FileIdentity identity;
+};
+
+ReachedFolder &lastReached()
+{
+    static ReachedFolder reached;
+    return reached;
+}
+
+} // namespace
+
 FileResult reachJournalFolder(bool create, HeldFolder *out, bool *missing, NewFolders made)
 {
     if (missing)
         *missing = false;
     const QByteArray path = journalFolderPath();
     const QString shown = QFile::decodeName(path);
-    if (create) {
-        if (const FileResult r = makePrivateFolders(path, made); !r)
-            return r;
+    ReachedFolder &last = lastReached();
+    struct stat st;
+    if (last.path == path && sysio::stat(path.constData(), &st) == 0 && sameInode(st, last.identity)
+        && isPrivate(st)) {
+        *out = last.folder;
+        return FileResult::success();
     }
     HeldFolder folder;
-    if (const FileResult r = HeldFolder::reach(shown, &folder); !r) {
-        if (missing && !create && (r.sysError == ENOENT || r.sysError == ENOTDIR)) {
-            *missing = true;
-            return FileResult::success();
+    FileResult r = HeldFolder::reach(shown, &folder);
+    if (!r && (r.sysError == ENOENT || r.sysError == ENOTDIR)) {
+        if (!create) {
+            if (missing) {
+                *missing = true;
+                return FileResult::success();
+            }
+            return r;
         }
-        return r;
+        // The state folder itself is always made with its entries flushed:
+        // the backups rely on it too. Only the journal folder may be made
+        // without.
+        if (!(r = makePrivateFolders(stateFolder())) || !(r = makePrivateFolders(path, made)))
+            return r;
+        r = HeldFolder::reach(shown, &folder);
     }
-    struct stat st;
+    if (!r)
+        return r;
     if (sysio::fstat(folder.handle(), &st) != 0)
         return FileResult::fromErrno(errno, shown);
-    // The process's own id is asked beside the seam: asking cannot fail.
-    if (st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    if (!isPrivate(st)) {
         return FileResult::withText(
             FileCause::AccessDenied, shown,
             QCoreApplication::translate("CKarvathEditDoc", "%1 can be changed by other users, so no save can keep its "
                                                            "journal there.\nMake the folder your own and private "
                                                            "(chmod 700).").arg(shown));
     }
+    last = {path, folder, identityOf(st)};
     *out = folder;
     return FileResult::success();
 }

@@ -26,7 +26,8 @@ enum class NewFolders { Flushed, NotFlushed };
 FileResult makePrivateFolders(const QByteArray &path, NewFolders made = NewFolders::Flushed);
 
 // Reaches the journal folder and holds it; with `create`, makes it first
-// when it is missing, as `made` says. A folder that is not the user's own, or that others
+// when it is missing, as `made` says (the folders above it are always made
+// flushed). A folder that is not the user's own, or that others
 // may write to, is refused: another user could plant a journal there or
 // take one away. Without `create`, a folder that is not there sets
 // `*missing` and is no failure.

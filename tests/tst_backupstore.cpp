@@ -503,9 +503,9 @@ void TestBackupStore::failureAsksAndNoWritesNothing()
         QVERIFY(fixture::write(blocker, "not a folder"));
         error = fileErrorText(FileCause::BadPath, blocker + QStringLiteral("/karvath-edit"));
     } else {
-        // The first write of the save is the backup's.
-        sysio::setInjector([writes = 0](sysio::Op op, const char *) mutable {
-            return op == sysio::Op::Write && writes++ == 0 ? ENOSPC : 0;
+        // No room for the backup's file.
+        sysio::setInjector([](sysio::Op op, const char *path) {
+            return op == sysio::Op::Open && path && QByteArray(path).startsWith(savegame::kBackupTempPrefix) ? ENOSPC : 0;
         });
         const QString folder = QFile::decodeName(backups::Store(root()).folderFor(game.vars));
         error = fileErrorText(FileCause::DiskFull, folder + QStringLiteral("/1.kvbackup"));

@@ -552,18 +552,21 @@ void TestSaveJournal::saveHoldsANoteAndARestoreAJournalUntilTheTreeIsOnDisk()
 
 void TestSaveJournal::flushesEachFileAndFolderOnce_data()
 {
-    QTest::addColumn<int>("kept");        // backups kept; 0: none
-    QTest::addColumn<bool>("storeThere"); // the store's folders made by an earlier backup
+    QTest::addColumn<int>("kept");          // backups kept; 0: none
+    QTest::addColumn<bool>("earlierSave");  // the state folder and the store made by an earlier save
     QTest::addColumn<bool>("restore");
-    QTest::addColumn<int>("files");       // files flushed
-    QTest::addColumn<int>("folders");     // folders flushed
+    QTest::addColumn<int>("files");         // files flushed
+    QTest::addColumn<int>("folders");       // folders flushed
     // A save: the new variables file, its folder after the rename, the tree
     // file's bytes. Its note is never flushed.
-    QTest::newRow("save") << 0 << false << false << 2 << 1;
+    QTest::newRow("save") << 0 << true << false << 2 << 1;
+    // The first save ever makes the state folder, each new entry flushed
+    // once; the journal folder's needs no flush.
+    QTest::newRow("first save ever") << 0 << false << false << 2 << 3;
     // With its backup: the backup file and the saved game's folder in the
     // store, flushed before the rename that the backup protects.
     QTest::newRow("save with a backup") << backups::kDefaultKept << true << false << 3 << 2;
-    // The first backup ever makes the store's folders, each entry flushed once.
+    // The first backup ever makes the store's folders too.
     QTest::newRow("first backup ever") << backups::kDefaultKept << false << false << 3 << 6;
     // A restore: its journal and the journal folder, and the backup of
     // what it replaces.
@@ -573,13 +576,13 @@ void TestSaveJournal::flushesEachFileAndFolderOnce_data()
 void TestSaveJournal::flushesEachFileAndFolderOnce()
 {
     QFETCH(int, kept);
-    QFETCH(bool, storeThere);
+    QFETCH(bool, earlierSave);
     QFETCH(bool, restore);
     QFETCH(int, files);
     QFETCH(int, folders);
     const SaveCase game(m_tmp->filePath(QStringLiteral("game")), kNew, Shape::Small);
     QVERIFY(game.written);
-    if (storeThere) {
+    if (earlierSave) {
         CommittingDocument earlier(kNew);
         earlier.doc.SetBackupsKept(kept);
         QVERIFY(earlier.doc.OpenDocumentFile(game.vars) && earlier.doc.DoFileSave());
