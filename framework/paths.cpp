@@ -18,6 +18,10 @@ QString fullPath(const QString &path)
 {
     if (path.isEmpty())
         return path;
+    // An absolute path needs no working folder (asking for it is a system
+    // call each time).
+    if (QDir::isAbsolutePath(path))
+        return QDir::cleanPath(path);
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 

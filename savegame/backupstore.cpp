@@ -13,6 +13,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
+#include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
@@ -552,6 +553,30 @@ FileResult sumVars(const Source &vars, const QString &path, PieceDigest *digest,
 
 // Keeps the newest `keep` backups of `folder` that pass the checks of form
 // and removes the older ones; nothing else there is counted or removed.
+// Whether the backup `id` of `folder` is in form (Check::Form), `*st` what
+// the system says of it. A backup found in form once in this run, and
+// unchanged since (the same file, length and time), is not read again: each
+// first save of a load prunes, and the kept ones are the same each time.
+bool isInForm(const Folder &folder, qint64 id, struct stat *st)
+{
+    static QHash<QByteArray, FileIdentity> inForm;
+    const QByteArray name = backupName(id);
+    const QByteArray key = folder.pathOf(name);
+    if (sysio::fstatat(folder.fd, name.constData(), st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st->st_mode)) {
+        const auto known = inForm.constFind(key);
+        if (known != inForm.cend() && *known == identityOf(*st))
+            return true;
+    }
+    Opened backup;
+    if (!openBackup(folder, id, Check::Form, &backup)) {
+        inForm.remove(key);
+        return false;
+    }
+    *st = backup.st;
+    inForm.insert(key, identityOf(backup.st));
+    return true;
+}
+
 FileResult pruneFolder(const Folder &folder, int keep)
 {
     Listing listing;
@@ -561,12 +586,12 @@ FileResult pruneFolder(const Folder &folder, int keep)
     int kept = 0;
     keep = std::max(keep, 0);
     for (auto id = listing.ids.crbegin(); id != listing.ids.crend(); ++id) {
-        Opened backup;
-        if (!openBackup(folder, *id, Check::Form, &backup) || kept++ < keep)
+        struct stat st;
+        if (!isInForm(folder, *id, &st) || kept++ < keep)
             continue;
         // An old backup that comes back after a crash does no harm, so the
         // folder is not flushed for a removal.
-        if (const FileResult r = removeIfSame(folder, backupName(*id), backup.st); !r && result)
+        if (const FileResult r = removeIfSame(folder, backupName(*id), st); !r && result)
             result = r;
     }
     return result;
