@@ -672,9 +672,9 @@ FileResult writeTreeBlock(SharedFile &tree, QByteArrayView block, QByteArrayView
         }
         return r;
     }
-    // Written over bytes the file has, so its length and blocks stay: the
-    // bytes alone are flushed, which spares a journalling file system the
-    // commit of the file's times.
+    // The file's length does not change, so its bytes are flushed with only
+    // what reading them back needs (the blocks of a hole filled, if any),
+    // not its times: that spares a journalling file system a commit.
     FileResult r = tree.writeAt(0, block.data(), block.size());
     if (r)
         r = tree.syncData();
