@@ -67,3 +67,8 @@ kv_add_savegame_test(tst_karvatheditdoc_watch tst_karvatheditdoc_watch.cpp)
 # folder, or none; a variables file found beside one is never followed
 # through a link.
 kv_add_test(tst_savedgamepath SOURCES tst_savedgamepath.cpp LIBS kvsavegame)
+
+# The places that hold saved games, found without being told: Steam and its
+# Proton prefixes on every library, removable media, Wine, Lutris, Bottles,
+# Heroic; and the links, loops, odd files and missing libraries on the way.
+kv_add_test(tst_savedgameplaces SOURCES tst_savedgameplaces.cpp filekinds.cpp filekinds.h LIBS kvsavegame)
