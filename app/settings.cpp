@@ -44,6 +44,21 @@ void Settings::setSavedGamesFolder(const QString &folder)
     m_store->setValue(QLatin1String(kSavedGamesFolderKey), folder);
 }
 
+QStringList Settings::chosenPlaces() const
+{
+    QStringList folders = m_store->value(QLatin1String(kChosenPlacesKey)).toStringList();
+    folders.removeAll(QString());
+    return folders.mid(0, kMaxChosenPlaces);
+}
+
+void Settings::addChosenPlace(const QString &folder)
+{
+    QStringList folders = chosenPlaces();
+    folders.removeAll(folder);
+    folders.prepend(folder);
+    m_store->setValue(QLatin1String(kChosenPlacesKey), folders.mid(0, kMaxChosenPlaces));
+}
+
 QString Settings::fileName() const
 {
     return m_store->fileName();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -22,6 +23,8 @@ public:
     static constexpr char kKeepBackupsKey[] = "Settings/KeepBackups";
     // The folder the Saved Games dialog lists, once the user has chosen one.
     static constexpr char kSavedGamesFolderKey[] = "Settings/SavedGamesFolder";
+    // The folders chosen in the Saved Games dialog, each kept as a place.
+    static constexpr char kChosenPlacesKey[] = "Settings/ChosenPlaces";
     // The recent-file list's section: "File1", "File2"... in it, newest first.
     static constexpr char kRecentFileListSection[] = "Recent File List";
 
@@ -40,6 +43,11 @@ public:
     int backupsKept() const;
     QString savedGamesFolder() const;
     void setSavedGamesFolder(const QString &folder);
+    // The folders chosen in the Saved Games dialog, newest first.
+    QStringList chosenPlaces() const;
+    // Keeps `folder` first among them (at most kMaxChosenPlaces).
+    void addChosenPlace(const QString &folder);
+    static constexpr int kMaxChosenPlaces = 10;
 
     // The file that holds the settings, for the user to edit.
     QString fileName() const;
