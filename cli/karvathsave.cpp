@@ -120,8 +120,8 @@ const KarvathSave::Command KarvathSave::kCommands[] = {
                        "  --backup ID  compare FILE with its backup ID instead of another saved game\n"
                        "  --json       print one JSON object instead, for scripts (see karvath-save(1))\n"),
      &KarvathSave::diff},
-    {"list", QT_TRANSLATE_NOOP("KarvathSave", "list [--json] FOLDER"),
-     QT_TRANSLATE_NOOP("KarvathSave", "list the saved games under a folder"),
+    {"list", QT_TRANSLATE_NOOP("KarvathSave", "list [--json] [FOLDER]"),
+     QT_TRANSLATE_NOOP("KarvathSave", "list the saved games under a folder, or in every place"),
      QT_TRANSLATE_NOOP("KarvathSave",
                        "Lists every saved game under FOLDER: each folder, FOLDER itself and down to\n"
                        "three levels below it, that holds a file named savevars.dat in any letter\n"
@@ -134,8 +134,30 @@ const KarvathSave::Command KarvathSave::kCommands[] = {
                        "is 0, 1 when a saved game has a problem (as for check), 2 when FOLDER cannot\n"
                        "be read.\n"
                        "\n"
+                       "Without FOLDER, lists the saved games of every place 'karvath-save places'\n"
+                       "finds, in one list: each place's own saved games, the places in the order\n"
+                       "found, each folder in full. The exit status is 2 when a place could not be\n"
+                       "read again; the others are listed still.\n"
+                       "\n"
                        "  --json   print one JSON object instead, for scripts (see karvath-save(1))\n"),
      &KarvathSave::listSavedGames},
+    {"places", QT_TRANSLATE_NOOP("KarvathSave", "places [--json]"),
+     QT_TRANSLATE_NOOP("KarvathSave", "list the folders on this machine that hold saved games"),
+     QT_TRANSLATE_NOOP("KarvathSave",
+                       "Finds, without being told, the folders on this machine that hold saved games,\n"
+                       "as the window's Saved Games dialog finds them, and lists them one line each:\n"
+                       "what the place is, how many saved games it holds, its folder, and a note\n"
+                       "when it could not be read fully. Looked in: the home's game folders (~/Games,\n"
+                       "~/Documents/My Games, ~/Saved Games), Wine prefixes (~/.wine and\n"
+                       "~/.local/share/wineprefixes), every Steam library with its games' folders and\n"
+                       "Proton prefixes, Lutris, Bottles and Heroic prefixes, Steam libraries on\n"
+                       "removable media (under /media and /run/media), and the folders chosen in the\n"
+                       "window's Saved Games dialog. A saved game reached by two ways is counted\n"
+                       "once; nothing is written. 'karvath-save list' without FOLDER lists the saved\n"
+                       "games of every place. The exit status is 0, also when no place is found.\n"
+                       "\n"
+                       "  --json   print one JSON array instead, for scripts (see karvath-save(1))\n"),
+     &KarvathSave::places},
     {"help", QT_TRANSLATE_NOOP("KarvathSave", "help [COMMAND]"),
      QT_TRANSLATE_NOOP("KarvathSave", "print help on a command"),
      QT_TRANSLATE_NOOP("KarvathSave", "Prints what COMMAND does and takes; without COMMAND, the summary of all.\n"
@@ -252,7 +274,8 @@ QString KarvathSave::usageText()
                "  karvath-save show ~/Karvath/Saves/quick\n"
                "  karvath-save set savevars.dat strength=60 \"will power\"=40\n"
                "  karvath-save restore savevars.dat 3\n"
-               "  karvath-save diff savevars.dat --backup 3\n");
+               "  karvath-save diff savevars.dat --backup 3\n"
+               "  karvath-save places\n");
     return text;
 }
 

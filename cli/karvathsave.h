@@ -13,6 +13,9 @@ class CKarvathEditDoc;
 class CommandLineHost;
 class CommandLineView;
 struct SavedGameFacts;
+namespace savegame {
+struct SavedGamePlace;
+}
 
 // karvath-save: a saved game from the command line, with the window's own
 // guarantees.
@@ -34,6 +37,10 @@ struct SavedGameFacts;
 // them works while the window holds the saved game. `diff` reads two saved
 // games, or one and a backup of it, the way `show` does. `list` finds the
 // saved games under a folder without opening any (savegame/savedgamescan.h).
+// `places` lists the folders of this machine that hold saved games, found
+// as the window finds them (savegame/savedgameplaces.h), with the folders
+// chosen in the window's settings; `list` without a folder lists the saved
+// games of them all.
 //
 // What was asked for goes to standard output; every message goes to standard
 // error. Text from a file or a path (a name, a folder) is printed escaped
@@ -84,7 +91,16 @@ private:
     int restoreBackup(const QStringList &args);
     int diff(const QStringList &args);
     int listSavedGames(const QStringList &args);
+    int places(const QStringList &args);
     int help(const QStringList &args);
+
+    // `list` without FOLDER: the saved games of every place, as one list.
+    int listEveryPlace(bool json);
+    // The places that hold saved games: looked for in $HOME, in the media
+    // roots (KARVATH_MEDIA_ROOTS when it is set, a ':'-separated list, else
+    // the usual ones) and in the folders chosen in the window's settings.
+    // Every folder is announced to the host, for messages that quote it.
+    QList<savegame::SavedGamePlace> findPlaces();
 
     // The variables file of the saved game FILE `path` stands for, found as
     // the window finds it (savegame::varsFileToOpen): the one a tree file or

@@ -1,5 +1,6 @@
-// The list command of karvath-save: the saved games under a folder, as the
-// window's Saved Games dialog lists them, found by the same scan.
+// The list command of karvath-save: the saved games under a folder, or in
+// every place that holds saved games, as the window's Saved Games dialog
+// lists them, found by the same scan.
 #include "karvathsave.h"
 
 #include "savegame/attributenames.h"
@@ -8,12 +9,14 @@
 
 #include "framework/fileresult.h"
 #include "framework/paths.h"
+#include "savegame/savedgameplaces.h"
 #include "savegame/savedgamescan.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <algorithm>
 #include <cstdlib>
@@ -39,71 +42,63 @@ QString localTimeWithOffset(const QDateTime &time)
 
 } // namespace
 
-int KarvathSave::listSavedGames(const QStringList &args)
+namespace {
+
+// A row of the list, and the place's folder it was found in when the list
+// is of every place (empty when it is of a FOLDER).
+struct Listed {
+    savegame::SavedGameRow row;
+    QString place;
+};
+
+// The row's folder as the text shows it: relative to the FOLDER listed, or
+// in full for a place's.
+QString shownFolder(const Listed &listed)
 {
-    const Command &self = *findCommand(QStringLiteral("list"));
-    QStringList options, folders;
-    int status = Success;
-    if (!splitOptions(self, args, {QStringLiteral("--json")}, &options, &folders, &status))
-        return status;
-    if (folders.isEmpty())
-        return usageError(&self, tr("list: FOLDER is missing"));
-    if (folders.size() > 1)
-        return usageError(&self, tr("list: only one FOLDER is taken"));
-    if (folders.first().isEmpty())
-        return usageError(&self, tr("list: FOLDER is empty"));
-    const QString folder = paths::fullPath(folders.first());
-    if (!nameDecodes(folder))
-        return FileError;
+    if (listed.place.isEmpty())
+        return listed.row.folder;
+    return listed.place + (listed.place.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + listed.row.folder;
+}
 
-    savegame::SavedGameScan scan(folder);
-    QList<savegame::SavedGameRow> rows;
-    if (!scan.run([&rows](const savegame::SavedGameRow &row) { rows.append(row); })) {
-        m_host->report(fileErrorText(scan.failure()));
-        return FileError;
-    }
-    // A link followed at the end of the walk is listed among the folders.
-    std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.folder < b.folder; });
-    const bool problems = std::any_of(rows.cbegin(), rows.cend(), [](const auto &row) { return row.hasProblem(); });
-    const int found = problems ? Problems : Success;
-
-    if (options.contains(QLatin1String("--json"))) {
-        QJsonArray all;
-        for (const savegame::SavedGameRow &row : std::as_const(rows)) {
-            QJsonValue values;
-            if (row.hasValues) {
-                QJsonObject attributes;
-                for (int i = 0; i < savegame::kAttributeCount; ++i)
-                    attributes.insert(QLatin1String(savegame::kAttributeNames[size_t(i)].key), int(row.values[size_t(i)]));
-                values = attributes;
-            }
-            all.append(QJsonObject{
-                {QStringLiteral("folder"), row.folder},
-                {QStringLiteral("file"), orNull(row.varsPath)},
-                {QStringLiteral("name"), row.isSavedGame() ? QJsonValue(row.name) : QJsonValue()},
-                {QStringLiteral("attributes"), values},
-                {QStringLiteral("written"), row.lastWritten.isValid() ? QJsonValue(localTimeWithOffset(row.lastWritten))
-                                                                      : QJsonValue()},
-                {QStringLiteral("problems"), QJsonArray::fromStringList(row.problemKeys())},
-                {QStringLiteral("note"), orNull(row.note())},
-            });
+QJsonArray rowsAsJson(const QList<Listed> &rows)
+{
+    QJsonArray all;
+    for (const Listed &listed : rows) {
+        const savegame::SavedGameRow &row = listed.row;
+        QJsonValue values;
+        if (row.hasValues) {
+            QJsonObject attributes;
+            for (int i = 0; i < savegame::kAttributeCount; ++i)
+                attributes.insert(QLatin1String(savegame::kAttributeNames[size_t(i)].key), int(row.values[size_t(i)]));
+            values = attributes;
         }
-        const QJsonObject top{{QStringLiteral("folder"), folder}, {QStringLiteral("savedGames"), all}};
-        m_console.out(QString::fromUtf8(QJsonDocument(top).toJson(QJsonDocument::Indented)));
-        return found;
+        QJsonObject object{
+            {QStringLiteral("folder"), row.folder},
+            {QStringLiteral("file"), orNull(row.varsPath)},
+            {QStringLiteral("name"), row.isSavedGame() ? QJsonValue(row.name) : QJsonValue()},
+            {QStringLiteral("attributes"), values},
+            {QStringLiteral("written"), row.lastWritten.isValid() ? QJsonValue(localTimeWithOffset(row.lastWritten))
+                                                                  : QJsonValue()},
+            {QStringLiteral("problems"), QJsonArray::fromStringList(row.problemKeys())},
+            {QStringLiteral("note"), orNull(row.note())},
+        };
+        if (!listed.place.isEmpty())
+            object.insert(QStringLiteral("place"), listed.place);
+        all.append(object);
     }
+    return all;
+}
 
-    if (rows.isEmpty()) {
-        // Said on standard error, so that a script reads an empty list.
-        m_host->report(tr("There are no saved games in %1.").arg(folder));
-        return Success;
-    }
-    const QString folderHead = tr("Folder"), nameHead = tr("Name"), writtenHead = tr("Written"), noteHead = tr("Note");
+// The rows for a person: a head, then a line each.
+QString rowsAsText(const QList<Listed> &rows)
+{
+    const QString folderHead = KarvathSave::tr("Folder"), nameHead = KarvathSave::tr("Name"),
+                  writtenHead = KarvathSave::tr("Written"), noteHead = KarvathSave::tr("Note");
     const QString timeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
     qsizetype folderWidth = folderHead.size(), nameWidth = nameHead.size();
-    for (const savegame::SavedGameRow &row : std::as_const(rows)) {
-        folderWidth = std::max(folderWidth, cli::printable(row.folder).size());
-        nameWidth = std::max(nameWidth, cli::printable(row.name).size());
+    for (const Listed &listed : rows) {
+        folderWidth = std::max(folderWidth, cli::printable(shownFolder(listed)).size());
+        nameWidth = std::max(nameWidth, cli::printable(listed.row.name).size());
     }
     const qsizetype writtenWidth = std::max<qsizetype>(writtenHead.size(), timeFormat.size());
     std::array<qsizetype, savegame::kAttributeCount> valueWidths;
@@ -114,8 +109,9 @@ int KarvathSave::listSavedGames(const QStringList &args)
         text += QLatin1Char(' ') + cli::rightAligned(head, valueWidths[size_t(i)]);
     }
     text += QStringLiteral("  ") + cli::padded(writtenHead, writtenWidth) + QStringLiteral("  ") + noteHead + QLatin1Char('\n');
-    for (const savegame::SavedGameRow &row : std::as_const(rows)) {
-        QString line = cli::padded(cli::printable(row.folder), folderWidth) + QStringLiteral("  ")
+    for (const Listed &listed : rows) {
+        const savegame::SavedGameRow &row = listed.row;
+        QString line = cli::padded(cli::printable(shownFolder(listed)), folderWidth) + QStringLiteral("  ")
                        + cli::padded(cli::printable(row.name), nameWidth);
         for (int i = 0; i < savegame::kAttributeCount; ++i)
             line += QLatin1Char(' ')
@@ -129,6 +125,104 @@ int KarvathSave::listSavedGames(const QStringList &args)
             line.chop(1);
         text += line + QLatin1Char('\n');
     }
-    m_console.out(text);
+    return text;
+}
+
+bool anyProblem(const QList<Listed> &rows)
+{
+    return std::any_of(rows.cbegin(), rows.cend(), [](const Listed &listed) { return listed.row.hasProblem(); });
+}
+
+} // namespace
+
+int KarvathSave::listSavedGames(const QStringList &args)
+{
+    const Command &self = *findCommand(QStringLiteral("list"));
+    QStringList options, folders;
+    int status = Success;
+    if (!splitOptions(self, args, {QStringLiteral("--json")}, &options, &folders, &status))
+        return status;
+    const bool json = options.contains(QLatin1String("--json"));
+    if (folders.isEmpty())
+        return listEveryPlace(json);
+    if (folders.size() > 1)
+        return usageError(&self, tr("list: only one FOLDER is taken"));
+    if (folders.first().isEmpty())
+        return usageError(&self, tr("list: FOLDER is empty"));
+    const QString folder = paths::fullPath(folders.first());
+    if (!nameDecodes(folder))
+        return FileError;
+
+    savegame::SavedGameScan scan(folder);
+    QList<Listed> rows;
+    if (!scan.run([&rows](const savegame::SavedGameRow &row) { rows.append({row, QString()}); })) {
+        m_host->report(fileErrorText(scan.failure()));
+        return FileError;
+    }
+    // A link followed at the end of the walk is listed among the folders.
+    std::stable_sort(rows.begin(), rows.end(), [](const Listed &a, const Listed &b) { return a.row.folder < b.row.folder; });
+    const int found = anyProblem(rows) ? Problems : Success;
+
+    if (json) {
+        const QJsonObject top{{QStringLiteral("folder"), folder}, {QStringLiteral("savedGames"), rowsAsJson(rows)}};
+        m_console.out(QString::fromUtf8(QJsonDocument(top).toJson(QJsonDocument::Indented)));
+        return found;
+    }
+    if (rows.isEmpty()) {
+        // Said on standard error, so that a script reads an empty list.
+        m_host->report(tr("There are no saved games in %1.").arg(folder));
+        return Success;
+    }
+    m_console.out(rowsAsText(rows));
+    return found;
+}
+
+int KarvathSave::listEveryPlace(bool json)
+{
+    // Each place's folder scanned as `list FOLDER` scans it, the places in
+    // the order found. Only the saved games a place holds itself are its
+    // own: one deeper down is another place's, and one reached by two ways
+    // is listed once, at the first, as the places count them.
+    QList<Listed> rows;
+    QSet<QString> seen;
+    bool unreadable = false;
+    for (const savegame::SavedGamePlace &place : findPlaces()) {
+        if (place.savedGames == 0)
+            continue;
+        savegame::SavedGameScan scan(place.folder);
+        QList<Listed> own;
+        const bool ran = scan.run([&](const savegame::SavedGameRow &row) {
+            if (row.folder == QLatin1String(".") || row.folder.contains(QLatin1Char('/')))
+                return;
+            Listed listed{row, place.folder};
+            if (!seen.contains(shownFolder(listed)))
+                own.append(listed);
+        });
+        if (!ran) {
+            // Gone or changed since it was found: the others are listed still.
+            m_host->report(fileErrorText(scan.failure()));
+            unreadable = true;
+            continue;
+        }
+        std::stable_sort(own.begin(), own.end(), [](const Listed &a, const Listed &b) { return a.row.folder < b.row.folder; });
+        for (const Listed &listed : std::as_const(own))
+            seen.insert(shownFolder(listed));
+        rows += own;
+    }
+    const int found = unreadable ? FileError : anyProblem(rows) ? Problems : Success;
+
+    if (json) {
+        // The object `list FOLDER` prints, of no one folder; each saved game
+        // names its place.
+        const QJsonObject top{{QStringLiteral("folder"), QJsonValue()}, {QStringLiteral("savedGames"), rowsAsJson(rows)}};
+        m_console.out(QString::fromUtf8(QJsonDocument(top).toJson(QJsonDocument::Indented)));
+        return found;
+    }
+    if (rows.isEmpty()) {
+        if (!unreadable)
+            m_host->report(tr("No saved games were found in the places looked in (see 'karvath-save help places')."));
+        return found;
+    }
+    m_console.out(rowsAsText(rows));
     return found;
 }

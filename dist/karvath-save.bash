@@ -1,5 +1,6 @@
 # bash completion for karvath-save(1): the commands, their options, files
-# where a saved game is named, folders where `list` takes one, the attribute
+# where a saved game is named, folders where `list` takes one (it may take
+# none), the options of `places`, which takes no other word, the attribute
 # names of `set`, and the ids of `restore` and of `diff --backup`, as
 # `karvath-save backups` lists them.
 
@@ -32,7 +33,7 @@ _karvath_save_ids()
 _karvath_save()
 {
     local cur=${COMP_WORDS[COMP_CWORD]}
-    local commands="show set check backups restore diff list help"
+    local commands="show set check backups restore diff list places help"
     local attributes="strength= integrity= willpower= agility= endurance= personality= speed= luck="
 
     if [ "$COMP_CWORD" -eq 1 ]; then
@@ -68,8 +69,15 @@ _karvath_save()
             [ "$COMP_CWORD" -eq 2 ] && COMPREPLY=($(compgen -W "$commands" -- "$cur"))
             return
             ;;
+        places)
+            # --json alone; no operand.
+            if [ "$options_end" -eq 0 ] && [ "$operands" -eq 0 ] && [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--json --help --" -- "$cur"))
+            fi
+            return
+            ;;
         list)
-            # One FOLDER, after --json.
+            # One FOLDER or none, after --json.
             if [ "$options_end" -eq 0 ] && [[ $cur == -* ]]; then
                 COMPREPLY=($(compgen -W "--json --help --" -- "$cur"))
                 return

@@ -49,3 +49,7 @@ kv_add_cli_test(tst_karvathsave_paths cli/tst_karvathsave_paths.cpp LIBS kvapp G
 # user's own and root's followed. Runs the program as two other users (root
 # and setpriv needed; skipped without them).
 kv_add_cli_test(tst_karvathsave_links cli/tst_karvathsave_links.cpp)
+# places, and list without a folder: the places of a fake home and of the
+# window's chosen folders, the test's own media roots in place of the
+# machine's.
+kv_add_cli_test(tst_karvathsave_places cli/tst_karvathsave_places.cpp)

@@ -113,6 +113,11 @@ expect "$(words $(options_of list))" karvath-save list -
 expect "$work/my save" karvath-save list "$work/my"
 expect "$work/my save" karvath-save list --json -- "$work/my"
 expect "" karvath-save list "$work/my save" ""
+expect "$(words $(options_of places))" karvath-save places -
+expect "$(starting --j $(options_of places))" karvath-save places --j
+expect "" karvath-save places ""
+expect "" karvath-save places --json ""
+expect "" karvath-save places -- -
 
 # The file is what bash-completion loads for the command.
 complete -p karvath-save | grep -q -- '-F _karvath_save karvath-save$' || { echo "not registered"; fail=1; }
@@ -151,6 +156,7 @@ typed "karvath-save res" "karvath-save restore "
 typed "karvath-save restore hero/savevars.dat " "karvath-save restore hero/savevars.dat 1 "
 typed "karvath-save restore ~/my\ save/savevars.dat 2" "karvath-save restore ~/my\ save/savevars.dat 2 "
 typed "karvath-save dif" "karvath-save diff "
+typed "karvath-save pl" "karvath-save places "
 typed "karvath-save diff hero/savevars.dat --backup " "karvath-save diff hero/savevars.dat --backup 1 "
 typed "karvath-save diff hero/savevars.dat --backup=" "karvath-save diff hero/savevars.dat --backup=1 "
 exit $fail

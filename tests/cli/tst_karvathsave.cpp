@@ -667,8 +667,10 @@ void TestKarvathSave::helpListsEveryCommand()
                           QStringLiteral("      put a backup back, the newest unless ID is given"),
                           QStringLiteral("  diff [--json] FILE OTHER|--backup ID"),
                           QStringLiteral("      compare two saved games, or one with a backup"),
-                          QStringLiteral("  list [--json] FOLDER"),
-                          QStringLiteral("      list the saved games under a folder"),
+                          QStringLiteral("  list [--json] [FOLDER]"),
+                          QStringLiteral("      list the saved games under a folder, or in every place"),
+                          QStringLiteral("  places [--json]"),
+                          QStringLiteral("      list the folders on this machine that hold saved games"),
                           QStringLiteral("  help [COMMAND]"),
                           QStringLiteral("      print help on a command")}));
     // It fits a terminal of 80 columns.
@@ -684,7 +686,7 @@ void TestKarvathSave::helpListsEveryCommand()
 void TestKarvathSave::usageLineNamesEveryOption_data()
 {
     QTest::addColumn<QString>("command");
-    for (const char *command : {"show", "set", "check", "backups", "restore", "diff", "list", "help"})
+    for (const char *command : {"show", "set", "check", "backups", "restore", "diff", "list", "places", "help"})
         QTest::newRow(command) << QString::fromLatin1(command);
 }
 
@@ -764,6 +766,7 @@ void TestKarvathSave::everyTextGoesThroughTheTranslator()
         {"diff", game.vars, "--backup", "7"}, {"diff", missing, noTree.vars}, {"diff", game.vars}, {"diff"},
         {"diff", "x", "y", "z"}, {"diff", "x", "--backup"}, {"diff", "x", "--backup", "y"}, {"diff", "x", "y", "--backup", "1"},
         {"diff", "x", "--backup", "1", "--backup", "2"}, {"diff", "", "x"}, {"diff", "x", ""},
+        {"help", "list"}, {"help", "places"}, {"places", "x"}, {"places", "--frob"},
     };
 
     MarkingTranslator marking;

@@ -211,7 +211,7 @@ void TestKarvathSaveList::refusesWrongUsage_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no folder") << QStringList{} << QStringLiteral("list: FOLDER is missing");
+    // Without FOLDER it lists every place (tst_karvathsave_places).
     QTest::newRow("two folders") << QStringList{QStringLiteral("a"), QStringLiteral("b")}
                                  << QStringLiteral("list: only one FOLDER is taken");
     QTest::newRow("empty folder") << QStringList{QString()} << QStringLiteral("list: FOLDER is empty");
@@ -226,7 +226,7 @@ void TestKarvathSaveList::refusesWrongUsage()
     const Result r = run(QStringList{QStringLiteral("list")} + args);
     QCOMPARE(r.code, 64);
     QCOMPARE(r.out, QString());
-    QCOMPARE(r.err, QStringLiteral("karvath-save: %1\nUsage: karvath-save list [--json] FOLDER\n").arg(message));
+    QCOMPARE(r.err, QStringLiteral("karvath-save: %1\nUsage: karvath-save list [--json] [FOLDER]\n").arg(message));
 }
 
 QTEST_GUILESS_MAIN(TestKarvathSaveList)
