@@ -16,6 +16,7 @@
 #include "res/strings.h"
 #include "savegame/filenames.h"
 #include "savegame/karvatheditdoc.h"
+#include "savegame/placestore.h"
 #include "savegame/savedgamepath.h"
 
 #include <QDir>
@@ -357,8 +358,15 @@ void CKarvathEditApp::OnFileSavedGames()
     };
     dialog.folderChosen = [this](const QString &folder) {
         m_strSavedGamesFolder = folder;
+        Settings settings(m_strAppTitle);
+        settings.setSavedGamesFolder(folder);
+        settings.addChosenPlace(folder);
+    };
+    dialog.placeChosen = [this](const QString &folder) {
+        m_strSavedGamesFolder = folder;
         Settings(m_strAppTitle).setSavedGamesFolder(folder);
     };
+    dialog.findPlaces(savegame::defaultPlaceRoots(Settings(m_strAppTitle).chosenPlaces()));
     // The saved game of the row's folder is opened, not its variables file
     // by name: the folder may be a stranger's, and the way in through a
     // folder refuses a variables file that is a link, where a file named

@@ -9,6 +9,7 @@
 
 #include "res/resource.h"
 #include "res/strings.h"
+#include "savegame/placestore.h"
 #include "savegame/savedgameplaces.h"
 
 #include <QJsonArray>
@@ -52,15 +53,9 @@ QString kindWord(SavedGamePlace::Kind kind)
 
 QList<SavedGamePlace> KarvathSave::findPlaces()
 {
-    savegame::PlaceRoots roots;
-    roots.home = qEnvironmentVariable("HOME");
-    // Set, even empty, it stands for every media root: tests keep the
-    // machine's own mounts out with it, and a user whose media are mounted
-    // elsewhere may name them.
-    if (qEnvironmentVariableIsSet("KARVATH_MEDIA_ROOTS"))
-        roots.media = qEnvironmentVariable("KARVATH_MEDIA_ROOTS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
     // The window's settings, named by the program's title as the window names them.
-    roots.chosen = Settings(res::loadString(res::AFX_IDS_APP_TITLE)).chosenPlaces();
+    const savegame::PlaceRoots roots =
+        savegame::defaultPlaceRoots(Settings(res::loadString(res::AFX_IDS_APP_TITLE)).chosenPlaces());
 
     QList<SavedGamePlace> found;
     savegame::findSavedGamePlaces(roots, [&found](const SavedGamePlace &place) { found.append(place); });

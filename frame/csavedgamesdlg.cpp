@@ -1,6 +1,7 @@
 #include "csavedgamesdlg.h"
 
 #include "savegame/attributenames.h"
+#include "savegame/placestore.h"
 
 #include "literaltip.h"
 #include "showntime.h"
@@ -8,6 +9,7 @@
 #include "framework/fileresult.h"
 #include "framework/paths.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -91,9 +93,27 @@ CSavedGamesDlg::CSavedGamesDlg(const QString &folder, const QString &loadedPath,
     auto *choose = new QPushButton(tr("&Choose Folder..."), this);
     choose->setAutoDefault(false);
     connect(choose, &QPushButton::clicked, this, &CSavedGamesDlg::onChooseFolder);
+    m_places = new QComboBox(this);
+    m_places->setObjectName(QStringLiteral("savedGamesPlaces"));
+    m_places->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_places->setPlaceholderText(tr("Looking for places with saved games..."));
+    auto *placesLabel = new QLabel(tr("&Place:"), this);
+    placesLabel->setBuddy(m_places);
+    connect(m_places, &QComboBox::activated, this, [this](int index) {
+        const QString folder = m_places->itemData(index).toString();
+        if (folder.isEmpty() || folder == m_folder)
+            return;
+        m_openFirstPlace = false;
+        if (placeChosen)
+            placeChosen(folder);
+        showFolder(folder);
+    });
+    auto *placeRow = new QHBoxLayout;
+    placeRow->addWidget(placesLabel);
+    placeRow->addWidget(m_places, 1);
+    placeRow->addWidget(choose);
     auto *folderRow = new QHBoxLayout;
     folderRow->addWidget(m_folderLabel, 1);
-    folderRow->addWidget(choose);
 
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("savedGamesFilter"));
@@ -167,6 +187,7 @@ CSavedGamesDlg::CSavedGamesDlg(const QString &folder, const QString &loadedPath,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(placeRow);
     layout->addLayout(folderRow);
     layout->addLayout(filterRow);
     layout->addWidget(m_view, 1);
@@ -180,13 +201,97 @@ CSavedGamesDlg::CSavedGamesDlg(const QString &folder, const QString &loadedPath,
 
 CSavedGamesDlg::~CSavedGamesDlg()
 {
+    m_placeSearch.stop();
     stopScan();
 }
 
 void CSavedGamesDlg::done(int result)
 {
+    m_placeSearch.stop();
     stopScan();
     QDialog::done(result);
+}
+
+void CSavedGamesDlg::findPlaces(const savegame::PlaceRoots &roots, bool openFirst)
+{
+    m_openFirstPlace = openFirst;
+    m_placesDone = false;
+    m_foundPlaces.clear();
+    // What was found last shows at once; the search then says what is there now.
+    for (const savegame::SavedGamePlace &place : savegame::readCachedPlaces())
+        addPlace(place);
+    m_placeSearch.start(
+        this,
+        [roots](PlaceWork::Feed &feed) {
+            savegame::findSavedGamePlaces(roots, [&feed](const savegame::SavedGamePlace &place) {
+                if (place.savedGames > 0)
+                    feed.deliver(place);
+            }, feed.stopFlag());
+        },
+        [this](const QList<savegame::SavedGamePlace> &places) { placesFound(places); },
+        [this] { placeSearchEnded(); });
+}
+
+void CSavedGamesDlg::placesFound(const QList<savegame::SavedGamePlace> &places)
+{
+    for (const savegame::SavedGamePlace &place : places) {
+        m_foundPlaces << place;
+        addPlace(place);
+        if (std::exchange(m_openFirstPlace, false))
+            showFolder(place.folder);
+    }
+}
+
+void CSavedGamesDlg::placeSearchEnded()
+{
+    placesFound({});
+    // A place found last time and not now holds no saved games any more;
+    // the folder listed stays, whatever it is.
+    for (int i = m_places->count() - 1; i >= 0; --i) {
+        const QString folder = m_places->itemData(i).toString();
+        const bool foundNow = std::any_of(m_foundPlaces.cbegin(), m_foundPlaces.cend(),
+                                          [&](const savegame::SavedGamePlace &p) { return p.folder == folder; });
+        if (!foundNow && folder != m_folder) {
+            m_places->removeItem(i);
+            m_placeFolders.removeAll(folder);
+        }
+    }
+    m_placesDone = true;
+    m_places->setPlaceholderText(m_placeFolders.isEmpty() ? tr("No place with saved games was found")
+                                                          : tr("Choose a place"));
+    selectListedPlace();
+    savegame::writeCachedPlaces(m_foundPlaces);
+}
+
+void CSavedGamesDlg::addPlace(const savegame::SavedGamePlace &place)
+{
+    const QString text = place.savedGames == 1 ? tr("%1 (1 saved game)").arg(place.description)
+                                               : tr("%1 (%2 saved games)").arg(place.description).arg(place.savedGames);
+    const QString tip = QDir::toNativeSeparators(place.folder);
+    const int at = int(m_placeFolders.indexOf(place.folder));
+    if (at >= 0) {
+        m_places->setItemText(at, text);
+        m_places->setItemData(at, literalToolTip(tip), Qt::ToolTipRole);
+        return;
+    }
+    m_placeFolders << place.folder;
+    m_places->addItem(text, place.folder);
+    m_places->setItemData(m_places->count() - 1, literalToolTip(tip), Qt::ToolTipRole);
+    selectListedPlace();
+}
+
+void CSavedGamesDlg::selectListedPlace()
+{
+    m_places->setCurrentIndex(int(m_placeFolders.indexOf(m_folder)));
+}
+
+void CSavedGamesDlg::showFolder(const QString &folder)
+{
+    stopScan();
+    m_folder = folder;
+    m_model->removeRows(0, m_model->rowCount());
+    selectListedPlace();
+    startScan();
 }
 
 void CSavedGamesDlg::startScan()
@@ -373,12 +478,11 @@ void CSavedGamesDlg::onChooseFolder()
     const QString chosen = chooseFolder ? chooseFolder(m_folder) : QString();
     if (chosen.isEmpty())
         return;
-    stopScan();
-    m_folder = paths::fullPath(chosen);
+    m_openFirstPlace = false;
+    const QString folder = paths::fullPath(chosen);
     if (folderChosen)
-        folderChosen(m_folder);
-    m_model->removeRows(0, m_model->rowCount());
-    startScan();
+        folderChosen(folder);
+    showFolder(folder);
 }
 
 bool CSavedGamesDlg::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/backgroundwork.h"
+#include "savegame/savedgameplaces.h"
 #include "savegame/savedgamescan.h"
 
 #include <QDialog>
@@ -9,6 +10,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,6 +39,14 @@ class QTreeView;
 // opens chosenPath() the way File > Open opens a file. The dialog itself
 // opens, writes and remembers nothing: "Choose Folder..." asks the caller
 // for a folder (chooseFolder) and tells it of the one chosen (folderChosen).
+//
+// Above the list, the places of this machine that hold saved games
+// (savedgameplaces.h), each with its saved games' count: those found last
+// show at once (placestore.h), and the list is looked for again on a worker
+// thread when the caller asks (findPlaces), a place that no longer holds
+// saved games dropping out; what is found is kept for the next time.
+// Choosing a place lists its saved games, and the caller is told
+// (placeChosen); a folder chosen with "Choose Folder..." is a place too.
 class CSavedGamesDlg : public QDialog
 {
     Q_OBJECT
@@ -55,6 +65,17 @@ public:
     std::function<QString(const QString &startFolder)> chooseFolder;
     // Told of each folder chosen, before it is scanned.
     std::function<void(const QString &folder)> folderChosen;
+    // Told of each place chosen from the list, before it is scanned.
+    std::function<void(const QString &folder)> placeChosen;
+
+    // Shows the places found last and looks for them again under `roots`.
+    // With `openFirst`, the dialog lists the first place found instead of
+    // its folder, unless the user has chosen one by then.
+    void findPlaces(const savegame::PlaceRoots &roots, bool openFirst = false);
+    bool isFindingPlaces() const { return m_placeSearch.isRunning(); }
+    // Whether a search of places ended and found none with saved games.
+    bool foundNoPlace() const { return m_placesDone && m_placeFolders.isEmpty(); }
+    QComboBox *placesBox() const { return m_places; }
 
     QString folder() const { return m_folder; }
     // The variables file of the saved game the dialog was accepted with.
@@ -83,9 +104,18 @@ protected:
 
 private:
     using ScanWork = BackgroundWork<savegame::SavedGameRow>;
+    using PlaceWork = BackgroundWork<savegame::SavedGamePlace>;
 
     void startScan();
     void stopScan();
+    // Lists the saved games of `folder` instead.
+    void showFolder(const QString &folder);
+    // Adds or updates the place `place` in the list.
+    void addPlace(const savegame::SavedGamePlace &place);
+    void placesFound(const QList<savegame::SavedGamePlace> &places);
+    void placeSearchEnded();
+    // Marks the list's entry of the folder listed as its current one.
+    void selectListedPlace();
     // Shows rows the scan found; the status, the current row and the width
     // follow them.
     void takeRows(const QList<savegame::SavedGameRow> &rows);
@@ -103,6 +133,14 @@ private:
     QString m_loadedPath;
     QString m_chosen;
     QLabel *m_folderLabel = nullptr;
+    QComboBox *m_places = nullptr;
+    PlaceWork m_placeSearch;
+    // The places found by the search under way, in order, for the cache.
+    QList<savegame::SavedGamePlace> m_foundPlaces;
+    // The list's folders, for telling a place found again from a new one.
+    QStringList m_placeFolders;
+    bool m_placesDone = false;
+    bool m_openFirstPlace = false;
     QLabel *m_status = nullptr;
     QLineEdit *m_filter = nullptr;
     QTreeView *m_view = nullptr;

@@ -183,13 +183,17 @@ EOF
 }
 
 # The program's surroundings, all in `work`: a virtual X server, a private
-# session bus, and its own settings, state and runtime folders.
+# session bus, and its own settings, state, cache, home and runtime folders.
 start_desktop() {
     start_virtual_display
     start_session_bus
     mkdir -p "$work/config"
     export XDG_CONFIG_HOME="$work/config"
     export XDG_STATE_HOME="$work/state"
+    # The places of saved games are looked for in the home and kept in the
+    # cache folder: the test's own, never the machine's.
+    export HOME="$work/home" XDG_CACHE_HOME="$work/cache" KARVATH_MEDIA_ROOTS=
+    mkdir -p "$HOME"
     export XDG_RUNTIME_DIR="$work"
     export QT_QPA_PLATFORM=xcb
 }

@@ -1,15 +1,18 @@
-// The Saved Games dialog offscreen: its rows as the scan finds them, sorting,
+// The Saved Games dialog offscreen: the places found on the machine (a fake
+// home), kept for next time and chosen from; its rows as the scan finds them, sorting,
 // filtering by typing and how many rows are shown, the open saved game's row
 // marked, opening by Return and by double-click, another folder chosen,
 // closing mid-scan, columns wide enough for their texts and folders cut in
 // their middle, and names and paths that read like markup shown as they are.
 #include "frame/csavedgamesdlg.h"
+#include "savegame/placestore.h"
 
 #include "framework/fileresult.h"
 #include "framework/strings.h"
 #include "testsupport.h"
 #include "testsupport/tooltip.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -105,6 +108,7 @@ private slots:
     void opensByReturnAndByDoubleClick();
     void listsAFifoAndTellsWhyAFolderIsNotWalked();
     void scansAChosenFolder();
+    void listsThePlacesAndKeepsThemForNextTime();
     void closesWhileScanning();
     void showsNamesAndPathsAsTheyAre();
     void countsTheSavedGamesShown_data();
@@ -482,6 +486,76 @@ void TestSavedGamesDlg::foldersCutInTheMiddleStayApart()
     // Only the folder gave up room.
     for (int column = CSavedGamesDlg::NameColumn; column < CSavedGamesDlg::ColumnCount; ++column)
         QVERIFY(head->sectionSize(column) >= neededWidth(dialog, column));
+}
+
+void TestSavedGamesDlg::listsThePlacesAndKeepsThemForNextTime()
+{
+    // A home with two Wine prefixes: two saved games in one, one in the other.
+    QTemporaryDir tmp;
+    const QString home = tmp.filePath(QStringLiteral("home"));
+    const QString wine = home + QStringLiteral("/.wine/drive_c/Program Files (x86)/Karvath/saves");
+    const QString other = home + QStringLiteral("/.local/share/wineprefixes/rpg/drive_c/users/me/Saved Games/Karvath");
+    QVERIFY(SavedGame(wine + QStringLiteral("/a"), {.name = "Ada"}).written);
+    QVERIFY(SavedGame(wine + QStringLiteral("/b"), {.name = "Bo"}).written);
+    QVERIFY(SavedGame(other + QStringLiteral("/c"), {.name = "Cy"}).written);
+    savegame::PlaceRoots roots;
+    roots.home = home;
+    roots.media = {};
+    const auto entries = [](const CSavedGamesDlg &dialog) {
+        QStringList out;
+        for (int i = 0; i < dialog.placesBox()->count(); ++i)
+            out << dialog.placesBox()->itemText(i);
+        return out;
+    };
+
+    QStringList found;
+    {
+        // Opened on its first place found: the dialog lists that place.
+        CSavedGamesDlg dialog(tmp.path(), QString());
+        QStringList chosen;
+        dialog.placeChosen = [&chosen](const QString &folder) { chosen << folder; };
+        dialog.findPlaces(roots, true);
+        QVERIFY(QTest::qWaitFor([&] { return !dialog.isFindingPlaces(); }, 30000));
+        found = entries(dialog);
+        QCOMPARE(found.size(), 2);
+        QVERIFY2(found.at(0).endsWith(QLatin1String("(2 saved games)")), qPrintable(found.join(QLatin1Char('|'))));
+        QVERIFY2(found.at(1).endsWith(QLatin1String("(1 saved game)")), qPrintable(found.join(QLatin1Char('|'))));
+        QVERIFY(!dialog.foundNoPlace());
+        QCOMPARE(dialog.folder(), QDir::cleanPath(wine));
+        QCOMPARE(dialog.placesBox()->currentIndex(), 0);
+        QVERIFY(scanned(dialog));
+        QCOMPARE(shownColumn(dialog, CSavedGamesDlg::NameColumn), (QStringList{"Ada", "Bo"}));
+
+        // Choosing the other place lists its saved games, and the caller is told.
+        dialog.placesBox()->setCurrentIndex(1);
+        emit dialog.placesBox()->activated(1);
+        QVERIFY(scanned(dialog));
+        QCOMPARE(chosen, QStringList{QDir::cleanPath(other)});
+        QCOMPARE(shownColumn(dialog, CSavedGamesDlg::NameColumn), QStringList{"Cy"});
+    }
+
+    // Next time the places show at once, before the search; a place that
+    // no longer holds saved games then drops out.
+    QVERIFY(QDir(other).removeRecursively());
+    CSavedGamesDlg dialog(tmp.path(), QString());
+    dialog.findPlaces(roots);
+    QCOMPARE(entries(dialog), found);
+    QVERIFY(QTest::qWaitFor([&] { return !dialog.isFindingPlaces(); }, 30000));
+    QCOMPARE(entries(dialog), found.mid(0, 1));
+    QCOMPARE(savegame::readCachedPlaces().size(), 1);
+
+    // A home without saved games: nothing is offered.
+    CSavedGamesDlg empty(tmp.path(), QString());
+    savegame::PlaceRoots none;
+    none.home = tmp.filePath(QStringLiteral("nobody"));
+    none.media = {};
+    QVERIFY(QDir().mkpath(none.home));
+    QVERIFY(QFile::remove(savegame::placeCachePath()));
+    empty.findPlaces(none, true);
+    QVERIFY(QTest::qWaitFor([&] { return !empty.isFindingPlaces(); }, 30000));
+    QVERIFY(empty.foundNoPlace());
+    QCOMPARE(empty.placesBox()->count(), 0);
+    QCOMPARE(empty.folder(), tmp.path());
 }
 
 QTEST_MAIN(TestSavedGamesDlg)
