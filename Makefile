@@ -37,7 +37,7 @@ test: build-test
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	cmake --build build -j $(JOBS) --target bench_save bench_backup bench_bigvars bench_startup bench_show bench_backupsdlg bench_scan bench_watch
+	cmake --build build -j $(JOBS) --target bench_save bench_backup bench_bigvars bench_startup bench_show bench_backupsdlg bench_scan bench_watch bench_places
 	build/bench/bench_save
 	build/bench/bench_bigvars
 	build/bench/bench_backupsdlg
