@@ -26,6 +26,8 @@
 #include <QScopeGuard>
 #include <QSettings>
 
+#include <utility>
+
 namespace {
 
 constexpr quint32 kOpenFlags = CSaveOpen::OFN_HIDEREADONLY | CSaveOpen::OFN_FILEMUSTEXIST
@@ -99,11 +101,37 @@ bool CKarvathEditApp::InitInstance(const QStringList &arguments)
         return false;
 
     m_pMainWnd->show();
+    if (cmdInfo.m_nShellCommand == CCommandLineInfo::FileNew && m_recentFileList[1].isEmpty())
+        OfferSavedGamesOnAFirstPlace();
     return true;
+}
+
+void CKarvathEditApp::OfferSavedGamesOnAFirstPlace()
+{
+    m_bFirstPlaceOffered = false;
+    const savegame::PlaceRoots roots = savegame::defaultPlaceRoots(Settings(m_strAppTitle).chosenPlaces());
+    m_firstPlaceSearch.start(
+        this,
+        [roots](BackgroundWork<savegame::SavedGamePlace>::Feed &feed) {
+            savegame::findSavedGamePlaces(roots, [&feed](const savegame::SavedGamePlace &place) {
+                if (place.savedGames > 0)
+                    feed.deliver(place);
+            }, feed.stopFlag());
+        },
+        [this](const QList<savegame::SavedGamePlace> &places) {
+            // Only the first place, and only while nothing else was done:
+            // a saved game opened meanwhile, or a dialog open, wins.
+            if (places.isEmpty() || std::exchange(m_bFirstPlaceOffered, true) || !m_pMainWnd || !m_pDocument
+                || !m_pDocument->GetPathName().isEmpty() || QApplication::activeModalWidget())
+                return;
+            ShowSavedGames(places.first().folder);
+        },
+        [] {});
 }
 
 int CKarvathEditApp::ExitInstance()
 {
+    m_firstPlaceSearch.stop();
     DestroyDocumentAndFrame();
     if (!m_bUnregisterRun)
         SaveStdProfileSettings();
@@ -351,7 +379,12 @@ QString CKarvathEditApp::SavedGamesFolder() const
 
 void CKarvathEditApp::OnFileSavedGames()
 {
-    CSavedGamesDlg dialog(SavedGamesFolder(), m_pDocument ? m_pDocument->GetPathName() : QString(), ModalParent());
+    ShowSavedGames(SavedGamesFolder());
+}
+
+void CKarvathEditApp::ShowSavedGames(const QString &folder)
+{
+    CSavedGamesDlg dialog(folder, m_pDocument ? m_pDocument->GetPathName() : QString(), ModalParent());
     dialog.chooseFolder = [this, &dialog](const QString &start) {
         // Over the Saved Games dialog, not the main window.
         return DoFolderDialog(start, &dialog);

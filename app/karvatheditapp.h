@@ -5,6 +5,8 @@
 
 #include "frame/karvathframe.h"
 #include "framework/apphost.h"
+#include "framework/backgroundwork.h"
+#include "savegame/savedgameplaces.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -87,6 +89,8 @@ public:
     // The Saved Games dialog; a saved game chosen there is opened as File >
     // Open opens one, the question about unsaved changes first.
     void OnFileSavedGames();
+    // The same, listing `folder` first.
+    void ShowSavedGames(const QString &folder);
     // The folder the Saved Games dialog starts in: the one last chosen in
     // it, else the parent of the loaded saved game's folder, else of the
     // most recent file's folder, else the home folder.
@@ -127,6 +131,10 @@ private:
     void LoadStdProfileSettings();
     void SaveStdProfileSettings();
     QWidget *ModalParent() const;
+    // At a first start (no saved game given, none recent), looks for the
+    // places that hold saved games and offers the Saved Games dialog on the
+    // first one found, unless a saved game was opened meanwhile.
+    void OfferSavedGamesOnAFirstPlace();
 
     // The caption of every message box and the settings store's application name.
     QString m_strAppTitle;
@@ -144,4 +152,7 @@ private:
     int m_nExitCode = 0;
     // Per BeginWaitCursor not yet ended: whether it set the busy pointer.
     QList<bool> m_waitCursors;
+    // The search of a first start, and whether it offered a place yet.
+    BackgroundWork<savegame::SavedGamePlace> m_firstPlaceSearch;
+    bool m_bFirstPlaceOffered = false;
 };

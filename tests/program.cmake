@@ -34,8 +34,9 @@ set_tests_properties(help_without_display PROPERTIES PASS_REGULAR_EXPRESSION "^U
 kv_add_program_test(app_smoke app_smoke.sh ${kv_program} ${kv_example})
 
 # The menus' and the toolbar's prompts, the accelerators, the question on
-# closing with changes, and the window's width whatever prompt shows.
-foreach(case menu_prompts toolbar_prompts accelerators close_question window_width empty_window_save)
+# closing with changes, the window's width whatever prompt shows, and a
+# first start offering the Saved Games dialog on the place found.
+foreach(case menu_prompts toolbar_prompts accelerators close_question window_width empty_window_save first_start)
     kv_add_program_test(real_input_${case} realinput.sh ${kv_program} $<TARGET_FILE:kvwmclose> ${kv_example} ${case})
 endforeach()
 

@@ -942,10 +942,30 @@ case_watch_own_recovery() {
     expect bar "The saved game was changed on disk: Strength 77 $arrow 57, Luck 50 $arrow 41."
 }
 
+# A first start: no saved game given, none recent. The program finds the
+# saved game in a Wine prefix of the home and offers the Saved Games dialog
+# on that place; Return opens it.
+case_first_start() {
+    saves="$HOME/.wine/drive_c/Program Files (x86)/Karvath/saves"
+    mkdir -p "$saves"
+    cp -r "$example" "$saves/slot1"
+    window_title="Untitled - Karvath Editor"
+    start_editor
+    expect_window "Saved Games"
+    expect "label savedGamesFolder" "Saved games in $saves"
+    expect "list savedGamesList rows" 1
+    expect_row 0 "^slot1 \\|"
+    key Return
+    expect_line "window-closed Saved Games"
+    window_title=$title
+    wait_for_window "$window_title"
+    expect "field IDC_STRENGTH" "55"
+}
+
 case "$case" in
 menu_prompts | toolbar_prompts | accelerators | close_question | window_width | empty_window_save | saved_games | backups_dialog | \
     saved_games_deep | long_status | watch_in_place | watch_unsaved | watch_tree_and_folder | watch_polling | watch_own_restore | \
-    watch_own_recovery) "case_$case" ;;
+    watch_own_recovery | first_start) "case_$case" ;;
 *) echo "unknown case: $case" >&2; exit 2 ;;
 esac
 echo "passed: $case"
