@@ -1,0 +1,1950 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <location filename="../aboutbox.h" line="31"/>
+        <source>Karvath Editor v1.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../aboutbox.h" line="34"/>
+        <source>Edits the characters of saved games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../aboutbox.h" line="35"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../aboutbox.h" line="40"/>
+        <source>About Karvath Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Attribute</name>
+    <message>
+        <location filename="../../savegame/attributenames.h" line="33"/>
+        <source>Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/attributenames.h" line="33"/>
+        <source>Str</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/attributenames.h" line="34"/>
+        <source>Integrity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/attributenames.h" line="34"/>
+        <source>Int</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/attributenames.h" line="35"/>
+        <source>Will Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/attributenames.h" line="35"/>
+        <source>Wil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/attributenames.h" line="36"/>
+        <source>Agility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/attributenames.h" line="36"/>
+        <source>Agi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/attributenames.h" line="37"/>
+        <source>Endurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/attributenames.h" line="37"/>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/attributenames.h" line="38"/>
+        <source>Personality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/attributenames.h" line="38"/>
+        <source>Per</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/attributenames.h" line="39"/>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/attributenames.h" line="39"/>
+        <source>Spd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/attributenames.h" line="40"/>
+        <source>Luck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/attributenames.h" line="40"/>
+        <source>Lck</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupStore</name>
+    <message>
+        <location filename="../../savegame/backupstore.cpp" line="56"/>
+        <source>%1 can be changed by other users, so backups are not kept there.
+Make the folder your own and private (chmod 700).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/backupstore.cpp" line="60"/>
+        <source>%1 is a symbolic link, so backups are not kept there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/backupstore.cpp" line="61"/>
+        <source>%1 is damaged and cannot be restored: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/backupstore.cpp" line="62"/>
+        <source>%1 has the highest number a backup can have, so no newer backup can be made.
+Remove that file to make backups again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/backupstore.cpp" line="65"/>
+        <source>it is a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/backupstore.cpp" line="66"/>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/backupstore.cpp" line="67"/>
+        <source>it is not a whole backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/backupstore.cpp" line="69"/>
+        <source>the variables file it holds is too short to be a saved game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/backupstore.cpp" line="70"/>
+        <source>its checksums do not match its bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/backupstore.cpp" line="71"/>
+        <source>it cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/backupstore.cpp" line="72"/>
+        <source>it is no longer there</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBackupsDlg</name>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="101"/>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="101"/>
+        <source>Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="101"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="154"/>
+        <location filename="../../frame/cbackupsdlg.cpp" line="272"/>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="155"/>
+        <source>%1 *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="164"/>
+        <location filename="../../frame/cbackupsdlg.cpp" line="165"/>
+        <source>%1, on disk now %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="184"/>
+        <source>On disk now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="187"/>
+        <source>Cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="199"/>
+        <source>Backup %1 is damaged and cannot be restored: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="206"/>
+        <source>Damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="245"/>
+        <source>Backups of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="250"/>
+        <source>Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="282"/>
+        <source>Checking the backups&apos; contents...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="286"/>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="288"/>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="291"/>
+        <location filename="../../frame/cbackupsdlg.cpp" line="293"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="338"/>
+        <source>Backups are turned off, so none is made before a save or a restore. To turn them on, set KeepBackups to the number of backups to keep (20, say) under [Settings] in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="343"/>
+        <source>There are no backups of this saved game yet. One is made before the first save after the saved game is opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="345"/>
+        <source>Restoring a backup first backs up what is on disk now, so a restore can be undone by restoring that backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="408"/>
+        <source>Your changes to %1 are not saved. Restore the backup anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="422"/>
+        <source>Backup %1 from %2 is restored; what was on disk before is backup %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/cbackupsdlg.cpp" line="423"/>
+        <source>Backup %1 from %2 is restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CKarvathEditApp</name>
+    <message>
+        <location filename="../../app/karvatheditapp.cpp" line="307"/>
+        <source>Karvath Save Games (*.dat)|*.dat||</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/karvatheditapp.cpp" line="309"/>
+        <source>Open Karvath Save Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/karvatheditapp.cpp" line="413"/>
+        <source>Choose Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/karvatheditapp.cpp" line="438"/>
+        <source>%1 is not a Karvath saved game.
+Drop a saved game&apos;s folder, its %2 or its %3 onto the window to open it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/karvatheditapp.cpp" line="506"/>
+        <source>All Files (*.*)|*.*||</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/karvatheditapp.cpp" line="507"/>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CKarvathEditDoc</name>
+    <message>
+        <location filename="../../savegame/failuretexts.cpp" line="15"/>
+        <source>%1 is a symbolic link. The files of a saved game are never used through a link, because a link can lead to a file outside the saved game.
+Replace the link with the file itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/failuretexts.cpp" line="24"/>
+        <source>%1 is the tree file of a saved game, and no variables file (%2) lies beside it, so there is no saved game to open.
+A saved game is opened by its variables file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/karvatheditdoc.cpp" line="124"/>
+        <source>This window holds no saved game, so saving it would leave %1 empty.
+Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/karvatheditdoc.cpp" line="134"/>
+        <source>%1 belongs to another saved game.
+Its tree file will be replaced too, with this one&apos;s.
+Save anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/karvatheditdoc.cpp" line="137"/>
+        <source>%1 belongs to another saved game.
+Its tree file will keep its own values, so the two files there will not match.
+Save anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/karvatheditdoc.cpp" line="149"/>
+        <source>%1 has been changed by another program since it was opened.
+Overwrite it with the values shown here?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/karvatheditdoc.cpp" line="214"/>
+        <source>%1 is read-only, so Save cannot write this saved game there.
+Choose where to save a copy of the variables file instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/karvatheditdoc.cpp" line="224"/>
+        <source>%1 could not be put back as it was before this save, so it no longer matches %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/karvatheditdoc_backups.cpp" line="18"/>
+        <source>A backup of %1 could not be made.
+%2
+Save anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savejournal.cpp" line="294"/>
+        <source>The last save of %1 was interrupted before it was complete.
+It has now been completed: both files of the saved game hold the saved values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savejournal.cpp" line="297"/>
+        <source>The last save of %1 was interrupted, and another program changed its files after that.
+Nothing was written: the files are as that program left them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savejournal.cpp" line="301"/>
+        <source>%1 should be the journal of an interrupted save of %2, but it is not a file: it is a link, a folder or something else.
+Nothing was changed. Delete %1 to open the saved game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savejournal.cpp" line="305"/>
+        <source>%1 is the journal of an interrupted save of %2, but it does not match that saved game, so it was not used and nothing was changed.
+Delete %1 to open the saved game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/statefolder.cpp" line="116"/>
+        <source>%1 can be changed by other users, so no save can keep its journal there.
+Make the folder your own and private (chmod 700).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CKarvathEditView</name>
+    <message>
+        <location filename="../../form/karvatheditview.cpp" line="63"/>
+        <source>A whole number from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../form/karvatheditview.cpp" line="184"/>
+        <source>%1 %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../form/karvatheditview.cpp" line="190"/>
+        <location filename="../../form/karvatheditview.cpp" line="267"/>
+        <location filename="../../form/karvatheditview.cpp" line="270"/>
+        <location filename="../../form/karvatheditview.cpp" line="316"/>
+        <location filename="../../form/karvatheditview.cpp" line="318"/>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../form/karvatheditview.cpp" line="201"/>
+        <source>The saved game was changed on disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../form/karvatheditview.cpp" line="202"/>
+        <source>The saved game was changed on disk: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../form/karvatheditview.cpp" line="208"/>
+        <source>The saved game changed on disk. Your changes here are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../form/karvatheditview.cpp" line="209"/>
+        <source>The saved game changed on disk: %1. Your changes here are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../form/karvatheditview.cpp" line="210"/>
+        <location filename="../../form/karvatheditview.cpp" line="219"/>
+        <source>&amp;Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../form/karvatheditview.cpp" line="210"/>
+        <source>&amp;Keep My Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../form/karvatheditview.cpp" line="213"/>
+        <source>The saved game is no longer at its place: %1 was moved or removed. The form keeps its values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../form/karvatheditview.cpp" line="217"/>
+        <source>The saved game changed on disk but could not be loaded again. The form keeps its values.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../form/karvatheditview.cpp" line="250"/>
+        <source>This saved game is read-only: Save writes a copy of it, under a name you choose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../form/karvatheditview.cpp" line="265"/>
+        <source>The tree file does not agree with the variables file on %1; the form shows the variables file&apos;s values. Save makes them agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../form/karvatheditview.cpp" line="269"/>
+        <source>The copies of %1 in the files do not agree; the form shows the first. Save makes them agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../form/karvatheditview.cpp" line="304"/>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../form/karvatheditview.cpp" line="316"/>
+        <source>The saved game was changed on disk. Your changes are kept: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../form/karvatheditview.cpp" line="317"/>
+        <source>The saved game was changed on disk. Your changes are kept: %1. The other values are as on disk: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CKarvathFrame</name>
+    <message>
+        <location filename="../../frame/karvathframe.cpp" line="347"/>
+        <source>%1[*] - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="30"/>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="31"/>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="32"/>
+        <source>Saved &amp;Games...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="33"/>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="34"/>
+        <source>&amp;Backups...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="36"/>
+        <source>Recent File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="38"/>
+        <source>E&amp;xit	Ctrl+Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="39"/>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="40"/>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="42"/>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="43"/>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="44"/>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="45"/>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="46"/>
+        <source>&amp;Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="47"/>
+        <source>&amp;Status Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="48"/>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="49"/>
+        <source>&amp;About Karvath Editor...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="91"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="92"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="93"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="95"/>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="96"/>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="97"/>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="99"/>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainframe.h" line="100"/>
+        <source>About Karvath Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSaveOpen</name>
+    <message>
+        <location filename="../../frame/csaveopen.cpp" line="89"/>
+        <source>%1
+Path does not exist.
+Check the path and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSavedGamesDlg</name>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="87"/>
+        <source>Saved Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="93"/>
+        <source>&amp;Choose Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="99"/>
+        <source>Looking for places with saved games...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="100"/>
+        <source>&amp;Place:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="120"/>
+        <source>Type to filter by folder or name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="122"/>
+        <source>&amp;Filter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="129"/>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="129"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="134"/>
+        <source>Written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="134"/>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="183"/>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="260"/>
+        <source>No place with saved games was found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="261"/>
+        <source>Choose a place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="268"/>
+        <source>%1 (1 saved game)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="269"/>
+        <source>%1 (%2 saved games)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="299"/>
+        <source>Saved games in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="378"/>
+        <source>the saved game that is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="401"/>
+        <source>Looking for saved games... %1 found so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="405"/>
+        <source>%1 of %2 shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="407"/>
+        <source>1 saved game found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../frame/csavedgamesdlg.cpp" line="407"/>
+        <source>%1 saved games found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CharacterForm</name>
+    <message>
+        <location filename="../formtemplate.h" line="44"/>
+        <source>Character Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../formtemplate.h" line="45"/>
+        <source>Strength:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../formtemplate.h" line="46"/>
+        <source>Integrity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../formtemplate.h" line="47"/>
+        <source>Agility:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../formtemplate.h" line="48"/>
+        <source>Will Power:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../formtemplate.h" line="49"/>
+        <source>End:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../formtemplate.h" line="50"/>
+        <source>Personality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../formtemplate.h" line="51"/>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../formtemplate.h" line="52"/>
+        <source>Luck:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Framework</name>
+    <message>
+        <location filename="../../framework/strings.cpp" line="18"/>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="19"/>
+        <source>Internal application error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="20"/>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="21"/>
+        <source>Please enter a positive integer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="22"/>
+        <source>No error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="23"/>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="24"/>
+        <source>%1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="25"/>
+        <source>%1 contains an invalid path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="26"/>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="27"/>
+        <source>Access to %1 was denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="28"/>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="29"/>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="30"/>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="31"/>
+        <source>Seek failed on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="32"/>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="33"/>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="34"/>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="35"/>
+        <source>Disk full while accessing %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="36"/>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="37"/>
+        <source>Failed to open document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="38"/>
+        <source>Failed to save document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="39"/>
+        <source>Save changes to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="40"/>
+        <source>Out of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="41"/>
+        <source>The name of %1 is not valid UTF-8 text, so it cannot be opened. Rename the folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../framework/strings.cpp" line="42"/>
+        <source>%1 is a symbolic link that belongs to another user (%2), so it is not followed: a link someone else made could lead to any file, one of yours too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KarvathSave</name>
+    <message>
+        <location filename="../../cli/commandlineview.cpp" line="46"/>
+        <source>&apos;%1&apos; is longer than the %2 characters a field takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/commandlineview.cpp" line="59"/>
+        <source>&apos;%1&apos; is not taken. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/commandlineview.cpp" line="62"/>
+        <source>%1 (%2 in the saved game)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="43"/>
+        <source>show [--json] FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="44"/>
+        <source>print the character&apos;s name and attributes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="45"/>
+        <source>Prints the character&apos;s name and eight attributes of the saved game FILE: for
+each attribute its value (its first copy, which the window shows), its four
+copies (two in the variables file, two in the tree file) and whether they
+agree; whether the tree file was found, and the lengths of both files.
+
+  --json   print one JSON object instead, for scripts (see karvath-save(1))
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="53"/>
+        <source>set [--force] FILE ATTRIBUTE=VALUE...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="54"/>
+        <source>set attributes and save, as the window&apos;s Save does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="55"/>
+        <source>Sets attributes of the saved game FILE and saves it the way the window&apos;s Save
+does. ATTRIBUTE is an attribute&apos;s name as the window shows it, in any letter
+case, spaces optional: strength, &quot;Will Power&quot;, willpower, end or endurance.
+VALUE is a whole number from 0 to 99, read by the same rules as the window&apos;s
+fields, and at most 31 characters long, as much as a field takes. Attributes
+not named keep their saved value. Every attribute is then written into all
+four of its copies.
+
+All values are checked before anything is written. Nothing is written when a
+value is refused, or when another program changed the files since they were
+read. Like the window&apos;s first save after a load, it backs up what the files
+hold before it writes them (see &apos;karvath-save help backups&apos;).
+
+  --force  change FILE even though it is not named savevars.dat
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="71"/>
+        <source>check FILE...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="72"/>
+        <source>check that saved games are sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="73"/>
+        <source>Checks each saved game FILE and prints one line for each problem: the tree
+file is missing, an attribute&apos;s copies disagree, a value is over 99, an
+interrupted save is pending. Nothing is printed for a sound saved game. The
+exit status is 0 when all are sound, 1 when a problem was found, 2 when a
+file could not be read.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="80"/>
+        <source>backups [--json] FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="81"/>
+        <source>list the backups of a saved game, newest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="82"/>
+        <source>Lists the backups of the saved game FILE, newest first: for each its id, the
+time it was made, the eight values and the character&apos;s name. A backup holds
+the whole variables file and the tree file&apos;s first 512 bytes. One is made
+before the first save after each load, by the window and by set, and before
+a restore. The setting KeepBackups says how many of each saved game are kept:
+20 unless it is set, none when it is 0 (see karvath-save(1)). A damaged backup
+is listed too, as its id and why it is damaged.
+
+  --json   print one JSON object instead, for scripts (see karvath-save(1))
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="93"/>
+        <source>restore [--force] FILE [ID]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="94"/>
+        <source>put a backup back, the newest unless ID is given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="95"/>
+        <source>Puts the backup ID of the saved game FILE back, the newest sound one when ID
+is not given: the whole variables file and the tree file&apos;s first 512 bytes;
+the rest of the tree file stays as it is. What the files hold now is backed
+up first, so restoring the newest backup again undoes a restore. The files are
+written the way the window&apos;s Save writes them: nothing is written when another
+program changed them since they were read. The exit status is 2 when there
+is no such backup, as for diff, or when it is damaged: a damaged backup is
+never restored.
+
+  --force  change FILE even though it is not named savevars.dat
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="107"/>
+        <source>diff [--json] FILE OTHER|--backup ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="108"/>
+        <source>compare two saved games, or one with a backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="109"/>
+        <source>Compares the saved game FILE with the saved game OTHER, or with its backup ID
+(the number &apos;backups&apos; lists), and prints them side by side: the character&apos;s
+name and the eight values (each attribute&apos;s first copy, which the window
+shows). A row whose sides differ ends in &quot;differs&quot;; a value whose copies
+disagree in its saved game or backup is marked with a *. Both are only read.
+
+The exit status is 0 when the names and the eight values are the same, 1 when
+they differ, 2 when a file could not be read or the backup is not there or
+is damaged.
+
+  --backup ID  compare FILE with its backup ID instead of another saved game
+  --json       print one JSON object instead, for scripts (see karvath-save(1))
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="123"/>
+        <source>list [--json] [FOLDER]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="124"/>
+        <source>list the saved games under a folder, or in every place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="125"/>
+        <source>Lists every saved game under FOLDER: each folder, FOLDER itself and down to
+three levels below it, that holds a file named savevars.dat in any letter
+case. One line each, in the order of their folders: the folder (relative to
+FOLDER), the character&apos;s name, the eight values, when the variables file was
+last written, and a note when something is wrong: no tree file, copies that
+disagree, a value over 99, an interrupted save pending, a file or folder that
+cannot be read. Only the name and the copies are read from each saved game;
+no symbolic link out of FOLDER or into a loop is followed. The exit status
+is 0, 1 when a saved game has a problem (as for check), 2 when FOLDER cannot
+be read.
+
+Without FOLDER, lists the saved games of every place &apos;karvath-save places&apos;
+finds, in one list: each place&apos;s own saved games, the places in the order
+found, each folder in full. The exit status is 2 when a place could not be
+read again; the others are listed still.
+
+  --json   print one JSON object instead, for scripts (see karvath-save(1))
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="144"/>
+        <source>places [--json]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="145"/>
+        <source>list the folders on this machine that hold saved games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="146"/>
+        <source>Finds, without being told, the folders on this machine that hold saved games,
+as the window&apos;s Saved Games dialog finds them, and lists them one line each:
+what the place is, how many saved games it holds, its folder, and a note
+when it could not be read fully. Looked in: the home&apos;s game folders (~/Games,
+~/Documents/My Games, ~/Saved Games), Wine prefixes (~/.wine and
+~/.local/share/wineprefixes), every Steam library with its games&apos; folders and
+Proton prefixes, Lutris, Bottles and Heroic prefixes, Steam libraries on
+removable media (under /media and /run/media), and the folders chosen in the
+window&apos;s Saved Games dialog. A saved game reached by two ways is counted
+once; nothing is written. &apos;karvath-save list&apos; without FOLDER lists the saved
+games of every place. The exit status is 0, also when no place is found.
+
+  --json   print one JSON array instead, for scripts (see karvath-save(1))
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="161"/>
+        <source>help [COMMAND]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="162"/>
+        <source>print help on a command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="163"/>
+        <source>Prints what COMMAND does and takes; without COMMAND, the summary of all.
+&apos;karvath-save --help COMMAND&apos; does the same.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="207"/>
+        <source>%1 takes no arguments; &apos;%2&apos; was given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="223"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="225"/>
+        <location filename="../../cli/karvathsave.cpp" line="380"/>
+        <source>&apos;%1&apos; is not a karvath-save command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="239"/>
+        <source>Nothing could be printed: standard output is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="241"/>
+        <source>Not everything could be printed: the program reading standard output ended first (a broken pipe).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="243"/>
+        <source>standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="249"/>
+        <source>Usage: karvath-save COMMAND [ARGUMENTS]
+
+Looks at, checks and changes a Karvath saved game without the window. FILE is
+the saved game&apos;s variables file (savevars.dat); its tree file savetree.dat is
+found in the same folder. FILE may also be the tree file or the folder, as in
+the window: either stands for the variables file in that folder.
+
+Commands:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="262"/>
+        <source>
+Options:
+  -h, --help [COMMAND]  print this summary, or the help on COMMAND, and exit
+  -v, --version         print the name and version and exit
+
+Exit status: 0 success; 1 a check found problems, a value was refused or the
+saved games diff compares differ; 2 a file could not be opened, read or
+written, or there is no such backup; 64 wrong usage. See karvath-save(1) for
+more.
+
+Examples:
+  karvath-save show ~/Karvath/Saves/quick/savevars.dat
+  karvath-save show ~/Karvath/Saves/quick
+  karvath-save set savevars.dat strength=60 &quot;will power&quot;=40
+  karvath-save restore savevars.dat 3
+  karvath-save diff savevars.dat --backup 3
+  karvath-save places
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="284"/>
+        <location filename="../../cli/karvathsave.cpp" line="291"/>
+        <source>Usage: karvath-save %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="293"/>
+        <source>See &apos;karvath-save --help&apos;.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="309"/>
+        <source>%1: unknown option &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="363"/>
+        <source>%1 is not named savevars.dat, so it may not be a saved game.
+Add --force to change it anyway.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="377"/>
+        <source>help: only one COMMAND is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="393"/>
+        <source>show: FILE is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="395"/>
+        <source>show: only one FILE is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="397"/>
+        <source>show: FILE is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="407"/>
+        <source>%1 (%2 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="414"/>
+        <source>not found (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="420"/>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="420"/>
+        <source>Tree file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="420"/>
+        <location filename="../../cli/karvathsave_backups.cpp" line="102"/>
+        <location filename="../../cli/karvathsave_diff.cpp" line="178"/>
+        <location filename="../../cli/karvathsave_list.cpp" line="95"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="420"/>
+        <source>Attribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="433"/>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="433"/>
+        <source>Copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="433"/>
+        <source>Agree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="444"/>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="444"/>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="458"/>
+        <source>set: FILE is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="460"/>
+        <source>set: FILE is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="462"/>
+        <source>set: no ATTRIBUTE=VALUE given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="469"/>
+        <source>set: &apos;%1&apos; is not ATTRIBUTE=VALUE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="475"/>
+        <source>set: &apos;%1&apos; is not an attribute; the attributes are %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="479"/>
+        <source>set: %1 is given more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="520"/>
+        <source>check: FILE is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="522"/>
+        <source>check: FILE is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="535"/>
+        <location filename="../../cli/karvathsave_diff.cpp" line="57"/>
+        <source>an interrupted save is pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="568"/>
+        <source>%1: the copies disagree (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="571"/>
+        <source>%1: %2 is over %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave.cpp" line="574"/>
+        <source>the tree file does not agree with the variables file; set makes it agree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_backups.cpp" line="42"/>
+        <source>backups: FILE is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_backups.cpp" line="44"/>
+        <source>backups: only one FILE is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_backups.cpp" line="46"/>
+        <source>backups: FILE is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_backups.cpp" line="99"/>
+        <location filename="../../cli/karvathsave_backups.cpp" line="172"/>
+        <source>There are no backups of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_backups.cpp" line="102"/>
+        <source>Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_backups.cpp" line="102"/>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_backups.cpp" line="119"/>
+        <source>damaged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_backups.cpp" line="139"/>
+        <source>restore: FILE is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_backups.cpp" line="141"/>
+        <source>restore: FILE is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_backups.cpp" line="143"/>
+        <source>restore: only one ID is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_backups.cpp" line="148"/>
+        <source>restore: &apos;%1&apos; is not a backup&apos;s ID: give the number &apos;backups&apos; lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_backups.cpp" line="173"/>
+        <location filename="../../cli/karvathsave_diff.cpp" line="134"/>
+        <source>There is no backup %1 of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_backups.cpp" line="186"/>
+        <source>%1 was too short to be a saved game, so it was not backed up before the restore.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_diff.cpp" line="79"/>
+        <source>diff: --backup is given more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_diff.cpp" line="85"/>
+        <source>diff: --backup needs an ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_diff.cpp" line="92"/>
+        <source>diff: FILE is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_diff.cpp" line="94"/>
+        <source>diff: FILE is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_diff.cpp" line="97"/>
+        <source>diff: give OTHER or --backup ID, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_diff.cpp" line="99"/>
+        <source>diff: &apos;%1&apos; is not a backup&apos;s ID: give the number &apos;backups&apos; lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_diff.cpp" line="102"/>
+        <source>diff: OTHER or --backup ID is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_diff.cpp" line="104"/>
+        <source>diff: only FILE and OTHER are taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_diff.cpp" line="106"/>
+        <source>diff: OTHER is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_diff.cpp" line="117"/>
+        <source>First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_diff.cpp" line="117"/>
+        <source>Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_diff.cpp" line="129"/>
+        <source>On disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_diff.cpp" line="139"/>
+        <source>%1 is damaged and cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_diff.cpp" line="148"/>
+        <source>Backup %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_diff.cpp" line="149"/>
+        <source>made %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_diff.cpp" line="204"/>
+        <source>differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_diff.cpp" line="215"/>
+        <source>%1 the copies of this value disagree; the first copy is shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_list.cpp" line="95"/>
+        <location filename="../../cli/karvathsave_places.cpp" line="102"/>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_list.cpp" line="96"/>
+        <source>Written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_list.cpp" line="96"/>
+        <location filename="../../cli/karvathsave_places.cpp" line="102"/>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_list.cpp" line="149"/>
+        <source>list: only one FOLDER is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_list.cpp" line="151"/>
+        <source>list: FOLDER is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_list.cpp" line="173"/>
+        <source>There are no saved games in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_list.cpp" line="223"/>
+        <source>No saved games were found in the places looked in (see &apos;karvath-save help places&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_places.cpp" line="75"/>
+        <source>places: no argument is taken; &apos;%1&apos; was given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_places.cpp" line="97"/>
+        <source>No place that holds saved games was found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_places.cpp" line="102"/>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../cli/karvathsave_places.cpp" line="102"/>
+        <source>Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBar</name>
+    <message>
+        <location filename="../../framework/gui/messagebar.cpp" line="97"/>
+        <location filename="../../framework/gui/messagebar.cpp" line="98"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameRow</name>
+    <message>
+        <location filename="../../savegame/savedgamescan.cpp" line="367"/>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgamescan.cpp" line="370"/>
+        <source>this folder cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgamescan.cpp" line="372"/>
+        <source>the variables file cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgamescan.cpp" line="374"/>
+        <source>damaged: the variables file is too short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgamescan.cpp" line="376"/>
+        <source>no tree file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgamescan.cpp" line="378"/>
+        <source>the tree file cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgamescan.cpp" line="380"/>
+        <source>copies that disagree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgamescan.cpp" line="382"/>
+        <source>a value over %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgamescan.cpp" line="384"/>
+        <source>an interrupted save is pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <location filename="../strings.cpp" line="21"/>
+        <source>Karvath Editor
+
+KarvathEdit
+
+
+KarvathEdit.Document
+KarvathEdit Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="22"/>
+        <source>Show the backups of this saved game and put one back
+Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="23"/>
+        <source>List the saved games in a folder and open one
+Saved Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="24"/>
+        <source>Karvath Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="25"/>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="26"/>
+        <source>Create a new document
+New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="27"/>
+        <source>Open an existing document
+Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="28"/>
+        <source>Save the active document
+Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="29"/>
+        <location filename="../strings.cpp" line="30"/>
+        <location filename="../strings.cpp" line="31"/>
+        <location filename="../strings.cpp" line="32"/>
+        <location filename="../strings.cpp" line="33"/>
+        <location filename="../strings.cpp" line="34"/>
+        <location filename="../strings.cpp" line="35"/>
+        <location filename="../strings.cpp" line="36"/>
+        <location filename="../strings.cpp" line="37"/>
+        <location filename="../strings.cpp" line="38"/>
+        <location filename="../strings.cpp" line="39"/>
+        <location filename="../strings.cpp" line="40"/>
+        <location filename="../strings.cpp" line="41"/>
+        <location filename="../strings.cpp" line="42"/>
+        <location filename="../strings.cpp" line="43"/>
+        <location filename="../strings.cpp" line="44"/>
+        <source>Open this document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="45"/>
+        <source>Copy the selection and put it on the Clipboard
+Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="46"/>
+        <source>Cut the selection and put it on the Clipboard
+Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="47"/>
+        <source>Insert Clipboard contents
+Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="48"/>
+        <source>Undo the last action
+Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="49"/>
+        <source>Display program information, version number and copyright
+About Karvath Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="50"/>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="51"/>
+        <source>CAP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="52"/>
+        <source>NUM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="53"/>
+        <source>SCRL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="54"/>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="55"/>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="56"/>
+        <source>Failed to create empty document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../strings.cpp" line="57"/>
+        <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../../app/main.cpp" line="20"/>
+        <source>Usage: karvath-edit [FILE]
+       karvath-edit -p|-pt FILE
+       karvath-edit -Unregister [-Embedding]
+       karvath-edit --help | --version
+
+Edits a character&apos;s attributes in a Karvath saved game. FILE is the
+saved game&apos;s variables file (savevars.dat). Without FILE the editor
+starts with an empty, untitled document.
+
+  -p, -pt FILE      open FILE in a hidden window and end (nothing is printed)
+  -Unregister       remove the editor&apos;s settings and end
+  -Unregserver      the same
+  -Embedding        with -Unregister: say nothing
+  -dde, -Automation start as without arguments
+  -h, --help        print this summary and exit
+  -v, --version     print the name and version and exit
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>savegame</name>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="206"/>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="225"/>
+        <source>%1 is too large to be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>savegame::Finder</name>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="429"/>
+        <source>not looked into: it lies on a network or user-space file system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="496"/>
+        <source>not every folder in it could be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="563"/>
+        <source>Steam (Flatpak)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="563"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="631"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="636"/>
+        <source>Steam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="575"/>
+        <source>its list of libraries is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="578"/>
+        <source>not every library could be found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="587"/>
+        <source>this library cannot be reached (its disk may be unplugged): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="601"/>
+        <source>library on removable media %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="602"/>
+        <source>library in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="603"/>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="609"/>
+        <source>%1, game folder %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="613"/>
+        <source>%1, Proton prefix of game %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="652"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="656"/>
+        <source>Wine prefix in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="685"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="696"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="705"/>
+        <source>Lutris: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="718"/>
+        <source>Bottles: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="728"/>
+        <source>Heroic: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="761"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="763"/>
+        <source>Chosen folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="782"/>
+        <source>In your home: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
