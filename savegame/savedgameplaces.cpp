@@ -23,12 +23,8 @@
 namespace savegame {
 namespace {
 
-constexpr char kContext[] = "SavedGamePlaces";
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
+// The texts of this file are in one translation context, named at each
+// call so that the tools that gather texts for translation find it.
 
 // A folder found in a folder is opened as itself: never through a link at
 // its end, and without waiting on whatever else may stand in its place.
@@ -203,7 +199,7 @@ bool readConfig(const Folder &folder, const char *name, QByteArray *bytes, QStri
     const FileResult opened = openFileAt(folder.fd(), name, O_RDONLY, QFile::decodeName(path), &fd, &st);
     if (!opened) {
         *why = opened.sysError == 0 || opened.sysError == ELOOP || opened.sysError == ENXIO
-                   ? tr("%1 is not a regular file").arg(QFile::decodeName(path))
+                   ? QCoreApplication::translate("SavedGamePlaces", "%1 is not a regular file").arg(QFile::decodeName(path))
                    : fileErrorText(opened);
         return false;
     }
@@ -222,7 +218,7 @@ bool readConfig(const Folder &folder, const char *name, QByteArray *bytes, QStri
     }
     sysio::close(fd);
     if (got > kMaxConfigBytes) {
-        *why = tr("%1 is too large to be read").arg(QFile::decodeName(path));
+        *why = QCoreApplication::translate("SavedGamePlaces", "%1 is too large to be read").arg(QFile::decodeName(path));
         return false;
     }
     bytes->truncate(got);
@@ -426,7 +422,7 @@ bool Finder::mayLookInto(const Folder &folder, Kind kind, const QString &descrip
     if (!isRemoteOrUserSpace(folder.fd()))
         return true;
     note(kind, folder.shownPath(), description,
-         tr("not looked into: it lies on a network or user-space file system"));
+         QCoreApplication::translate("SavedGamePlaces", "not looked into: it lies on a network or user-space file system"));
     return false;
 }
 
@@ -493,7 +489,7 @@ void Finder::scan(const Folder &folder, Kind kind, const QString &description, b
         return;
     }
     const QString why =
-        unreadable.ok() ? QString() : tr("not every folder in it could be read: %1").arg(fileErrorText(unreadable));
+        unreadable.ok() ? QString() : QCoreApplication::translate("SavedGamePlaces", "not every folder in it could be read: %1").arg(fileErrorText(unreadable));
     for (const QString &above : std::as_const(order)) {
         SavedGamePlace place;
         place.kind = kind;
@@ -560,7 +556,7 @@ void Finder::steam(const SteamRoot &root)
     const Folder install = inHome(root.path);
     if (!install.isOpen() || !firstTime(install, SteamInstall))
         return;
-    const QString name = root.flatpak ? tr("Steam (Flatpak)") : tr("Steam");
+    const QString name = root.flatpak ? QCoreApplication::translate("SavedGamePlaces", "Steam (Flatpak)") : QCoreApplication::translate("SavedGamePlaces", "Steam");
     if (!mayLookInto(install, SavedGamePlace::Steam, name))
         return;
     // The default library is the installation itself; the list names it
@@ -572,10 +568,10 @@ void Finder::steam(const SteamRoot &root)
         QByteArray text;
         QString why;
         if (readConfig(steamapps, "libraryfolders.vdf", &text, &why) && !KeyValues(text).libraryPaths(&paths))
-            why = tr("its list of libraries is damaged");
+            why = QCoreApplication::translate("SavedGamePlaces", "its list of libraries is damaged");
         if (!why.isEmpty())
             note(SavedGamePlace::Steam, install.shownPath(), name,
-                 tr("not every library could be found: %1").arg(why));
+                 QCoreApplication::translate("SavedGamePlaces", "not every library could be found: %1").arg(why));
     }
     for (const QByteArray &path : std::as_const(paths)) {
         if (cancelled())
@@ -584,7 +580,7 @@ void Finder::steam(const SteamRoot &root)
         const Folder lib = reachPath(QFile::decodeName(path), &failure);
         if (!lib.isOpen()) {
             note(SavedGamePlace::Steam, QFile::decodeName(path), name,
-                 tr("this library cannot be reached (its disk may be unplugged): %1").arg(fileErrorText(failure)));
+                 QCoreApplication::translate("SavedGamePlaces", "this library cannot be reached (its disk may be unplugged): %1").arg(fileErrorText(failure)));
             continue;
         }
         library(lib, name);
@@ -598,19 +594,19 @@ void Finder::library(const Folder &folder, const QString &steamName)
     bool removable = false;
     for (const QByteArray &media : std::as_const(m_media))
         removable = removable || (media != folder.path() && Folder(-1, media).contains(folder.path()));
-    const QString where = removable ? tr("library on removable media %1").arg(shown(folder.path()))
-                                    : tr("library in %1").arg(shown(folder.path()));
-    if (!mayLookInto(folder, SavedGamePlace::Steam, tr("%1, %2").arg(steamName, where)))
+    const QString where = removable ? QCoreApplication::translate("SavedGamePlaces", "library on removable media %1").arg(shown(folder.path()))
+                                    : QCoreApplication::translate("SavedGamePlaces", "library in %1").arg(shown(folder.path()));
+    if (!mayLookInto(folder, SavedGamePlace::Steam, QCoreApplication::translate("SavedGamePlaces", "%1, %2").arg(steamName, where)))
         return;
     const Folder steamapps = folder.child("steamapps");
     const Folder common = steamapps.child("common");
     for (const QByteArray &game : common.folders())
         scan(common.child(game), SavedGamePlace::SteamGame,
-             tr("%1, game folder %2, %3").arg(steamName, QFile::decodeName(game), where));
+             QCoreApplication::translate("SavedGamePlaces", "%1, game folder %2, %3").arg(steamName, QFile::decodeName(game), where));
     const Folder compat = steamapps.child("compatdata");
     for (const QByteArray &app : compat.folders())
         prefix(compat.child(app).child("pfx"), SavedGamePlace::SteamProton,
-               tr("%1, Proton prefix of game %2, %3").arg(steamName, QFile::decodeName(app), where));
+               QCoreApplication::translate("SavedGamePlaces", "%1, Proton prefix of game %2, %3").arg(steamName, QFile::decodeName(app), where));
 }
 
 void Finder::removableMedia()
@@ -628,12 +624,12 @@ void Finder::removableMedia()
                 return;
             const Folder steamapps = mount.child("steamapps");
             if (steamapps.hasFile("libraryfolder.vdf") || steamapps.hasFile("libraryfolders.vdf")) {
-                library(mount, tr("Steam"));
+                library(mount, QCoreApplication::translate("SavedGamePlaces", "Steam"));
                 return;
             }
             const Folder lib = mount.child("SteamLibrary");
             if (lib.child("steamapps").isOpen())
-                library(lib, tr("Steam"));
+                library(lib, QCoreApplication::translate("SavedGamePlaces", "Steam"));
         };
         for (const QByteArray &name : root.folders()) {
             const Folder first = root.child(name);
@@ -649,11 +645,11 @@ void Finder::removableMedia()
 void Finder::wine()
 {
     const Folder dotWine = inHome(".wine");
-    prefix(dotWine, SavedGamePlace::WinePrefix, tr("Wine prefix in %1").arg(shown(dotWine.path())));
+    prefix(dotWine, SavedGamePlace::WinePrefix, QCoreApplication::translate("SavedGamePlaces", "Wine prefix in %1").arg(shown(dotWine.path())));
     const Folder prefixes = inHome(".local/share/wineprefixes");
     for (const QByteArray &name : prefixes.folders()) {
         const Folder each = prefixes.child(name);
-        prefix(each, SavedGamePlace::WinePrefix, tr("Wine prefix in %1").arg(shown(each.path())));
+        prefix(each, SavedGamePlace::WinePrefix, QCoreApplication::translate("SavedGamePlaces", "Wine prefix in %1").arg(shown(each.path())));
     }
 }
 
@@ -682,7 +678,7 @@ void Finder::lutris()
         QString why;
         if (!readConfig(games, file.constData(), &text, &why)) {
             note(SavedGamePlace::Lutris, QFile::decodeName(games.path() + '/' + file),
-                 tr("Lutris: %1").arg(QFile::decodeName(file)), why);
+                 QCoreApplication::translate("SavedGamePlaces", "Lutris: %1").arg(QFile::decodeName(file)), why);
             continue;
         }
         QByteArray path = lutrisPrefix(text);
@@ -693,7 +689,7 @@ void Finder::lutris()
         FileResult failure;
         const Folder folder = reachPath(QFile::decodeName(path), &failure);
         if (folder.isOpen())
-            prefix(folder, SavedGamePlace::Lutris, tr("Lutris: %1").arg(QFile::decodeName(folder.name())));
+            prefix(folder, SavedGamePlace::Lutris, QCoreApplication::translate("SavedGamePlaces", "Lutris: %1").arg(QFile::decodeName(folder.name())));
     }
     // ... and its default folder for games, each a prefix or a game's own
     // folder (Heroic's folder in it is Heroic's).
@@ -702,7 +698,7 @@ void Finder::lutris()
         if (name == "Heroic")
             continue;
         const Folder each = gamesFolder.child(name);
-        const QString description = tr("Lutris: %1").arg(QFile::decodeName(name));
+        const QString description = QCoreApplication::translate("SavedGamePlaces", "Lutris: %1").arg(QFile::decodeName(name));
         if (each.child("drive_c").isOpen())
             prefix(each, SavedGamePlace::Lutris, description);
         else
@@ -715,7 +711,7 @@ void Finder::bottles()
     for (const char *path : kBottlesFolders) {
         const Folder folder = inHome(path);
         for (const QByteArray &name : folder.folders())
-            prefix(folder.child(name), SavedGamePlace::Bottles, tr("Bottles: %1").arg(QFile::decodeName(name)));
+            prefix(folder.child(name), SavedGamePlace::Bottles, QCoreApplication::translate("SavedGamePlaces", "Bottles: %1").arg(QFile::decodeName(name)));
     }
 }
 
@@ -725,7 +721,7 @@ void Finder::heroic()
     // either one level down (Prefixes/default/<game>).
     const Folder prefixes = inHome("Games/Heroic/Prefixes");
     const auto look = [&](const Folder &each, const QByteArray &name) {
-        const QString description = tr("Heroic: %1").arg(QFile::decodeName(name));
+        const QString description = QCoreApplication::translate("SavedGamePlaces", "Heroic: %1").arg(QFile::decodeName(name));
         if (each.child("drive_c").isOpen()) {
             prefix(each, SavedGamePlace::Heroic, description);
             return true;
@@ -758,9 +754,9 @@ void Finder::run()
         FileResult failure;
         const Folder folder = reachPath(path, &failure);
         if (folder.isOpen())
-            scan(folder, SavedGamePlace::Chosen, tr("Chosen folder"), true);
+            scan(folder, SavedGamePlace::Chosen, QCoreApplication::translate("SavedGamePlaces", "Chosen folder"), true);
         else
-            note(SavedGamePlace::Chosen, path, tr("Chosen folder"), fileErrorText(failure));
+            note(SavedGamePlace::Chosen, path, QCoreApplication::translate("SavedGamePlaces", "Chosen folder"), fileErrorText(failure));
     }
     if (!m_roots.home.isEmpty()) {
         FileResult failure;
@@ -779,7 +775,7 @@ void Finder::run()
     heroic();
     for (const char *path : kHomeGameFolders) {
         const Folder folder = inHome(path);
-        scan(folder, SavedGamePlace::Home, tr("In your home: %1").arg(shown(folder.path())));
+        scan(folder, SavedGamePlace::Home, QCoreApplication::translate("SavedGamePlaces", "In your home: %1").arg(shown(folder.path())));
     }
 }
 
