@@ -6,22 +6,22 @@
     <message>
         <location filename="../aboutbox.h" line="31"/>
         <source>Karvath Editor v1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Karvath Editor v1.0</translation>
     </message>
     <message>
         <location filename="../aboutbox.h" line="34"/>
         <source>Edits the characters of saved games</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifie les personnages des sauvegardes</translation>
     </message>
     <message>
         <location filename="../aboutbox.h" line="35"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../aboutbox.h" line="40"/>
         <source>About Karvath Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Karvath Editor</translation>
     </message>
 </context>
 <context>
@@ -29,82 +29,82 @@
     <message>
         <location filename="../../savegame/attributenames.h" line="33"/>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Force</translation>
     </message>
     <message>
         <location filename="../../savegame/attributenames.h" line="33"/>
         <source>Str</source>
-        <translation type="unfinished"></translation>
+        <translation>For</translation>
     </message>
     <message>
         <location filename="../../savegame/attributenames.h" line="34"/>
         <source>Integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégrité</translation>
     </message>
     <message>
         <location filename="../../savegame/attributenames.h" line="34"/>
         <source>Int</source>
-        <translation type="unfinished"></translation>
+        <translation>Int</translation>
     </message>
     <message>
         <location filename="../../savegame/attributenames.h" line="35"/>
         <source>Will Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Volonté</translation>
     </message>
     <message>
         <location filename="../../savegame/attributenames.h" line="35"/>
         <source>Wil</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <location filename="../../savegame/attributenames.h" line="36"/>
         <source>Agility</source>
-        <translation type="unfinished"></translation>
+        <translation>Agilité</translation>
     </message>
     <message>
         <location filename="../../savegame/attributenames.h" line="36"/>
         <source>Agi</source>
-        <translation type="unfinished"></translation>
+        <translation>Agi</translation>
     </message>
     <message>
         <location filename="../../savegame/attributenames.h" line="37"/>
         <source>Endurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Endurance</translation>
     </message>
     <message>
         <location filename="../../savegame/attributenames.h" line="37"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location filename="../../savegame/attributenames.h" line="38"/>
         <source>Personality</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalité</translation>
     </message>
     <message>
         <location filename="../../savegame/attributenames.h" line="38"/>
         <source>Per</source>
-        <translation type="unfinished"></translation>
+        <translation>Per</translation>
     </message>
     <message>
         <location filename="../../savegame/attributenames.h" line="39"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <location filename="../../savegame/attributenames.h" line="39"/>
         <source>Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Vit</translation>
     </message>
     <message>
         <location filename="../../savegame/attributenames.h" line="40"/>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance</translation>
     </message>
     <message>
         <location filename="../../savegame/attributenames.h" line="40"/>
         <source>Lck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha</translation>
     </message>
 </context>
 <context>
@@ -113,58 +113,60 @@
         <location filename="../../savegame/backupstore.cpp" line="56"/>
         <source>%1 can be changed by other users, so backups are not kept there.
 Make the folder your own and private (chmod 700).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 peut être modifié par d&apos;autres utilisateurs : les copies de secours n&apos;y sont donc pas conservées.
+Prenez possession du dossier et rendez-le privé (chmod 700).</translation>
     </message>
     <message>
         <location filename="../../savegame/backupstore.cpp" line="60"/>
         <source>%1 is a symbolic link, so backups are not kept there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un lien symbolique : les copies de secours n&apos;y sont donc pas conservées.</translation>
     </message>
     <message>
         <location filename="../../savegame/backupstore.cpp" line="61"/>
         <source>%1 is damaged and cannot be restored: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est endommagé et ne peut pas être restauré : %2.</translation>
     </message>
     <message>
         <location filename="../../savegame/backupstore.cpp" line="62"/>
         <source>%1 has the highest number a backup can have, so no newer backup can be made.
 Remove that file to make backups again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 porte le plus grand numéro possible pour une copie de secours : aucune copie plus récente ne peut donc être faite.
+Supprimez ce fichier pour pouvoir de nouveau faire des copies de secours.</translation>
     </message>
     <message>
         <location filename="../../savegame/backupstore.cpp" line="65"/>
         <source>it is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un lien symbolique</translation>
     </message>
     <message>
         <location filename="../../savegame/backupstore.cpp" line="66"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location filename="../../savegame/backupstore.cpp" line="67"/>
         <source>it is not a whole backup</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une copie de secours complète</translation>
     </message>
     <message>
         <location filename="../../savegame/backupstore.cpp" line="69"/>
         <source>the variables file it holds is too short to be a saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier des variables qu&apos;elle contient est trop court pour être une sauvegarde</translation>
     </message>
     <message>
         <location filename="../../savegame/backupstore.cpp" line="70"/>
         <source>its checksums do not match its bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>ses sommes de contrôle ne correspondent pas à ses octets</translation>
     </message>
     <message>
         <location filename="../../savegame/backupstore.cpp" line="71"/>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>elle ne peut pas être lue</translation>
     </message>
     <message>
         <location filename="../../savegame/backupstore.cpp" line="72"/>
         <source>it is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>elle n&apos;existe plus</translation>
     </message>
 </context>
 <context>
@@ -172,115 +174,115 @@ Remove that file to make backups again.</source>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="101"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="101"/>
         <source>Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Créée</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="101"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="154"/>
         <location filename="../../frame/cbackupsdlg.cpp" line="272"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="155"/>
         <source>%1 *</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 *</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="164"/>
         <location filename="../../frame/cbackupsdlg.cpp" line="165"/>
         <source>%1, on disk now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, actuellement %2 sur le disque</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="184"/>
         <source>On disk now</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuellement sur le disque</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="187"/>
         <source>Cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Illisible : %1</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="199"/>
         <source>Backup %1 is damaged and cannot be restored: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de secours %1 est endommagée et ne peut pas être restaurée : %2.</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="206"/>
         <source>Damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Endommagée</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="245"/>
         <source>Backups of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies de secours de %1</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="250"/>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies de secours</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="282"/>
         <source>Checking the backups&apos; contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du contenu des copies de secours...</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="286"/>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="288"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="291"/>
         <location filename="../../frame/cbackupsdlg.cpp" line="293"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="338"/>
         <source>Backups are turned off, so none is made before a save or a restore. To turn them on, set KeepBackups to the number of backups to keep (20, say) under [Settings] in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les copies de secours sont désactivées : aucune n&apos;est faite avant un enregistrement ou une restauration. Pour les activer, donnez à KeepBackups le nombre de copies à conserver (20, par exemple) sous [Settings] dans %1.</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="343"/>
         <source>There are no backups of this saved game yet. One is made before the first save after the saved game is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette sauvegarde n&apos;a encore aucune copie de secours. Une copie est faite avant le premier enregistrement qui suit l&apos;ouverture de la sauvegarde.</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="345"/>
         <source>Restoring a backup first backs up what is on disk now, so a restore can be undone by restoring that backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une copie de secours fait d&apos;abord une copie de ce qui est actuellement sur le disque : une restauration peut donc être annulée en restaurant cette copie.</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="408"/>
         <source>Your changes to %1 are not saved. Restore the backup anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modifications de %1 ne sont pas enregistrées. Restaurer quand même la copie de secours ?</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="422"/>
         <source>Backup %1 from %2 is restored; what was on disk before is backup %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de secours %1 du %2 est restaurée ; ce qui était sur le disque auparavant est la copie %3.</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="423"/>
         <source>Backup %1 from %2 is restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de secours %1 du %2 est restaurée.</translation>
     </message>
 </context>
 <context>
@@ -288,33 +290,34 @@ Remove that file to make backups again.</source>
     <message>
         <location filename="../../app/karvatheditapp.cpp" line="307"/>
         <source>Karvath Save Games (*.dat)|*.dat||</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes Karvath (*.dat)|*.dat||</translation>
     </message>
     <message>
         <location filename="../../app/karvatheditapp.cpp" line="309"/>
         <source>Open Karvath Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une sauvegarde Karvath</translation>
     </message>
     <message>
         <location filename="../../app/karvatheditapp.cpp" line="413"/>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier</translation>
     </message>
     <message>
         <location filename="../../app/karvatheditapp.cpp" line="438"/>
         <source>%1 is not a Karvath saved game.
 Drop a saved game&apos;s folder, its %2 or its %3 onto the window to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une sauvegarde Karvath.
+Déposez sur la fenêtre le dossier d&apos;une sauvegarde, son %2 ou son %3 pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <location filename="../../app/karvatheditapp.cpp" line="506"/>
         <source>All Files (*.*)|*.*||</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)|*.*||</translation>
     </message>
     <message>
         <location filename="../../app/karvatheditapp.cpp" line="507"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
 </context>
 <context>
@@ -323,87 +326,103 @@ Drop a saved game&apos;s folder, its %2 or its %3 onto the window to open it.</s
         <location filename="../../savegame/failuretexts.cpp" line="15"/>
         <source>%1 is a symbolic link. The files of a saved game are never used through a link, because a link can lead to a file outside the saved game.
 Replace the link with the file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un lien symbolique. Les fichiers d&apos;une sauvegarde ne sont jamais utilisés à travers un lien, car un lien peut mener à un fichier situé hors de la sauvegarde.
+Remplacez le lien par le fichier lui-même.</translation>
     </message>
     <message>
         <location filename="../../savegame/failuretexts.cpp" line="24"/>
         <source>%1 is the tree file of a saved game, and no variables file (%2) lies beside it, so there is no saved game to open.
 A saved game is opened by its variables file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est le fichier de l&apos;arbre d&apos;une sauvegarde, et aucun fichier des variables (%2) ne se trouve à côté : il n&apos;y a donc aucune sauvegarde à ouvrir.
+Une sauvegarde s&apos;ouvre par son fichier des variables.</translation>
     </message>
     <message>
         <location filename="../../savegame/karvatheditdoc.cpp" line="124"/>
         <source>This window holds no saved game, so saving it would leave %1 empty.
 Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fenêtre ne contient aucune sauvegarde : l&apos;enregistrer laisserait donc %1 vide.
+Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <location filename="../../savegame/karvatheditdoc.cpp" line="134"/>
         <source>%1 belongs to another saved game.
 Its tree file will be replaced too, with this one&apos;s.
 Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appartient à une autre sauvegarde.
+Son fichier de l&apos;arbre sera lui aussi remplacé, par celui de cette sauvegarde.
+Enregistrer quand même ?</translation>
     </message>
     <message>
         <location filename="../../savegame/karvatheditdoc.cpp" line="137"/>
         <source>%1 belongs to another saved game.
 Its tree file will keep its own values, so the two files there will not match.
 Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appartient à une autre sauvegarde.
+Son fichier de l&apos;arbre gardera ses propres valeurs : les deux fichiers ne correspondront donc plus.
+Enregistrer quand même ?</translation>
     </message>
     <message>
         <location filename="../../savegame/karvatheditdoc.cpp" line="149"/>
         <source>%1 has been changed by another program since it was opened.
 Overwrite it with the values shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture.
+L&apos;écraser avec les valeurs affichées ici ?</translation>
     </message>
     <message>
         <location filename="../../savegame/karvatheditdoc.cpp" line="214"/>
         <source>%1 is read-only, so Save cannot write this saved game there.
 Choose where to save a copy of the variables file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en lecture seule : Enregistrer ne peut donc pas y écrire cette sauvegarde.
+Choisissez plutôt où enregistrer une copie du fichier des variables.</translation>
     </message>
     <message>
         <location filename="../../savegame/karvatheditdoc.cpp" line="224"/>
         <source>%1 could not be put back as it was before this save, so it no longer matches %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être remis dans son état d&apos;avant cet enregistrement : il ne correspond donc plus à %2.</translation>
     </message>
     <message>
         <location filename="../../savegame/karvatheditdoc_backups.cpp" line="18"/>
         <source>A backup of %1 could not be made.
 %2
 Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de faire une copie de secours de %1.
+%2
+Enregistrer quand même ?</translation>
     </message>
     <message>
         <location filename="../../savegame/savejournal.cpp" line="294"/>
         <source>The last save of %1 was interrupted before it was complete.
 It has now been completed: both files of the saved game hold the saved values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier enregistrement de %1 a été interrompu avant d&apos;être terminé.
+Il vient d&apos;être achevé : les deux fichiers de la sauvegarde contiennent les valeurs enregistrées.</translation>
     </message>
     <message>
         <location filename="../../savegame/savejournal.cpp" line="297"/>
         <source>The last save of %1 was interrupted, and another program changed its files after that.
 Nothing was written: the files are as that program left them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier enregistrement de %1 a été interrompu, puis un autre programme a modifié ses fichiers.
+Rien n&apos;a été écrit : les fichiers sont tels que ce programme les a laissés.</translation>
     </message>
     <message>
         <location filename="../../savegame/savejournal.cpp" line="301"/>
         <source>%1 should be the journal of an interrupted save of %2, but it is not a file: it is a link, a folder or something else.
 Nothing was changed. Delete %1 to open the saved game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 devrait être le journal d&apos;un enregistrement interrompu de %2, mais ce n&apos;est pas un fichier : c&apos;est un lien, un dossier ou autre chose.
+Rien n&apos;a été modifié. Supprimez %1 pour ouvrir la sauvegarde.</translation>
     </message>
     <message>
         <location filename="../../savegame/savejournal.cpp" line="305"/>
         <source>%1 is the journal of an interrupted save of %2, but it does not match that saved game, so it was not used and nothing was changed.
 Delete %1 to open the saved game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est le journal d&apos;un enregistrement interrompu de %2, mais il ne correspond pas à cette sauvegarde : il n&apos;a donc pas été utilisé et rien n&apos;a été modifié.
+Supprimez %1 pour ouvrir la sauvegarde.</translation>
     </message>
     <message>
         <location filename="../../savegame/statefolder.cpp" line="116"/>
         <source>%1 can be changed by other users, so no save can keep its journal there.
 Make the folder your own and private (chmod 700).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 peut être modifié par d&apos;autres utilisateurs : aucun enregistrement ne peut donc y garder son journal.
+Prenez possession du dossier et rendez-le privé (chmod 700).</translation>
     </message>
 </context>
 <context>
@@ -411,12 +430,12 @@ Make the folder your own and private (chmod 700).</source>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="63"/>
         <source>A whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre entier de %1 à %2</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="184"/>
         <source>%1 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 → %3</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="190"/>
@@ -425,79 +444,80 @@ Make the folder your own and private (chmod 700).</source>
         <location filename="../../form/karvatheditview.cpp" line="316"/>
         <location filename="../../form/karvatheditview.cpp" line="318"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="201"/>
         <source>The saved game was changed on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde a été modifiée sur le disque.</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="202"/>
         <source>The saved game was changed on disk: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde a été modifiée sur le disque : %1.</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="208"/>
         <source>The saved game changed on disk. Your changes here are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde a été modifiée sur le disque. Vos modifications ici ne sont pas enregistrées.</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="209"/>
         <source>The saved game changed on disk: %1. Your changes here are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde a été modifiée sur le disque : %1. Vos modifications ici ne sont pas enregistrées.</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="210"/>
         <location filename="../../form/karvatheditview.cpp" line="219"/>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recharger</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="210"/>
         <source>&amp;Keep My Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garder mes modifications</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="213"/>
         <source>The saved game is no longer at its place: %1 was moved or removed. The form keeps its values.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde n&apos;est plus à sa place : %1 a été déplacé ou supprimé. Le formulaire garde ses valeurs.</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="217"/>
         <source>The saved game changed on disk but could not be loaded again. The form keeps its values.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde a été modifiée sur le disque, mais n&apos;a pas pu être rechargée. Le formulaire garde ses valeurs.
+%1</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="250"/>
         <source>This saved game is read-only: Save writes a copy of it, under a name you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette sauvegarde est en lecture seule : Enregistrer en écrit une copie, sous un nom de votre choix.</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="265"/>
         <source>The tree file does not agree with the variables file on %1; the form shows the variables file&apos;s values. Save makes them agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de l&apos;arbre ne concorde pas avec le fichier des variables pour %1 ; le formulaire affiche les valeurs du fichier des variables. Enregistrer les met en accord.</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="269"/>
         <source>The copies of %1 in the files do not agree; the form shows the first. Save makes them agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les copies de %1 dans les fichiers ne concordent pas ; le formulaire affiche la première. Enregistrer les met en accord.</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="304"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="316"/>
         <source>The saved game was changed on disk. Your changes are kept: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde a été modifiée sur le disque. Vos modifications sont conservées : %1.</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="317"/>
         <source>The saved game was changed on disk. Your changes are kept: %1. The other values are as on disk: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde a été modifiée sur le disque. Vos modifications sont conservées : %1. Les autres valeurs sont celles du disque : %2.</translation>
     </message>
 </context>
 <context>
@@ -505,132 +525,132 @@ Make the folder your own and private (chmod 700).</source>
     <message>
         <location filename="../../frame/karvathframe.cpp" line="347"/>
         <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="30"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="31"/>
         <source>&amp;Open...	Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...	Ctrl+O</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="32"/>
         <source>Saved &amp;Games...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sauvegardes...</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="33"/>
         <source>&amp;Save	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer	Ctrl+S</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="34"/>
         <source>&amp;Backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copies de secours...</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="36"/>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier récent</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="38"/>
         <source>E&amp;xit	Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter	Ctrl+Q</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="39"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="40"/>
         <source>&amp;Undo	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler	Ctrl+Z</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="42"/>
         <source>Cu&amp;t	Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper	Ctrl+X</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="43"/>
         <source>&amp;Copy	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier	Ctrl+C</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="44"/>
         <source>&amp;Paste	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller	Ctrl+V</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="45"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="46"/>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barre d&apos;outils</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="47"/>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;é&amp;tat</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="48"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="49"/>
         <source>&amp;About Karvath Editor...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Karvath Editor...</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="91"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="92"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="93"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="95"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="96"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="97"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="99"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location filename="../mainframe.h" line="100"/>
         <source>About Karvath Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Karvath Editor</translation>
     </message>
 </context>
 <context>
@@ -640,7 +660,9 @@ Make the folder your own and private (chmod 700).</source>
         <source>%1
 Path does not exist.
 Check the path and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Le chemin n&apos;existe pas.
+Vérifiez le chemin et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -648,107 +670,107 @@ Check the path and try again.</source>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="87"/>
         <source>Saved Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="93"/>
         <source>&amp;Choose Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir un dossier...</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="99"/>
         <source>Looking for places with saved games...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des emplacements contenant des sauvegardes...</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="100"/>
         <source>&amp;Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Emplacement :</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="120"/>
         <source>Type to filter by folder or name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez pour filtrer par dossier ou par nom</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="122"/>
         <source>&amp;Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtre :</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="129"/>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="129"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="134"/>
         <source>Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrée</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="134"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="183"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="260"/>
         <source>No place with saved games was found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun emplacement contenant des sauvegardes n&apos;a été trouvé</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="261"/>
         <source>Choose a place</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un emplacement</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="268"/>
         <source>%1 (1 saved game)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 sauvegarde)</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="269"/>
         <source>%1 (%2 saved games)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 sauvegardes)</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="299"/>
         <source>Saved games in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes dans %1</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="378"/>
         <source>the saved game that is open</source>
-        <translation type="unfinished"></translation>
+        <translation>la sauvegarde ouverte</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="401"/>
         <source>Looking for saved games... %1 found so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des sauvegardes... %1 trouvées jusqu&apos;ici</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="405"/>
         <source>%1 of %2 shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 affichées</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="407"/>
         <source>1 saved game found</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sauvegarde trouvée</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="407"/>
         <source>%1 saved games found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sauvegardes trouvées</translation>
     </message>
 </context>
 <context>
@@ -756,47 +778,47 @@ Check the path and try again.</source>
     <message>
         <location filename="../formtemplate.h" line="44"/>
         <source>Character Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnage :</translation>
     </message>
     <message>
         <location filename="../formtemplate.h" line="45"/>
         <source>Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Force :</translation>
     </message>
     <message>
         <location filename="../formtemplate.h" line="46"/>
         <source>Integrity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégrité :</translation>
     </message>
     <message>
         <location filename="../formtemplate.h" line="47"/>
         <source>Agility:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agilité :</translation>
     </message>
     <message>
         <location filename="../formtemplate.h" line="48"/>
         <source>Will Power:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volonté :</translation>
     </message>
     <message>
         <location filename="../formtemplate.h" line="49"/>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endurance :</translation>
     </message>
     <message>
         <location filename="../formtemplate.h" line="50"/>
         <source>Personality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalité :</translation>
     </message>
     <message>
         <location filename="../formtemplate.h" line="51"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <location filename="../formtemplate.h" line="52"/>
         <source>Luck:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance :</translation>
     </message>
 </context>
 <context>
@@ -804,127 +826,127 @@ Check the path and try again.</source>
     <message>
         <location filename="../../framework/strings.cpp" line="18"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="19"/>
         <source>Internal application error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne de l&apos;application.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="20"/>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez entrer un nombre entier compris entre %1 et %2.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="21"/>
         <source>Please enter a positive integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez entrer un nombre entier positif.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="22"/>
         <source>No error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune erreur ne s&apos;est produite.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="23"/>
         <source>An unknown error occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue s&apos;est produite lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="24"/>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est introuvable.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="25"/>
         <source>%1 contains an invalid path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient un chemin non valide.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="26"/>
         <source>%1 could not be opened because there are too many open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être ouvert, car trop de fichiers sont ouverts.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="27"/>
         <source>Access to %1 was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accès à %1 a été refusé.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="28"/>
         <source>An invalid file handle was associated with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un descripteur de fichier non valide était associé à %1.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="29"/>
         <source>%1 could not be removed because it is the current directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être supprimé, car c&apos;est le répertoire courant.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="30"/>
         <source>%1 could not be created because the directory is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être créé, car le répertoire est plein.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="31"/>
         <source>Seek failed on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du positionnement dans %1</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="32"/>
         <source>A hardware I/O error was reported while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur d&apos;E/S matérielle a été signalée lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="33"/>
         <source>A sharing violation occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une violation de partage s&apos;est produite lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="34"/>
         <source>A locking violation occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une violation de verrouillage s&apos;est produite lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="35"/>
         <source>Disk full while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="36"/>
         <source>An attempt was made to access %1 past its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative d&apos;accès à %1 au-delà de sa fin.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="37"/>
         <source>Failed to open document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le document.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="38"/>
         <source>Failed to save document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le document.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="39"/>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="40"/>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="41"/>
         <source>The name of %1 is not valid UTF-8 text, so it cannot be opened. Rename the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de %1 n&apos;est pas un texte UTF-8 valide : il ne peut donc pas être ouvert. Renommez le dossier.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="42"/>
         <source>%1 is a symbolic link that belongs to another user (%2), so it is not followed: a link someone else made could lead to any file, one of yours too.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un lien symbolique qui appartient à un autre utilisateur (%2) : il n&apos;est donc pas suivi, car un lien créé par quelqu&apos;un d&apos;autre pourrait mener à n&apos;importe quel fichier, y compris l&apos;un des vôtres.</translation>
     </message>
 </context>
 <context>
@@ -932,27 +954,27 @@ Check the path and try again.</source>
     <message>
         <location filename="../../cli/commandlineview.cpp" line="46"/>
         <source>&apos;%1&apos; is longer than the %2 characters a field takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; dépasse les %2 caractères qu&apos;accepte un champ.</translation>
     </message>
     <message>
         <location filename="../../cli/commandlineview.cpp" line="59"/>
         <source>&apos;%1&apos; is not taken. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; n&apos;est pas accepté. %2</translation>
     </message>
     <message>
         <location filename="../../cli/commandlineview.cpp" line="62"/>
         <source>%1 (%2 in the saved game)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 dans la sauvegarde)</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="43"/>
         <source>show [--json] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>show [--json] FICHIER</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="44"/>
         <source>print the character&apos;s name and attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher le nom et les attributs du personnage</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="45"/>
@@ -963,17 +985,24 @@ agree; whether the tree file was found, and the lengths of both files.
 
   --json   print one JSON object instead, for scripts (see karvath-save(1))
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le nom du personnage et les huit attributs de la sauvegarde FICHIER :
+pour chaque attribut, sa valeur (sa première copie, celle qu&apos;affiche la
+fenêtre), ses quatre copies (deux dans le fichier des variables, deux dans le
+fichier de l&apos;arbre) et si elles concordent ; si le fichier de l&apos;arbre a été
+trouvé, et la taille des deux fichiers.
+
+  --json   afficher plutôt un objet JSON pour les scripts (voir karvath-save(1))
+</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="53"/>
         <source>set [--force] FILE ATTRIBUTE=VALUE...</source>
-        <translation type="unfinished"></translation>
+        <translation>set [--force] FICHIER ATTRIBUT=VALEUR...</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="54"/>
         <source>set attributes and save, as the window&apos;s Save does</source>
-        <translation type="unfinished"></translation>
+        <translation>modifier des attributs et enregistrer, comme Enregistrer dans la fenêtre</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="55"/>
@@ -992,17 +1021,33 @@ hold before it writes them (see &apos;karvath-save help backups&apos;).
 
   --force  change FILE even though it is not named savevars.dat
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Modifie des attributs de la sauvegarde FICHIER et l&apos;enregistre comme le fait
+Enregistrer dans la fenêtre. ATTRIBUT est le nom d&apos;un attribut tel que la
+fenêtre l&apos;affiche, ou son nom anglais, en majuscules ou minuscules, espaces
+facultatifs : force, Volonté, &quot;Will Power&quot;, willpower, end ou endurance.
+VALEUR est un nombre entier de 0 à 99, lu selon les mêmes règles que les champs
+de la fenêtre, et d&apos;au plus 31 caractères, autant qu&apos;en accepte un champ. Les
+attributs non nommés gardent leur valeur enregistrée. Chaque attribut est
+ensuite écrit dans ses quatre copies.
+
+Toutes les valeurs sont vérifiées avant que rien ne soit écrit. Rien n&apos;est
+écrit si une valeur est refusée, ou si un autre programme a modifié les
+fichiers depuis leur lecture. Comme le premier enregistrement de la fenêtre
+après un chargement, la commande fait une copie de secours du contenu des
+fichiers avant de les écrire (voir &apos;karvath-save help backups&apos;).
+
+  --force  modifier FICHIER même s&apos;il ne s&apos;appelle pas savevars.dat
+</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="71"/>
         <source>check FILE...</source>
-        <translation type="unfinished"></translation>
+        <translation>check FICHIER...</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="72"/>
         <source>check that saved games are sound</source>
-        <translation type="unfinished"></translation>
+        <translation>vérifier que des sauvegardes sont saines</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="73"/>
@@ -1012,17 +1057,22 @@ interrupted save is pending. Nothing is printed for a sound saved game. The
 exit status is 0 when all are sound, 1 when a problem was found, 2 when a
 file could not be read.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie chaque sauvegarde FICHIER et affiche une ligne par problème : le
+fichier de l&apos;arbre manque, les copies d&apos;un attribut ne concordent pas, une
+valeur dépasse 99, un enregistrement interrompu est en attente. Rien n&apos;est
+affiché pour une sauvegarde saine. Le code de sortie est 0 si toutes sont
+saines, 1 si un problème a été trouvé, 2 si un fichier n&apos;a pas pu être lu.
+</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="80"/>
         <source>backups [--json] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>backups [--json] FICHIER</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="81"/>
         <source>list the backups of a saved game, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>lister les copies de secours d&apos;une sauvegarde, la plus récente d&apos;abord</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="82"/>
@@ -1036,17 +1086,28 @@ is listed too, as its id and why it is damaged.
 
   --json   print one JSON object instead, for scripts (see karvath-save(1))
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Liste les copies de secours de la sauvegarde FICHIER, la plus récente d&apos;abord :
+pour chacune, son ID, sa date, les huit valeurs et le nom du personnage. Une
+copie de secours contient tout le fichier des variables et les 512 premiers
+octets du fichier de l&apos;arbre. Une copie est faite avant le premier
+enregistrement après chaque chargement, par la fenêtre et par set, et avant
+une restauration. Le réglage KeepBackups indique combien de copies de chaque
+sauvegarde sont conservées : 20 s&apos;il n&apos;est pas défini, aucune s&apos;il vaut 0
+(voir karvath-save(1)). Une copie endommagée est aussi listée, avec son ID et
+la raison de l&apos;endommagement.
+
+  --json   afficher plutôt un objet JSON pour les scripts (voir karvath-save(1))
+</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="93"/>
         <source>restore [--force] FILE [ID]</source>
-        <translation type="unfinished"></translation>
+        <translation>restore [--force] FICHIER [ID]</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="94"/>
         <source>put a backup back, the newest unless ID is given</source>
-        <translation type="unfinished"></translation>
+        <translation>restaurer une copie de secours, la plus récente si ID n&apos;est pas donné</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="95"/>
@@ -1061,17 +1122,28 @@ never restored.
 
   --force  change FILE even though it is not named savevars.dat
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Restaure la copie de secours ID de la sauvegarde FICHIER, la plus récente
+copie saine si ID n&apos;est pas donné : tout le fichier des variables et les 512
+premiers octets du fichier de l&apos;arbre ; le reste du fichier de l&apos;arbre ne
+change pas. Le contenu actuel des fichiers est d&apos;abord copié, si bien que
+restaurer de nouveau la copie la plus récente annule une restauration. Les
+fichiers sont écrits comme les écrit Enregistrer dans la fenêtre : rien n&apos;est
+écrit si un autre programme les a modifiés depuis leur lecture. Le code de
+sortie est 2 si cette copie n&apos;existe pas, comme pour diff, ou si elle est
+endommagée : une copie endommagée n&apos;est jamais restaurée.
+
+  --force  modifier FICHIER même s&apos;il ne s&apos;appelle pas savevars.dat
+</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="107"/>
         <source>diff [--json] FILE OTHER|--backup ID</source>
-        <translation type="unfinished"></translation>
+        <translation>diff [--json] FICHIER AUTRE|--backup ID</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="108"/>
         <source>compare two saved games, or one with a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>comparer deux sauvegardes, ou une sauvegarde et une copie de secours</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="109"/>
@@ -1088,17 +1160,33 @@ is damaged.
   --backup ID  compare FILE with its backup ID instead of another saved game
   --json       print one JSON object instead, for scripts (see karvath-save(1))
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Compare la sauvegarde FICHIER à la sauvegarde AUTRE, ou à sa copie de secours
+ID (le numéro que liste &apos;backups&apos;), et les affiche côte à côte : le nom du
+personnage et les huit valeurs (pour chaque attribut, sa première copie,
+celle qu&apos;affiche la fenêtre). Une ligne dont les deux côtés diffèrent se
+termine par &quot;diffère&quot; ; une valeur dont les copies ne concordent pas dans sa
+sauvegarde ou sa copie de secours est marquée d&apos;un *. Les deux sont seulement
+lues.
+
+Le code de sortie est 0 si les noms et les huit valeurs sont identiques, 1 s&apos;ils
+diffèrent, 2 si un fichier n&apos;a pas pu être lu ou si la copie de secours
+n&apos;existe pas ou est endommagée.
+
+  --backup ID  comparer FICHIER à sa copie de secours ID plutôt qu&apos;à une autre
+               sauvegarde
+  --json       afficher plutôt un objet JSON, pour les scripts
+               (voir karvath-save(1))
+</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="123"/>
         <source>list [--json] [FOLDER]</source>
-        <translation type="unfinished"></translation>
+        <translation>list [--json] [DOSSIER]</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="124"/>
         <source>list the saved games under a folder, or in every place</source>
-        <translation type="unfinished"></translation>
+        <translation>lister les sauvegardes d&apos;un dossier, ou de tous les emplacements</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="125"/>
@@ -1120,17 +1208,36 @@ read again; the others are listed still.
 
   --json   print one JSON object instead, for scripts (see karvath-save(1))
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Liste toutes les sauvegardes sous DOSSIER : chaque dossier, DOSSIER lui-même
+et jusqu&apos;à trois niveaux en dessous, qui contient un fichier nommé savevars.dat
+en majuscules ou minuscules. Une ligne pour chacune, dans l&apos;ordre de leurs
+dossiers : le dossier (relatif à DOSSIER), le nom du personnage, les huit
+valeurs, la date de dernière écriture du fichier des variables, et une
+remarque si quelque chose ne va pas : pas de fichier de l&apos;arbre, des copies
+qui ne concordent pas, une valeur au-dessus de 99, un enregistrement
+interrompu en attente, un fichier ou un dossier illisible. Seuls le nom et les
+copies sont lus dans chaque sauvegarde ; aucun lien symbolique menant hors de
+DOSSIER ou dans une boucle n&apos;est suivi. Le code de sortie est 0, 1 si une
+sauvegarde a un problème (comme pour check), 2 si DOSSIER ne peut pas être lu.
+
+Sans DOSSIER, liste en une seule liste les sauvegardes de tous les emplacements
+que trouve &apos;karvath-save places&apos; : les sauvegardes propres à chaque
+emplacement, les emplacements dans l&apos;ordre où ils ont été trouvés, chaque
+dossier en entier. Le code de sortie est 2 si un emplacement n&apos;a pas pu être
+relu ; les autres sont tout de même listés.
+
+  --json   afficher plutôt un objet JSON pour les scripts (voir karvath-save(1))
+</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="144"/>
         <source>places [--json]</source>
-        <translation type="unfinished"></translation>
+        <translation>places [--json]</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="145"/>
         <source>list the folders on this machine that hold saved games</source>
-        <translation type="unfinished"></translation>
+        <translation>lister les dossiers de cette machine qui contiennent des sauvegardes</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="146"/>
@@ -1148,55 +1255,73 @@ games of every place. The exit status is 0, also when no place is found.
 
   --json   print one JSON array instead, for scripts (see karvath-save(1))
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve, sans qu&apos;on les lui indique, les dossiers de cette machine qui
+contiennent des sauvegardes, comme les trouve la boîte de dialogue Sauvegardes
+de la fenêtre, et les liste, un par ligne : ce qu&apos;est l&apos;emplacement, combien
+de sauvegardes il contient, son dossier, et une remarque s&apos;il n&apos;a pas pu être
+lu entièrement. Emplacements examinés : les dossiers de jeux du dossier
+personnel (~/Games, ~/Documents/My Games, ~/Saved Games), les préfixes Wine
+(~/.wine et ~/.local/share/wineprefixes), chaque bibliothèque Steam avec les
+dossiers de ses jeux et ses préfixes Proton, les préfixes Lutris, Bottles et
+Heroic, les bibliothèques Steam sur supports amovibles (sous /media et
+/run/media), et les dossiers choisis dans la boîte de dialogue Sauvegardes de
+la fenêtre. Une sauvegarde atteinte par deux chemins n&apos;est comptée qu&apos;une
+fois ; rien n&apos;est écrit. &apos;karvath-save list&apos; sans DOSSIER liste les
+sauvegardes de tous les emplacements. Le code de sortie est 0, même si aucun
+emplacement n&apos;est trouvé.
+
+  --json   afficher un tableau JSON pour les scripts (voir karvath-save(1))
+</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="161"/>
         <source>help [COMMAND]</source>
-        <translation type="unfinished"></translation>
+        <translation>help [COMMANDE]</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="162"/>
         <source>print help on a command</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher l&apos;aide d&apos;une commande</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="163"/>
         <source>Prints what COMMAND does and takes; without COMMAND, the summary of all.
 &apos;karvath-save --help COMMAND&apos; does the same.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ce que fait et accepte COMMANDE ; sans COMMANDE, le résumé de toutes.
+&apos;karvath-save --help COMMANDE&apos; fait de même.
+</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="207"/>
         <source>%1 takes no arguments; &apos;%2&apos; was given</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;accepte aucun argument ; &apos;%2&apos; a été donné</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="223"/>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue &apos;%1&apos;</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="225"/>
         <location filename="../../cli/karvathsave.cpp" line="380"/>
         <source>&apos;%1&apos; is not a karvath-save command</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; n&apos;est pas une commande de karvath-save</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="239"/>
         <source>Nothing could be printed: standard output is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a pu être affiché : la sortie standard est fermée.</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="241"/>
         <source>Not everything could be printed: the program reading standard output ended first (a broken pipe).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout n&apos;a pas pu être affiché : le programme qui lit la sortie standard s&apos;est terminé avant (tube brisé).</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="243"/>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>sortie standard</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="249"/>
@@ -1209,7 +1334,16 @@ the window: either stands for the variables file in that folder.
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : karvath-save COMMANDE [ARGUMENTS]
+
+Consulte, vérifie et modifie une sauvegarde Karvath sans la fenêtre. FICHIER
+est le fichier des variables de la sauvegarde (savevars.dat) ; son fichier de
+l&apos;arbre savetree.dat est cherché dans le même dossier. FICHIER peut aussi être
+le fichier de l&apos;arbre ou le dossier, comme dans la fenêtre : chacun désigne le
+fichier des variables de ce dossier.
+
+Commandes :
+</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="262"/>
@@ -1231,71 +1365,92 @@ Examples:
   karvath-save diff savevars.dat --backup 3
   karvath-save places
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Options :
+  -h, --help [COMMANDE]  afficher ce résumé, ou l&apos;aide de COMMANDE, et quitter
+  -v, --version          afficher le nom et la version et quitter
+
+Code de sortie : 0 succès ; 1 une vérification a trouvé des problèmes, une
+valeur a été refusée ou les sauvegardes comparées par diff diffèrent ; 2 un
+fichier n&apos;a pas pu être ouvert, lu ou écrit, ou cette copie de secours
+n&apos;existe pas ; 64 mauvaise utilisation. Voir karvath-save(1) pour en savoir
+plus.
+
+Exemples :
+  karvath-save show ~/Karvath/Saves/quick/savevars.dat
+  karvath-save show ~/Karvath/Saves/quick
+  karvath-save set savevars.dat strength=60 &quot;will power&quot;=40
+  karvath-save restore savevars.dat 3
+  karvath-save diff savevars.dat --backup 3
+  karvath-save places
+</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="284"/>
         <location filename="../../cli/karvathsave.cpp" line="291"/>
         <source>Usage: karvath-save %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : karvath-save %1
+</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="293"/>
         <source>See &apos;karvath-save --help&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Voir &apos;karvath-save --help&apos;.
+</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="309"/>
         <source>%1: unknown option &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: option inconnue &apos;%2&apos;</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="363"/>
         <source>%1 is not named savevars.dat, so it may not be a saved game.
 Add --force to change it anyway.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne s&apos;appelle pas savevars.dat : ce n&apos;est peut-être pas une sauvegarde.
+Ajoutez --force pour le modifier quand même.</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="377"/>
         <source>help: only one COMMAND is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>help: une seule COMMANDE est acceptée</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="393"/>
         <source>show: FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>show: FICHIER manquant</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="395"/>
         <source>show: only one FILE is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>show: un seul FICHIER est accepté</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="397"/>
         <source>show: FILE is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>show: FICHIER est vide</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="407"/>
         <source>%1 (%2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 octets)</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="414"/>
         <source>not found (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>introuvable (%1)</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="420"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="420"/>
         <source>Tree file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de l&apos;arbre</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="420"/>
@@ -1303,308 +1458,309 @@ Add --force to change it anyway.</source>
         <location filename="../../cli/karvathsave_diff.cpp" line="178"/>
         <location filename="../../cli/karvathsave_list.cpp" line="95"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="420"/>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="433"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="433"/>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="433"/>
         <source>Agree</source>
-        <translation type="unfinished"></translation>
+        <translation>Concordent</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="444"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="444"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="458"/>
         <source>set: FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>set: FICHIER manquant</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="460"/>
         <source>set: FILE is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>set: FICHIER est vide</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="462"/>
         <source>set: no ATTRIBUTE=VALUE given</source>
-        <translation type="unfinished"></translation>
+        <translation>set: aucun ATTRIBUT=VALEUR donné</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="469"/>
         <source>set: &apos;%1&apos; is not ATTRIBUTE=VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>set: &apos;%1&apos; n&apos;est pas de la forme ATTRIBUT=VALEUR</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="475"/>
         <source>set: &apos;%1&apos; is not an attribute; the attributes are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>set: &apos;%1&apos; n&apos;est pas un attribut ; les attributs sont %2</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="479"/>
         <source>set: %1 is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>set: %1 est donné plus d&apos;une fois</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="520"/>
         <source>check: FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>check: FICHIER manquant</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="522"/>
         <source>check: FILE is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>check: FICHIER est vide</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="535"/>
         <location filename="../../cli/karvathsave_diff.cpp" line="57"/>
         <source>an interrupted save is pending</source>
-        <translation type="unfinished"></translation>
+        <translation>un enregistrement interrompu est en attente</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="568"/>
         <source>%1: the copies disagree (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: les copies ne concordent pas (%2)</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="571"/>
         <source>%1: %2 is over %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 dépasse %3</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="574"/>
         <source>the tree file does not agree with the variables file; set makes it agree</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de l&apos;arbre ne concorde pas avec le fichier des variables ; set les met en accord</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_backups.cpp" line="42"/>
         <source>backups: FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>backups: FICHIER manquant</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_backups.cpp" line="44"/>
         <source>backups: only one FILE is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>backups: un seul FICHIER est accepté</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_backups.cpp" line="46"/>
         <source>backups: FILE is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>backups: FICHIER est vide</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_backups.cpp" line="99"/>
         <location filename="../../cli/karvathsave_backups.cpp" line="172"/>
         <source>There are no backups of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune copie de secours de %1.</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_backups.cpp" line="102"/>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_backups.cpp" line="102"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_backups.cpp" line="119"/>
         <source>damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>endommagée : %1</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_backups.cpp" line="139"/>
         <source>restore: FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>restore: FICHIER manquant</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_backups.cpp" line="141"/>
         <source>restore: FILE is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>restore: FICHIER est vide</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_backups.cpp" line="143"/>
         <source>restore: only one ID is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>restore: un seul ID est accepté</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_backups.cpp" line="148"/>
         <source>restore: &apos;%1&apos; is not a backup&apos;s ID: give the number &apos;backups&apos; lists</source>
-        <translation type="unfinished"></translation>
+        <translation>restore: &apos;%1&apos; n&apos;est pas l&apos;ID d&apos;une copie de secours : donnez le numéro que liste &apos;backups&apos;</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_backups.cpp" line="173"/>
         <location filename="../../cli/karvathsave_diff.cpp" line="134"/>
         <source>There is no backup %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de copie de secours %1 de %2.</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_backups.cpp" line="186"/>
         <source>%1 was too short to be a saved game, so it was not backed up before the restore.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 était trop court pour être une sauvegarde : il n&apos;a donc pas été copié avant la restauration.
+</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="79"/>
         <source>diff: --backup is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>diff: --backup est donné plus d&apos;une fois</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="85"/>
         <source>diff: --backup needs an ID</source>
-        <translation type="unfinished"></translation>
+        <translation>diff: --backup demande un ID</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="92"/>
         <source>diff: FILE is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>diff: FICHIER manquant</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="94"/>
         <source>diff: FILE is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>diff: FICHIER est vide</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="97"/>
         <source>diff: give OTHER or --backup ID, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>diff: donnez AUTRE ou --backup ID, pas les deux</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="99"/>
         <source>diff: &apos;%1&apos; is not a backup&apos;s ID: give the number &apos;backups&apos; lists</source>
-        <translation type="unfinished"></translation>
+        <translation>diff: &apos;%1&apos; n&apos;est pas l&apos;ID d&apos;une copie de secours : donnez le numéro que liste &apos;backups&apos;</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="102"/>
         <source>diff: OTHER or --backup ID is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>diff: AUTRE ou --backup ID manquant</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="104"/>
         <source>diff: only FILE and OTHER are taken</source>
-        <translation type="unfinished"></translation>
+        <translation>diff: seuls FICHIER et AUTRE sont acceptés</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="106"/>
         <source>diff: OTHER is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>diff: AUTRE est vide</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="117"/>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Première</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="117"/>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="129"/>
         <source>On disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur le disque</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="139"/>
         <source>%1 is damaged and cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est endommagé et ne peut pas être lu : %2.</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="148"/>
         <source>Backup %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie %1</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="149"/>
         <source>made %1</source>
-        <translation type="unfinished"></translation>
+        <translation>faite le %1</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="204"/>
         <source>differs</source>
-        <translation type="unfinished"></translation>
+        <translation>diffère</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="215"/>
         <source>%1 the copies of this value disagree; the first copy is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 les copies de cette valeur ne concordent pas ; la première copie est affichée</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_list.cpp" line="95"/>
         <location filename="../../cli/karvathsave_places.cpp" line="102"/>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_list.cpp" line="96"/>
         <source>Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrée</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_list.cpp" line="96"/>
         <location filename="../../cli/karvathsave_places.cpp" line="102"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_list.cpp" line="149"/>
         <source>list: only one FOLDER is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>list: un seul DOSSIER est accepté</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_list.cpp" line="151"/>
         <source>list: FOLDER is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>list: DOSSIER est vide</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_list.cpp" line="173"/>
         <source>There are no saved games in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune sauvegarde dans %1.</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_list.cpp" line="223"/>
         <source>No saved games were found in the places looked in (see &apos;karvath-save help places&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sauvegarde n&apos;a été trouvée dans les emplacements examinés (voir &apos;karvath-save help places&apos;).</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_places.cpp" line="75"/>
         <source>places: no argument is taken; &apos;%1&apos; was given</source>
-        <translation type="unfinished"></translation>
+        <translation>places: aucun argument n&apos;est accepté ; &apos;%1&apos; a été donné</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_places.cpp" line="97"/>
         <source>No place that holds saved games was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun emplacement contenant des sauvegardes n&apos;a été trouvé.</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_places.cpp" line="102"/>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_places.cpp" line="102"/>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1769,7 @@ Add --force to change it anyway.</source>
         <location filename="../../framework/gui/messagebar.cpp" line="97"/>
         <location filename="../../framework/gui/messagebar.cpp" line="98"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1621,47 +1777,47 @@ Add --force to change it anyway.</source>
     <message>
         <location filename="../../savegame/savedgamescan.cpp" line="367"/>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgamescan.cpp" line="370"/>
         <source>this folder cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ce dossier est illisible (%1)</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgamescan.cpp" line="372"/>
         <source>the variables file cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier des variables est illisible (%1)</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgamescan.cpp" line="374"/>
         <source>damaged: the variables file is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>endommagée : le fichier des variables est trop court</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgamescan.cpp" line="376"/>
         <source>no tree file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de fichier de l&apos;arbre</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgamescan.cpp" line="378"/>
         <source>the tree file cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de l&apos;arbre est illisible (%1)</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgamescan.cpp" line="380"/>
         <source>copies that disagree</source>
-        <translation type="unfinished"></translation>
+        <translation>des copies qui ne concordent pas</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgamescan.cpp" line="382"/>
         <source>a value over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur au-dessus de %1</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgamescan.cpp" line="384"/>
         <source>an interrupted save is pending</source>
-        <translation type="unfinished"></translation>
+        <translation>un enregistrement interrompu est en attente</translation>
     </message>
 </context>
 <context>
@@ -1675,47 +1831,58 @@ KarvathEdit
 
 KarvathEdit.Document
 KarvathEdit Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Karvath Editor
+
+KarvathEdit
+
+
+KarvathEdit.Document
+Document KarvathEdit</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="22"/>
         <source>Show the backups of this saved game and put one back
 Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les copies de secours de cette sauvegarde et en restaurer une
+Copies de secours</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="23"/>
         <source>List the saved games in a folder and open one
 Saved Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister les sauvegardes d&apos;un dossier et en ouvrir une
+Sauvegardes</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="24"/>
         <source>Karvath Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Karvath Editor</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="25"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="26"/>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau document
+Nouveau</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="27"/>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un document existant
+Ouvrir</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="28"/>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document actif
+Enregistrer</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="29"/>
@@ -1735,80 +1902,88 @@ Save</source>
         <location filename="../strings.cpp" line="43"/>
         <location filename="../strings.cpp" line="44"/>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir ce document</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="45"/>
         <source>Copy the selection and put it on the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la sélection et la placer dans le Presse-papiers
+Copier</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="46"/>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper la sélection et la placer dans le Presse-papiers
+Couper</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="47"/>
         <source>Insert Clipboard contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer le contenu du Presse-papiers
+Coller</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="48"/>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière action
+Annuler</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="49"/>
         <source>Display program information, version number and copyright
 About Karvath Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations sur le programme, le numéro de version et le copyright
+À propos de Karvath Editor</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="50"/>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l&apos;application ; propose d&apos;enregistrer les documents
+Quitter</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="51"/>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>MAJ</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="52"/>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="53"/>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>DEF</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="54"/>
         <source>Show or hide the toolbar
 Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;outils
+Barre d&apos;outils</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="55"/>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;état
+Barre d&apos;état</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="56"/>
         <source>Failed to create empty document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un document vide.</translation>
     </message>
     <message>
         <location filename="../strings.cpp" line="57"/>
         <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées du registre système ont été supprimées et le fichier INI (s&apos;il existait) a été effacé.</translation>
     </message>
 </context>
 <context>
@@ -1832,7 +2007,24 @@ starts with an empty, untitled document.
   -h, --help        print this summary and exit
   -v, --version     print the name and version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : karvath-edit [FICHIER]
+        karvath-edit -p|-pt FICHIER
+        karvath-edit -Unregister [-Embedding]
+        karvath-edit --help | --version
+
+Modifie les attributs d&apos;un personnage dans une sauvegarde Karvath. FICHIER est
+le fichier des variables de la sauvegarde (savevars.dat). Sans FICHIER,
+l&apos;éditeur démarre avec un document vide et sans titre.
+
+  -p, -pt FICHIER   ouvrir FICHIER dans une fenêtre cachée et quitter (rien
+                    n&apos;est affiché)
+  -Unregister       supprimer les réglages de l&apos;éditeur et quitter
+  -Unregserver      idem
+  -Embedding        avec -Unregister : ne rien dire
+  -dde, -Automation démarrer comme sans arguments
+  -h, --help        afficher ce résumé et quitter
+  -v, --version     afficher le nom et la version et quitter
+</translation>
     </message>
 </context>
 <context>
@@ -1840,12 +2032,12 @@ starts with an empty, untitled document.
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="206"/>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="225"/>
         <source>%1 is too large to be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop volumineux pour être lu</translation>
     </message>
 </context>
 <context>
@@ -1853,98 +2045,98 @@ starts with an empty, untitled document.
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="429"/>
         <source>not looked into: it lies on a network or user-space file system</source>
-        <translation type="unfinished"></translation>
+        <translation>non examiné : il se trouve sur un système de fichiers réseau ou en espace utilisateur</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="496"/>
         <source>not every folder in it could be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>certains de ses dossiers n&apos;ont pas pu être lus : %1</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="563"/>
         <source>Steam (Flatpak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam (Flatpak)</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="563"/>
         <location filename="../../savegame/savedgameplaces.cpp" line="631"/>
         <location filename="../../savegame/savedgameplaces.cpp" line="636"/>
         <source>Steam</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="575"/>
         <source>its list of libraries is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>sa liste de bibliothèques est endommagée</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="578"/>
         <source>not every library could be found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>certaines bibliothèques n&apos;ont pas pu être trouvées : %1</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="587"/>
         <source>this library cannot be reached (its disk may be unplugged): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cette bibliothèque est inaccessible (son disque est peut-être débranché) : %1</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="601"/>
         <source>library on removable media %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bibliothèque sur support amovible %1</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="602"/>
         <source>library in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bibliothèque dans %1</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="603"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="609"/>
         <source>%1, game folder %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, dossier du jeu %2, %3</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="613"/>
         <source>%1, Proton prefix of game %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, préfixe Proton du jeu %2, %3</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="652"/>
         <location filename="../../savegame/savedgameplaces.cpp" line="656"/>
         <source>Wine prefix in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe Wine dans %1</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="685"/>
         <location filename="../../savegame/savedgameplaces.cpp" line="696"/>
         <location filename="../../savegame/savedgameplaces.cpp" line="705"/>
         <source>Lutris: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lutris : %1</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="718"/>
         <source>Bottles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottles : %1</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="728"/>
         <source>Heroic: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heroic : %1</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="761"/>
         <location filename="../../savegame/savedgameplaces.cpp" line="763"/>
         <source>Chosen folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier choisi</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgameplaces.cpp" line="782"/>
         <source>In your home: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans votre dossier personnel : %1</translation>
     </message>
 </context>
 </TS>
