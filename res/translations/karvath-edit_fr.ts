@@ -113,24 +113,24 @@
         <location filename="../../savegame/backupstore.cpp" line="56"/>
         <source>%1 can be changed by other users, so backups are not kept there.
 Make the folder your own and private (chmod 700).</source>
-        <translation>%1 peut être modifié par d&apos;autres utilisateurs : les copies de secours n&apos;y sont donc pas conservées.
+        <translation>%1 peut être modifié par d&apos;autres utilisateurs&#xa0;: les copies de secours n&apos;y sont donc pas conservées.
 Prenez possession du dossier et rendez-le privé (chmod 700).</translation>
     </message>
     <message>
         <location filename="../../savegame/backupstore.cpp" line="60"/>
         <source>%1 is a symbolic link, so backups are not kept there.</source>
-        <translation>%1 est un lien symbolique : les copies de secours n&apos;y sont donc pas conservées.</translation>
+        <translation>%1 est un lien symbolique&#xa0;: les copies de secours n&apos;y sont donc pas conservées.</translation>
     </message>
     <message>
         <location filename="../../savegame/backupstore.cpp" line="61"/>
         <source>%1 is damaged and cannot be restored: %2.</source>
-        <translation>%1 est endommagé et ne peut pas être restauré : %2.</translation>
+        <translation>%1 est endommagé et ne peut pas être restauré&#xa0;: %2.</translation>
     </message>
     <message>
         <location filename="../../savegame/backupstore.cpp" line="62"/>
         <source>%1 has the highest number a backup can have, so no newer backup can be made.
 Remove that file to make backups again.</source>
-        <translation>%1 porte le plus grand numéro possible pour une copie de secours : aucune copie plus récente ne peut donc être faite.
+        <translation>%1 porte le plus grand numéro possible pour une copie de secours&#xa0;: aucune copie plus récente ne peut donc être faite.
 Supprimez ce fichier pour pouvoir de nouveau faire des copies de secours.</translation>
     </message>
     <message>
@@ -211,12 +211,12 @@ Supprimez ce fichier pour pouvoir de nouveau faire des copies de secours.</trans
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="187"/>
         <source>Cannot be read: %1</source>
-        <translation>Illisible : %1</translation>
+        <translation>Illisible&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="199"/>
         <source>Backup %1 is damaged and cannot be restored: %2.</source>
-        <translation>La copie de secours %1 est endommagée et ne peut pas être restaurée : %2.</translation>
+        <translation>La copie de secours %1 est endommagée et ne peut pas être restaurée&#xa0;: %2.</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="206"/>
@@ -257,7 +257,7 @@ Supprimez ce fichier pour pouvoir de nouveau faire des copies de secours.</trans
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="338"/>
         <source>Backups are turned off, so none is made before a save or a restore. To turn them on, set KeepBackups to the number of backups to keep (20, say) under [Settings] in %1.</source>
-        <translation>Les copies de secours sont désactivées : aucune n&apos;est faite avant un enregistrement ou une restauration. Pour les activer, donnez à KeepBackups le nombre de copies à conserver (20, par exemple) sous [Settings] dans %1.</translation>
+        <translation>Les copies de secours sont désactivées&#xa0;: aucune n&apos;est faite avant un enregistrement ou une restauration. Pour les activer, donnez à KeepBackups le nombre de copies à conserver (20, par exemple) sous [Settings] dans %1.</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="343"/>
@@ -267,17 +267,17 @@ Supprimez ce fichier pour pouvoir de nouveau faire des copies de secours.</trans
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="345"/>
         <source>Restoring a backup first backs up what is on disk now, so a restore can be undone by restoring that backup.</source>
-        <translation>Restaurer une copie de secours fait d&apos;abord une copie de ce qui est actuellement sur le disque : une restauration peut donc être annulée en restaurant cette copie.</translation>
+        <translation>Restaurer une copie de secours fait d&apos;abord une copie de ce qui est actuellement sur le disque&#xa0;: une restauration peut donc être annulée en restaurant cette copie.</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="408"/>
         <source>Your changes to %1 are not saved. Restore the backup anyway?</source>
-        <translation>Vos modifications de %1 ne sont pas enregistrées. Restaurer quand même la copie de secours ?</translation>
+        <translation>Vos modifications de %1 ne sont pas enregistrées. Restaurer quand même la copie de secours&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="422"/>
         <source>Backup %1 from %2 is restored; what was on disk before is backup %3.</source>
-        <translation>La copie de secours %1 du %2 est restaurée ; ce qui était sur le disque auparavant est la copie %3.</translation>
+        <translation>La copie de secours %1 du %2 est restaurée&#xa0;; ce qui était sur le disque auparavant est la copie %3.</translation>
     </message>
     <message>
         <location filename="../../frame/cbackupsdlg.cpp" line="423"/>
@@ -333,14 +333,14 @@ Remplacez le lien par le fichier lui-même.</translation>
         <location filename="../../savegame/failuretexts.cpp" line="24"/>
         <source>%1 is the tree file of a saved game, and no variables file (%2) lies beside it, so there is no saved game to open.
 A saved game is opened by its variables file.</source>
-        <translation>%1 est le fichier de l&apos;arbre d&apos;une sauvegarde, et aucun fichier des variables (%2) ne se trouve à côté : il n&apos;y a donc aucune sauvegarde à ouvrir.
+        <translation>%1 est le fichier de l&apos;arbre d&apos;une sauvegarde, et aucun fichier des variables (%2) ne se trouve à côté&#xa0;: il n&apos;y a donc aucune sauvegarde à ouvrir.
 Une sauvegarde s&apos;ouvre par son fichier des variables.</translation>
     </message>
     <message>
         <location filename="../../savegame/karvatheditdoc.cpp" line="124"/>
         <source>This window holds no saved game, so saving it would leave %1 empty.
 Nothing was written.</source>
-        <translation>Cette fenêtre ne contient aucune sauvegarde : l&apos;enregistrer laisserait donc %1 vide.
+        <translation>Cette fenêtre ne contient aucune sauvegarde&#xa0;: l&apos;enregistrer laisserait donc %1 vide.
 Rien n&apos;a été écrit.</translation>
     </message>
     <message>
@@ -350,7 +350,7 @@ Its tree file will be replaced too, with this one&apos;s.
 Save anyway?</source>
         <translation>%1 appartient à une autre sauvegarde.
 Son fichier de l&apos;arbre sera lui aussi remplacé, par celui de cette sauvegarde.
-Enregistrer quand même ?</translation>
+Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../savegame/karvatheditdoc.cpp" line="137"/>
@@ -358,27 +358,27 @@ Enregistrer quand même ?</translation>
 Its tree file will keep its own values, so the two files there will not match.
 Save anyway?</source>
         <translation>%1 appartient à une autre sauvegarde.
-Son fichier de l&apos;arbre gardera ses propres valeurs : les deux fichiers ne correspondront donc plus.
-Enregistrer quand même ?</translation>
+Son fichier de l&apos;arbre gardera ses propres valeurs&#xa0;: les deux fichiers ne correspondront donc plus.
+Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../savegame/karvatheditdoc.cpp" line="149"/>
         <source>%1 has been changed by another program since it was opened.
 Overwrite it with the values shown here?</source>
         <translation>%1 a été modifié par un autre programme depuis son ouverture.
-L&apos;écraser avec les valeurs affichées ici ?</translation>
+L&apos;écraser avec les valeurs affichées ici&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../savegame/karvatheditdoc.cpp" line="214"/>
         <source>%1 is read-only, so Save cannot write this saved game there.
 Choose where to save a copy of the variables file instead.</source>
-        <translation>%1 est en lecture seule : Enregistrer ne peut donc pas y écrire cette sauvegarde.
+        <translation>%1 est en lecture seule&#xa0;: Enregistrer ne peut donc pas y écrire cette sauvegarde.
 Choisissez plutôt où enregistrer une copie du fichier des variables.</translation>
     </message>
     <message>
         <location filename="../../savegame/karvatheditdoc.cpp" line="224"/>
         <source>%1 could not be put back as it was before this save, so it no longer matches %2.</source>
-        <translation>%1 n&apos;a pas pu être remis dans son état d&apos;avant cet enregistrement : il ne correspond donc plus à %2.</translation>
+        <translation>%1 n&apos;a pas pu être remis dans son état d&apos;avant cet enregistrement&#xa0;: il ne correspond donc plus à %2.</translation>
     </message>
     <message>
         <location filename="../../savegame/karvatheditdoc_backups.cpp" line="18"/>
@@ -387,41 +387,41 @@ Choisissez plutôt où enregistrer une copie du fichier des variables.</translat
 Save anyway?</source>
         <translation>Impossible de faire une copie de secours de %1.
 %2
-Enregistrer quand même ?</translation>
+Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../savegame/savejournal.cpp" line="294"/>
         <source>The last save of %1 was interrupted before it was complete.
 It has now been completed: both files of the saved game hold the saved values.</source>
         <translation>Le dernier enregistrement de %1 a été interrompu avant d&apos;être terminé.
-Il vient d&apos;être achevé : les deux fichiers de la sauvegarde contiennent les valeurs enregistrées.</translation>
+Il vient d&apos;être achevé&#xa0;: les deux fichiers de la sauvegarde contiennent les valeurs enregistrées.</translation>
     </message>
     <message>
         <location filename="../../savegame/savejournal.cpp" line="297"/>
         <source>The last save of %1 was interrupted, and another program changed its files after that.
 Nothing was written: the files are as that program left them.</source>
         <translation>Le dernier enregistrement de %1 a été interrompu, puis un autre programme a modifié ses fichiers.
-Rien n&apos;a été écrit : les fichiers sont tels que ce programme les a laissés.</translation>
+Rien n&apos;a été écrit&#xa0;: les fichiers sont tels que ce programme les a laissés.</translation>
     </message>
     <message>
         <location filename="../../savegame/savejournal.cpp" line="301"/>
         <source>%1 should be the journal of an interrupted save of %2, but it is not a file: it is a link, a folder or something else.
 Nothing was changed. Delete %1 to open the saved game.</source>
-        <translation>%1 devrait être le journal d&apos;un enregistrement interrompu de %2, mais ce n&apos;est pas un fichier : c&apos;est un lien, un dossier ou autre chose.
+        <translation>%1 devrait être le journal d&apos;un enregistrement interrompu de %2, mais ce n&apos;est pas un fichier&#xa0;: c&apos;est un lien, un dossier ou autre chose.
 Rien n&apos;a été modifié. Supprimez %1 pour ouvrir la sauvegarde.</translation>
     </message>
     <message>
         <location filename="../../savegame/savejournal.cpp" line="305"/>
         <source>%1 is the journal of an interrupted save of %2, but it does not match that saved game, so it was not used and nothing was changed.
 Delete %1 to open the saved game.</source>
-        <translation>%1 est le journal d&apos;un enregistrement interrompu de %2, mais il ne correspond pas à cette sauvegarde : il n&apos;a donc pas été utilisé et rien n&apos;a été modifié.
+        <translation>%1 est le journal d&apos;un enregistrement interrompu de %2, mais il ne correspond pas à cette sauvegarde&#xa0;: il n&apos;a donc pas été utilisé et rien n&apos;a été modifié.
 Supprimez %1 pour ouvrir la sauvegarde.</translation>
     </message>
     <message>
         <location filename="../../savegame/statefolder.cpp" line="116"/>
         <source>%1 can be changed by other users, so no save can keep its journal there.
 Make the folder your own and private (chmod 700).</source>
-        <translation>%1 peut être modifié par d&apos;autres utilisateurs : aucun enregistrement ne peut donc y garder son journal.
+        <translation>%1 peut être modifié par d&apos;autres utilisateurs&#xa0;: aucun enregistrement ne peut donc y garder son journal.
 Prenez possession du dossier et rendez-le privé (chmod 700).</translation>
     </message>
 </context>
@@ -454,7 +454,7 @@ Prenez possession du dossier et rendez-le privé (chmod 700).</translation>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="202"/>
         <source>The saved game was changed on disk: %1.</source>
-        <translation>La sauvegarde a été modifiée sur le disque : %1.</translation>
+        <translation>La sauvegarde a été modifiée sur le disque&#xa0;: %1.</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="208"/>
@@ -464,7 +464,7 @@ Prenez possession du dossier et rendez-le privé (chmod 700).</translation>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="209"/>
         <source>The saved game changed on disk: %1. Your changes here are not saved.</source>
-        <translation>La sauvegarde a été modifiée sur le disque : %1. Vos modifications ici ne sont pas enregistrées.</translation>
+        <translation>La sauvegarde a été modifiée sur le disque&#xa0;: %1. Vos modifications ici ne sont pas enregistrées.</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="210"/>
@@ -480,7 +480,7 @@ Prenez possession du dossier et rendez-le privé (chmod 700).</translation>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="213"/>
         <source>The saved game is no longer at its place: %1 was moved or removed. The form keeps its values.</source>
-        <translation>La sauvegarde n&apos;est plus à sa place : %1 a été déplacé ou supprimé. Le formulaire garde ses valeurs.</translation>
+        <translation>La sauvegarde n&apos;est plus à sa place&#xa0;: %1 a été déplacé ou supprimé. Le formulaire garde ses valeurs.</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="217"/>
@@ -492,17 +492,17 @@ Prenez possession du dossier et rendez-le privé (chmod 700).</translation>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="250"/>
         <source>This saved game is read-only: Save writes a copy of it, under a name you choose.</source>
-        <translation>Cette sauvegarde est en lecture seule : Enregistrer en écrit une copie, sous un nom de votre choix.</translation>
+        <translation>Cette sauvegarde est en lecture seule&#xa0;: Enregistrer en écrit une copie, sous un nom de votre choix.</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="265"/>
         <source>The tree file does not agree with the variables file on %1; the form shows the variables file&apos;s values. Save makes them agree.</source>
-        <translation>Le fichier de l&apos;arbre ne concorde pas avec le fichier des variables pour %1 ; le formulaire affiche les valeurs du fichier des variables. Enregistrer les met en accord.</translation>
+        <translation>Le fichier de l&apos;arbre ne concorde pas avec le fichier des variables pour %1&#xa0;; le formulaire affiche les valeurs du fichier des variables. Enregistrer les met en accord.</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="269"/>
         <source>The copies of %1 in the files do not agree; the form shows the first. Save makes them agree.</source>
-        <translation>Les copies de %1 dans les fichiers ne concordent pas ; le formulaire affiche la première. Enregistrer les met en accord.</translation>
+        <translation>Les copies de %1 dans les fichiers ne concordent pas&#xa0;; le formulaire affiche la première. Enregistrer les met en accord.</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="304"/>
@@ -512,12 +512,12 @@ Prenez possession du dossier et rendez-le privé (chmod 700).</translation>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="316"/>
         <source>The saved game was changed on disk. Your changes are kept: %1.</source>
-        <translation>La sauvegarde a été modifiée sur le disque. Vos modifications sont conservées : %1.</translation>
+        <translation>La sauvegarde a été modifiée sur le disque. Vos modifications sont conservées&#xa0;: %1.</translation>
     </message>
     <message>
         <location filename="../../form/karvatheditview.cpp" line="317"/>
         <source>The saved game was changed on disk. Your changes are kept: %1. The other values are as on disk: %2.</source>
-        <translation>La sauvegarde a été modifiée sur le disque. Vos modifications sont conservées : %1. Les autres valeurs sont celles du disque : %2.</translation>
+        <translation>La sauvegarde a été modifiée sur le disque. Vos modifications sont conservées&#xa0;: %1. Les autres valeurs sont celles du disque&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -685,7 +685,7 @@ Vérifiez le chemin et réessayez.</translation>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="100"/>
         <source>&amp;Place:</source>
-        <translation>&amp;Emplacement :</translation>
+        <translation>&amp;Emplacement&#xa0;:</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="120"/>
@@ -695,7 +695,7 @@ Vérifiez le chemin et réessayez.</translation>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="122"/>
         <source>&amp;Filter:</source>
-        <translation>&amp;Filtre :</translation>
+        <translation>&amp;Filtre&#xa0;:</translation>
     </message>
     <message>
         <location filename="../../frame/csavedgamesdlg.cpp" line="129"/>
@@ -778,37 +778,37 @@ Vérifiez le chemin et réessayez.</translation>
     <message>
         <location filename="../formtemplate.h" line="44"/>
         <source>Character Name:</source>
-        <translation>Personnage :</translation>
+        <translation>Personnage&#xa0;:</translation>
     </message>
     <message>
         <location filename="../formtemplate.h" line="45"/>
         <source>Strength:</source>
-        <translation>Force :</translation>
+        <translation>Force&#xa0;:</translation>
     </message>
     <message>
         <location filename="../formtemplate.h" line="46"/>
         <source>Integrity:</source>
-        <translation>Intégrité :</translation>
+        <translation>Intégrité&#xa0;:</translation>
     </message>
     <message>
         <location filename="../formtemplate.h" line="47"/>
         <source>Agility:</source>
-        <translation>Agilité :</translation>
+        <translation>Agilité&#xa0;:</translation>
     </message>
     <message>
         <location filename="../formtemplate.h" line="48"/>
         <source>Will Power:</source>
-        <translation>Volonté :</translation>
+        <translation>Volonté&#xa0;:</translation>
     </message>
     <message>
         <location filename="../formtemplate.h" line="49"/>
         <source>End:</source>
-        <translation>Endurance :</translation>
+        <translation>Endurance&#xa0;:</translation>
     </message>
     <message>
         <location filename="../formtemplate.h" line="50"/>
         <source>Personality:</source>
-        <translation>Personnalité :</translation>
+        <translation>Personnalité&#xa0;:</translation>
     </message>
     <message>
         <location filename="../formtemplate.h" line="51"/>
@@ -818,7 +818,7 @@ Vérifiez le chemin et réessayez.</translation>
     <message>
         <location filename="../formtemplate.h" line="52"/>
         <source>Luck:</source>
-        <translation>Chance :</translation>
+        <translation>Chance&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -931,7 +931,7 @@ Vérifiez le chemin et réessayez.</translation>
     <message>
         <location filename="../../framework/strings.cpp" line="39"/>
         <source>Save changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="40"/>
@@ -941,12 +941,12 @@ Vérifiez le chemin et réessayez.</translation>
     <message>
         <location filename="../../framework/strings.cpp" line="41"/>
         <source>The name of %1 is not valid UTF-8 text, so it cannot be opened. Rename the folder.</source>
-        <translation>Le nom de %1 n&apos;est pas un texte UTF-8 valide : il ne peut donc pas être ouvert. Renommez le dossier.</translation>
+        <translation>Le nom de %1 n&apos;est pas un texte UTF-8 valide&#xa0;: il ne peut donc pas être ouvert. Renommez le dossier.</translation>
     </message>
     <message>
         <location filename="../../framework/strings.cpp" line="42"/>
         <source>%1 is a symbolic link that belongs to another user (%2), so it is not followed: a link someone else made could lead to any file, one of yours too.</source>
-        <translation>%1 est un lien symbolique qui appartient à un autre utilisateur (%2) : il n&apos;est donc pas suivi, car un lien créé par quelqu&apos;un d&apos;autre pourrait mener à n&apos;importe quel fichier, y compris l&apos;un des vôtres.</translation>
+        <translation>%1 est un lien symbolique qui appartient à un autre utilisateur (%2)&#xa0;: il n&apos;est donc pas suivi, car un lien créé par quelqu&apos;un d&apos;autre pourrait mener à n&apos;importe quel fichier, y compris l&apos;un des vôtres.</translation>
     </message>
 </context>
 <context>
@@ -985,10 +985,10 @@ agree; whether the tree file was found, and the lengths of both files.
 
   --json   print one JSON object instead, for scripts (see karvath-save(1))
 </source>
-        <translation>Affiche le nom du personnage et les huit attributs de la sauvegarde FICHIER :
+        <translation>Affiche le nom du personnage et les huit attributs de la sauvegarde FICHIER&#xa0;:
 pour chaque attribut, sa valeur (sa première copie, celle qu&apos;affiche la
 fenêtre), ses quatre copies (deux dans le fichier des variables, deux dans le
-fichier de l&apos;arbre) et si elles concordent ; si le fichier de l&apos;arbre a été
+fichier de l&apos;arbre) et si elles concordent&#xa0;; si le fichier de l&apos;arbre a été
 trouvé, et la taille des deux fichiers.
 
   --json   afficher plutôt un objet JSON pour les scripts (voir karvath-save(1))
@@ -1024,7 +1024,7 @@ hold before it writes them (see &apos;karvath-save help backups&apos;).
         <translation>Modifie des attributs de la sauvegarde FICHIER et l&apos;enregistre comme le fait
 Enregistrer dans la fenêtre. ATTRIBUT est le nom d&apos;un attribut tel que la
 fenêtre l&apos;affiche, ou son nom anglais, en majuscules ou minuscules, espaces
-facultatifs : force, Volonté, &quot;Will Power&quot;, willpower, end ou endurance.
+facultatifs&#xa0;: force, Volonté, &quot;Will Power&quot;, willpower, end ou endurance.
 VALEUR est un nombre entier de 0 à 99, lu selon les mêmes règles que les champs
 de la fenêtre, et d&apos;au plus 31 caractères, autant qu&apos;en accepte un champ. Les
 attributs non nommés gardent leur valeur enregistrée. Chaque attribut est
@@ -1057,7 +1057,7 @@ interrupted save is pending. Nothing is printed for a sound saved game. The
 exit status is 0 when all are sound, 1 when a problem was found, 2 when a
 file could not be read.
 </source>
-        <translation>Vérifie chaque sauvegarde FICHIER et affiche une ligne par problème : le
+        <translation>Vérifie chaque sauvegarde FICHIER et affiche une ligne par problème&#xa0;: le
 fichier de l&apos;arbre manque, les copies d&apos;un attribut ne concordent pas, une
 valeur dépasse 99, un enregistrement interrompu est en attente. Rien n&apos;est
 affiché pour une sauvegarde saine. Le code de sortie est 0 si toutes sont
@@ -1086,13 +1086,13 @@ is listed too, as its id and why it is damaged.
 
   --json   print one JSON object instead, for scripts (see karvath-save(1))
 </source>
-        <translation>Liste les copies de secours de la sauvegarde FICHIER, la plus récente d&apos;abord :
+        <translation>Liste les copies de secours de la sauvegarde FICHIER, la plus récente d&apos;abord&#xa0;:
 pour chacune, son ID, sa date, les huit valeurs et le nom du personnage. Une
 copie de secours contient tout le fichier des variables et les 512 premiers
 octets du fichier de l&apos;arbre. Une copie est faite avant le premier
 enregistrement après chaque chargement, par la fenêtre et par set, et avant
 une restauration. Le réglage KeepBackups indique combien de copies de chaque
-sauvegarde sont conservées : 20 s&apos;il n&apos;est pas défini, aucune s&apos;il vaut 0
+sauvegarde sont conservées&#xa0;: 20 s&apos;il n&apos;est pas défini, aucune s&apos;il vaut 0
 (voir karvath-save(1)). Une copie endommagée est aussi listée, avec son ID et
 la raison de l&apos;endommagement.
 
@@ -1123,14 +1123,14 @@ never restored.
   --force  change FILE even though it is not named savevars.dat
 </source>
         <translation>Restaure la copie de secours ID de la sauvegarde FICHIER, la plus récente
-copie saine si ID n&apos;est pas donné : tout le fichier des variables et les 512
-premiers octets du fichier de l&apos;arbre ; le reste du fichier de l&apos;arbre ne
+copie saine si ID n&apos;est pas donné&#xa0;: tout le fichier des variables et les 512
+premiers octets du fichier de l&apos;arbre&#xa0;; le reste du fichier de l&apos;arbre ne
 change pas. Le contenu actuel des fichiers est d&apos;abord copié, si bien que
 restaurer de nouveau la copie la plus récente annule une restauration. Les
-fichiers sont écrits comme les écrit Enregistrer dans la fenêtre : rien n&apos;est
+fichiers sont écrits comme les écrit Enregistrer dans la fenêtre&#xa0;: rien n&apos;est
 écrit si un autre programme les a modifiés depuis leur lecture. Le code de
 sortie est 2 si cette copie n&apos;existe pas, comme pour diff, ou si elle est
-endommagée : une copie endommagée n&apos;est jamais restaurée.
+endommagée&#xa0;: une copie endommagée n&apos;est jamais restaurée.
 
   --force  modifier FICHIER même s&apos;il ne s&apos;appelle pas savevars.dat
 </translation>
@@ -1161,10 +1161,10 @@ is damaged.
   --json       print one JSON object instead, for scripts (see karvath-save(1))
 </source>
         <translation>Compare la sauvegarde FICHIER à la sauvegarde AUTRE, ou à sa copie de secours
-ID (le numéro que liste &apos;backups&apos;), et les affiche côte à côte : le nom du
+ID (le numéro que liste &apos;backups&apos;), et les affiche côte à côte&#xa0;: le nom du
 personnage et les huit valeurs (pour chaque attribut, sa première copie,
 celle qu&apos;affiche la fenêtre). Une ligne dont les deux côtés diffèrent se
-termine par &quot;diffère&quot; ; une valeur dont les copies ne concordent pas dans sa
+termine par &quot;diffère&quot;&#xa0;; une valeur dont les copies ne concordent pas dans sa
 sauvegarde ou sa copie de secours est marquée d&apos;un *. Les deux sont seulement
 lues.
 
@@ -1208,23 +1208,23 @@ read again; the others are listed still.
 
   --json   print one JSON object instead, for scripts (see karvath-save(1))
 </source>
-        <translation>Liste toutes les sauvegardes sous DOSSIER : chaque dossier, DOSSIER lui-même
+        <translation>Liste toutes les sauvegardes sous DOSSIER&#xa0;: chaque dossier, DOSSIER lui-même
 et jusqu&apos;à trois niveaux en dessous, qui contient un fichier nommé savevars.dat
 en majuscules ou minuscules. Une ligne pour chacune, dans l&apos;ordre de leurs
-dossiers : le dossier (relatif à DOSSIER), le nom du personnage, les huit
+dossiers&#xa0;: le dossier (relatif à DOSSIER), le nom du personnage, les huit
 valeurs, la date de dernière écriture du fichier des variables, et une
-remarque si quelque chose ne va pas : pas de fichier de l&apos;arbre, des copies
+remarque si quelque chose ne va pas&#xa0;: pas de fichier de l&apos;arbre, des copies
 qui ne concordent pas, une valeur au-dessus de 99, un enregistrement
 interrompu en attente, un fichier ou un dossier illisible. Seuls le nom et les
-copies sont lus dans chaque sauvegarde ; aucun lien symbolique menant hors de
+copies sont lus dans chaque sauvegarde&#xa0;; aucun lien symbolique menant hors de
 DOSSIER ou dans une boucle n&apos;est suivi. Le code de sortie est 0, 1 si une
 sauvegarde a un problème (comme pour check), 2 si DOSSIER ne peut pas être lu.
 
 Sans DOSSIER, liste en une seule liste les sauvegardes de tous les emplacements
-que trouve &apos;karvath-save places&apos; : les sauvegardes propres à chaque
+que trouve &apos;karvath-save places&apos;&#xa0;: les sauvegardes propres à chaque
 emplacement, les emplacements dans l&apos;ordre où ils ont été trouvés, chaque
 dossier en entier. Le code de sortie est 2 si un emplacement n&apos;a pas pu être
-relu ; les autres sont tout de même listés.
+relu&#xa0;; les autres sont tout de même listés.
 
   --json   afficher plutôt un objet JSON pour les scripts (voir karvath-save(1))
 </translation>
@@ -1257,16 +1257,16 @@ games of every place. The exit status is 0, also when no place is found.
 </source>
         <translation>Trouve, sans qu&apos;on les lui indique, les dossiers de cette machine qui
 contiennent des sauvegardes, comme les trouve la boîte de dialogue Sauvegardes
-de la fenêtre, et les liste, un par ligne : ce qu&apos;est l&apos;emplacement, combien
+de la fenêtre, et les liste, un par ligne&#xa0;: ce qu&apos;est l&apos;emplacement, combien
 de sauvegardes il contient, son dossier, et une remarque s&apos;il n&apos;a pas pu être
-lu entièrement. Emplacements examinés : les dossiers de jeux du dossier
+lu entièrement. Emplacements examinés&#xa0;: les dossiers de jeux du dossier
 personnel (~/Games, ~/Documents/My Games, ~/Saved Games), les préfixes Wine
 (~/.wine et ~/.local/share/wineprefixes), chaque bibliothèque Steam avec les
 dossiers de ses jeux et ses préfixes Proton, les préfixes Lutris, Bottles et
 Heroic, les bibliothèques Steam sur supports amovibles (sous /media et
 /run/media), et les dossiers choisis dans la boîte de dialogue Sauvegardes de
 la fenêtre. Une sauvegarde atteinte par deux chemins n&apos;est comptée qu&apos;une
-fois ; rien n&apos;est écrit. &apos;karvath-save list&apos; sans DOSSIER liste les
+fois&#xa0;; rien n&apos;est écrit. &apos;karvath-save list&apos; sans DOSSIER liste les
 sauvegardes de tous les emplacements. Le code de sortie est 0, même si aucun
 emplacement n&apos;est trouvé.
 
@@ -1288,14 +1288,14 @@ emplacement n&apos;est trouvé.
         <source>Prints what COMMAND does and takes; without COMMAND, the summary of all.
 &apos;karvath-save --help COMMAND&apos; does the same.
 </source>
-        <translation>Affiche ce que fait et accepte COMMANDE ; sans COMMANDE, le résumé de toutes.
+        <translation>Affiche ce que fait et accepte COMMANDE&#xa0;; sans COMMANDE, le résumé de toutes.
 &apos;karvath-save --help COMMANDE&apos; fait de même.
 </translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="207"/>
         <source>%1 takes no arguments; &apos;%2&apos; was given</source>
-        <translation>%1 n&apos;accepte aucun argument ; &apos;%2&apos; a été donné</translation>
+        <translation>%1 n&apos;accepte aucun argument&#xa0;; &apos;%2&apos; a été donné</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="223"/>
@@ -1311,12 +1311,12 @@ emplacement n&apos;est trouvé.
     <message>
         <location filename="../../cli/karvathsave.cpp" line="239"/>
         <source>Nothing could be printed: standard output is closed.</source>
-        <translation>Rien n&apos;a pu être affiché : la sortie standard est fermée.</translation>
+        <translation>Rien n&apos;a pu être affiché&#xa0;: la sortie standard est fermée.</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="241"/>
         <source>Not everything could be printed: the program reading standard output ended first (a broken pipe).</source>
-        <translation>Tout n&apos;a pas pu être affiché : le programme qui lit la sortie standard s&apos;est terminé avant (tube brisé).</translation>
+        <translation>Tout n&apos;a pas pu être affiché&#xa0;: le programme qui lit la sortie standard s&apos;est terminé avant (tube brisé).</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="243"/>
@@ -1334,15 +1334,15 @@ the window: either stands for the variables file in that folder.
 
 Commands:
 </source>
-        <translation>Usage : karvath-save COMMANDE [ARGUMENTS]
+        <translation>Usage&#xa0;: karvath-save COMMANDE [ARGUMENTS]
 
 Consulte, vérifie et modifie une sauvegarde Karvath sans la fenêtre. FICHIER
-est le fichier des variables de la sauvegarde (savevars.dat) ; son fichier de
+est le fichier des variables de la sauvegarde (savevars.dat)&#xa0;; son fichier de
 l&apos;arbre savetree.dat est cherché dans le même dossier. FICHIER peut aussi être
-le fichier de l&apos;arbre ou le dossier, comme dans la fenêtre : chacun désigne le
+le fichier de l&apos;arbre ou le dossier, comme dans la fenêtre&#xa0;: chacun désigne le
 fichier des variables de ce dossier.
 
-Commandes :
+Commandes&#xa0;:
 </translation>
     </message>
     <message>
@@ -1366,17 +1366,17 @@ Examples:
   karvath-save places
 </source>
         <translation>
-Options :
+Options&#xa0;:
   -h, --help [COMMANDE]  afficher ce résumé, ou l&apos;aide de COMMANDE, et quitter
   -v, --version          afficher le nom et la version et quitter
 
-Code de sortie : 0 succès ; 1 une vérification a trouvé des problèmes, une
-valeur a été refusée ou les sauvegardes comparées par diff diffèrent ; 2 un
+Code de sortie&#xa0;: 0 succès&#xa0;; 1 une vérification a trouvé des problèmes, une
+valeur a été refusée ou les sauvegardes comparées par diff diffèrent&#xa0;; 2 un
 fichier n&apos;a pas pu être ouvert, lu ou écrit, ou cette copie de secours
-n&apos;existe pas ; 64 mauvaise utilisation. Voir karvath-save(1) pour en savoir
+n&apos;existe pas&#xa0;; 64 mauvaise utilisation. Voir karvath-save(1) pour en savoir
 plus.
 
-Exemples :
+Exemples&#xa0;:
   karvath-save show ~/Karvath/Saves/quick/savevars.dat
   karvath-save show ~/Karvath/Saves/quick
   karvath-save set savevars.dat strength=60 &quot;will power&quot;=40
@@ -1390,7 +1390,7 @@ Exemples :
         <location filename="../../cli/karvathsave.cpp" line="291"/>
         <source>Usage: karvath-save %1
 </source>
-        <translation>Usage : karvath-save %1
+        <translation>Usage&#xa0;: karvath-save %1
 </translation>
     </message>
     <message>
@@ -1409,7 +1409,7 @@ Exemples :
         <location filename="../../cli/karvathsave.cpp" line="363"/>
         <source>%1 is not named savevars.dat, so it may not be a saved game.
 Add --force to change it anyway.</source>
-        <translation>%1 ne s&apos;appelle pas savevars.dat : ce n&apos;est peut-être pas une sauvegarde.
+        <translation>%1 ne s&apos;appelle pas savevars.dat&#xa0;: ce n&apos;est peut-être pas une sauvegarde.
 Ajoutez --force pour le modifier quand même.</translation>
     </message>
     <message>
@@ -1513,7 +1513,7 @@ Ajoutez --force pour le modifier quand même.</translation>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="475"/>
         <source>set: &apos;%1&apos; is not an attribute; the attributes are %2</source>
-        <translation>set: &apos;%1&apos; n&apos;est pas un attribut ; les attributs sont %2</translation>
+        <translation>set: &apos;%1&apos; n&apos;est pas un attribut&#xa0;; les attributs sont %2</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="479"/>
@@ -1549,7 +1549,7 @@ Ajoutez --force pour le modifier quand même.</translation>
     <message>
         <location filename="../../cli/karvathsave.cpp" line="574"/>
         <source>the tree file does not agree with the variables file; set makes it agree</source>
-        <translation>le fichier de l&apos;arbre ne concorde pas avec le fichier des variables ; set les met en accord</translation>
+        <translation>le fichier de l&apos;arbre ne concorde pas avec le fichier des variables&#xa0;; set les met en accord</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_backups.cpp" line="42"/>
@@ -1585,7 +1585,7 @@ Ajoutez --force pour le modifier quand même.</translation>
     <message>
         <location filename="../../cli/karvathsave_backups.cpp" line="119"/>
         <source>damaged: %1</source>
-        <translation>endommagée : %1</translation>
+        <translation>endommagée&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_backups.cpp" line="139"/>
@@ -1605,7 +1605,7 @@ Ajoutez --force pour le modifier quand même.</translation>
     <message>
         <location filename="../../cli/karvathsave_backups.cpp" line="148"/>
         <source>restore: &apos;%1&apos; is not a backup&apos;s ID: give the number &apos;backups&apos; lists</source>
-        <translation>restore: &apos;%1&apos; n&apos;est pas l&apos;ID d&apos;une copie de secours : donnez le numéro que liste &apos;backups&apos;</translation>
+        <translation>restore: &apos;%1&apos; n&apos;est pas l&apos;ID d&apos;une copie de secours&#xa0;: donnez le numéro que liste &apos;backups&apos;</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_backups.cpp" line="173"/>
@@ -1617,7 +1617,7 @@ Ajoutez --force pour le modifier quand même.</translation>
         <location filename="../../cli/karvathsave_backups.cpp" line="186"/>
         <source>%1 was too short to be a saved game, so it was not backed up before the restore.
 </source>
-        <translation>%1 était trop court pour être une sauvegarde : il n&apos;a donc pas été copié avant la restauration.
+        <translation>%1 était trop court pour être une sauvegarde&#xa0;: il n&apos;a donc pas été copié avant la restauration.
 </translation>
     </message>
     <message>
@@ -1648,7 +1648,7 @@ Ajoutez --force pour le modifier quand même.</translation>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="99"/>
         <source>diff: &apos;%1&apos; is not a backup&apos;s ID: give the number &apos;backups&apos; lists</source>
-        <translation>diff: &apos;%1&apos; n&apos;est pas l&apos;ID d&apos;une copie de secours : donnez le numéro que liste &apos;backups&apos;</translation>
+        <translation>diff: &apos;%1&apos; n&apos;est pas l&apos;ID d&apos;une copie de secours&#xa0;: donnez le numéro que liste &apos;backups&apos;</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="102"/>
@@ -1683,7 +1683,7 @@ Ajoutez --force pour le modifier quand même.</translation>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="139"/>
         <source>%1 is damaged and cannot be read: %2.</source>
-        <translation>%1 est endommagé et ne peut pas être lu : %2.</translation>
+        <translation>%1 est endommagé et ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="148"/>
@@ -1703,7 +1703,7 @@ Ajoutez --force pour le modifier quand même.</translation>
     <message>
         <location filename="../../cli/karvathsave_diff.cpp" line="215"/>
         <source>%1 the copies of this value disagree; the first copy is shown</source>
-        <translation>%1 les copies de cette valeur ne concordent pas ; la première copie est affichée</translation>
+        <translation>%1 les copies de cette valeur ne concordent pas&#xa0;; la première copie est affichée</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_list.cpp" line="95"/>
@@ -1745,7 +1745,7 @@ Ajoutez --force pour le modifier quand même.</translation>
     <message>
         <location filename="../../cli/karvathsave_places.cpp" line="75"/>
         <source>places: no argument is taken; &apos;%1&apos; was given</source>
-        <translation>places: aucun argument n&apos;est accepté ; &apos;%1&apos; a été donné</translation>
+        <translation>places: aucun argument n&apos;est accepté&#xa0;; &apos;%1&apos; a été donné</translation>
     </message>
     <message>
         <location filename="../../cli/karvathsave_places.cpp" line="97"/>
@@ -1773,6 +1773,115 @@ Ajoutez --force pour le modifier quand même.</translation>
     </message>
 </context>
 <context>
+    <name>SavedGamePlaces</name>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="202"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="221"/>
+        <source>%1 is too large to be read</source>
+        <translation>%1 est trop volumineux pour être lu</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="425"/>
+        <source>not looked into: it lies on a network or user-space file system</source>
+        <translation>non examiné&#xa0;: il se trouve sur un système de fichiers réseau ou en espace utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="492"/>
+        <source>not every folder in it could be read: %1</source>
+        <translation>certains de ses dossiers n&apos;ont pas pu être lus&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="559"/>
+        <source>Steam (Flatpak)</source>
+        <translation>Steam (Flatpak)</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="559"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="627"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="632"/>
+        <source>Steam</source>
+        <translation>Steam</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="571"/>
+        <source>its list of libraries is damaged</source>
+        <translation>sa liste de bibliothèques est endommagée</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="574"/>
+        <source>not every library could be found: %1</source>
+        <translation>certaines bibliothèques n&apos;ont pas pu être trouvées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="583"/>
+        <source>this library cannot be reached (its disk may be unplugged): %1</source>
+        <translation>cette bibliothèque est inaccessible (son disque est peut-être débranché)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="597"/>
+        <source>library on removable media %1</source>
+        <translation>bibliothèque sur support amovible %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="598"/>
+        <source>library in %1</source>
+        <translation>bibliothèque dans %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="599"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="605"/>
+        <source>%1, game folder %2, %3</source>
+        <translation>%1, dossier du jeu %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="609"/>
+        <source>%1, Proton prefix of game %2, %3</source>
+        <translation>%1, préfixe Proton du jeu %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="648"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="652"/>
+        <source>Wine prefix in %1</source>
+        <translation>Préfixe Wine dans %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="681"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="692"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="701"/>
+        <source>Lutris: %1</source>
+        <translation>Lutris&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="714"/>
+        <source>Bottles: %1</source>
+        <translation>Bottles&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="724"/>
+        <source>Heroic: %1</source>
+        <translation>Heroic&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="757"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="759"/>
+        <source>Chosen folder</source>
+        <translation>Dossier choisi</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="778"/>
+        <source>In your home: %1</source>
+        <translation>Dans votre dossier personnel&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameRow</name>
     <message>
         <location filename="../../savegame/savedgamescan.cpp" line="367"/>
@@ -1792,7 +1901,7 @@ Ajoutez --force pour le modifier quand même.</translation>
     <message>
         <location filename="../../savegame/savedgamescan.cpp" line="374"/>
         <source>damaged: the variables file is too short</source>
-        <translation>endommagée : le fichier des variables est trop court</translation>
+        <translation>endommagée&#xa0;: le fichier des variables est trop court</translation>
     </message>
     <message>
         <location filename="../../savegame/savedgamescan.cpp" line="376"/>
@@ -1943,7 +2052,7 @@ About Karvath Editor</source>
         <location filename="../strings.cpp" line="50"/>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation>Quitter l&apos;application ; propose d&apos;enregistrer les documents
+        <translation>Quitter l&apos;application&#xa0;; propose d&apos;enregistrer les documents
 Quitter</translation>
     </message>
     <message>
@@ -2007,7 +2116,7 @@ starts with an empty, untitled document.
   -h, --help        print this summary and exit
   -v, --version     print the name and version and exit
 </source>
-        <translation>Usage : karvath-edit [FICHIER]
+        <translation>Usage&#xa0;: karvath-edit [FICHIER]
         karvath-edit -p|-pt FICHIER
         karvath-edit -Unregister [-Embedding]
         karvath-edit --help | --version
@@ -2020,123 +2129,11 @@ l&apos;éditeur démarre avec un document vide et sans titre.
                     n&apos;est affiché)
   -Unregister       supprimer les réglages de l&apos;éditeur et quitter
   -Unregserver      idem
-  -Embedding        avec -Unregister : ne rien dire
+  -Embedding        avec -Unregister&#xa0;: ne rien dire
   -dde, -Automation démarrer comme sans arguments
   -h, --help        afficher ce résumé et quitter
   -v, --version     afficher le nom et la version et quitter
 </translation>
-    </message>
-</context>
-<context>
-    <name>savegame</name>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="206"/>
-        <source>%1 is not a regular file</source>
-        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="225"/>
-        <source>%1 is too large to be read</source>
-        <translation>%1 est trop volumineux pour être lu</translation>
-    </message>
-</context>
-<context>
-    <name>savegame::Finder</name>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="429"/>
-        <source>not looked into: it lies on a network or user-space file system</source>
-        <translation>non examiné : il se trouve sur un système de fichiers réseau ou en espace utilisateur</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="496"/>
-        <source>not every folder in it could be read: %1</source>
-        <translation>certains de ses dossiers n&apos;ont pas pu être lus : %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="563"/>
-        <source>Steam (Flatpak)</source>
-        <translation>Steam (Flatpak)</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="563"/>
-        <location filename="../../savegame/savedgameplaces.cpp" line="631"/>
-        <location filename="../../savegame/savedgameplaces.cpp" line="636"/>
-        <source>Steam</source>
-        <translation>Steam</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="575"/>
-        <source>its list of libraries is damaged</source>
-        <translation>sa liste de bibliothèques est endommagée</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="578"/>
-        <source>not every library could be found: %1</source>
-        <translation>certaines bibliothèques n&apos;ont pas pu être trouvées : %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="587"/>
-        <source>this library cannot be reached (its disk may be unplugged): %1</source>
-        <translation>cette bibliothèque est inaccessible (son disque est peut-être débranché) : %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="601"/>
-        <source>library on removable media %1</source>
-        <translation>bibliothèque sur support amovible %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="602"/>
-        <source>library in %1</source>
-        <translation>bibliothèque dans %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="603"/>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="609"/>
-        <source>%1, game folder %2, %3</source>
-        <translation>%1, dossier du jeu %2, %3</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="613"/>
-        <source>%1, Proton prefix of game %2, %3</source>
-        <translation>%1, préfixe Proton du jeu %2, %3</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="652"/>
-        <location filename="../../savegame/savedgameplaces.cpp" line="656"/>
-        <source>Wine prefix in %1</source>
-        <translation>Préfixe Wine dans %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="685"/>
-        <location filename="../../savegame/savedgameplaces.cpp" line="696"/>
-        <location filename="../../savegame/savedgameplaces.cpp" line="705"/>
-        <source>Lutris: %1</source>
-        <translation>Lutris : %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="718"/>
-        <source>Bottles: %1</source>
-        <translation>Bottles : %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="728"/>
-        <source>Heroic: %1</source>
-        <translation>Heroic : %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="761"/>
-        <location filename="../../savegame/savedgameplaces.cpp" line="763"/>
-        <source>Chosen folder</source>
-        <translation>Dossier choisi</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="782"/>
-        <source>In your home: %1</source>
-        <translation>Dans votre dossier personnel : %1</translation>
     </message>
 </context>
 </TS>

@@ -1755,6 +1755,115 @@ Add --force to change it anyway.</source>
     </message>
 </context>
 <context>
+    <name>SavedGamePlaces</name>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="202"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="221"/>
+        <source>%1 is too large to be read</source>
+        <translation>%1 は大きすぎて読み取れません</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="425"/>
+        <source>not looked into: it lies on a network or user-space file system</source>
+        <translation>調べていません: ネットワークまたはユーザー空間のファイルシステム上にあります</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="492"/>
+        <source>not every folder in it could be read: %1</source>
+        <translation>中の一部のフォルダーを読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="559"/>
+        <source>Steam (Flatpak)</source>
+        <translation>Steam (Flatpak)</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="559"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="627"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="632"/>
+        <source>Steam</source>
+        <translation>Steam</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="571"/>
+        <source>its list of libraries is damaged</source>
+        <translation>ライブラリの一覧が破損しています</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="574"/>
+        <source>not every library could be found: %1</source>
+        <translation>一部のライブラリが見つかりませんでした: %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="583"/>
+        <source>this library cannot be reached (its disk may be unplugged): %1</source>
+        <translation>このライブラリにアクセスできません (ディスクが取り外されている可能性があります): %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="597"/>
+        <source>library on removable media %1</source>
+        <translation>リムーバブルメディア %1 上のライブラリ</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="598"/>
+        <source>library in %1</source>
+        <translation>%1 内のライブラリ</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="599"/>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="605"/>
+        <source>%1, game folder %2, %3</source>
+        <translation>%1、ゲームフォルダー %2、%3</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="609"/>
+        <source>%1, Proton prefix of game %2, %3</source>
+        <translation>%1、ゲーム %2 の Proton プレフィックス、%3</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="648"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="652"/>
+        <source>Wine prefix in %1</source>
+        <translation>%1 の Wine プレフィックス</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="681"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="692"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="701"/>
+        <source>Lutris: %1</source>
+        <translation>Lutris: %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="714"/>
+        <source>Bottles: %1</source>
+        <translation>Bottles: %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="724"/>
+        <source>Heroic: %1</source>
+        <translation>Heroic: %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="757"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="759"/>
+        <source>Chosen folder</source>
+        <translation>選択したフォルダー</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="778"/>
+        <source>In your home: %1</source>
+        <translation>ホーム内: %1</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameRow</name>
     <message>
         <location filename="../../savegame/savedgamescan.cpp" line="367"/>
@@ -2006,118 +2115,6 @@ Karvath のセーブデータにあるキャラクターの能力値を編集し
   -h, --help        この概要を表示して終了する
   -v, --version     名前とバージョンを表示して終了する
 </translation>
-    </message>
-</context>
-<context>
-    <name>savegame</name>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="206"/>
-        <source>%1 is not a regular file</source>
-        <translation>%1 は通常のファイルではありません</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="225"/>
-        <source>%1 is too large to be read</source>
-        <translation>%1 は大きすぎて読み取れません</translation>
-    </message>
-</context>
-<context>
-    <name>savegame::Finder</name>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="429"/>
-        <source>not looked into: it lies on a network or user-space file system</source>
-        <translation>調べていません: ネットワークまたはユーザー空間のファイルシステム上にあります</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="496"/>
-        <source>not every folder in it could be read: %1</source>
-        <translation>中の一部のフォルダーを読み取れませんでした: %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="563"/>
-        <source>Steam (Flatpak)</source>
-        <translation>Steam (Flatpak)</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="563"/>
-        <location filename="../../savegame/savedgameplaces.cpp" line="631"/>
-        <location filename="../../savegame/savedgameplaces.cpp" line="636"/>
-        <source>Steam</source>
-        <translation>Steam</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="575"/>
-        <source>its list of libraries is damaged</source>
-        <translation>ライブラリの一覧が破損しています</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="578"/>
-        <source>not every library could be found: %1</source>
-        <translation>一部のライブラリが見つかりませんでした: %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="587"/>
-        <source>this library cannot be reached (its disk may be unplugged): %1</source>
-        <translation>このライブラリにアクセスできません (ディスクが取り外されている可能性があります): %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="601"/>
-        <source>library on removable media %1</source>
-        <translation>リムーバブルメディア %1 上のライブラリ</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="602"/>
-        <source>library in %1</source>
-        <translation>%1 内のライブラリ</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="603"/>
-        <source>%1, %2</source>
-        <translation>%1、%2</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="609"/>
-        <source>%1, game folder %2, %3</source>
-        <translation>%1、ゲームフォルダー %2、%3</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="613"/>
-        <source>%1, Proton prefix of game %2, %3</source>
-        <translation>%1、ゲーム %2 の Proton プレフィックス、%3</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="652"/>
-        <location filename="../../savegame/savedgameplaces.cpp" line="656"/>
-        <source>Wine prefix in %1</source>
-        <translation>%1 の Wine プレフィックス</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="685"/>
-        <location filename="../../savegame/savedgameplaces.cpp" line="696"/>
-        <location filename="../../savegame/savedgameplaces.cpp" line="705"/>
-        <source>Lutris: %1</source>
-        <translation>Lutris: %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="718"/>
-        <source>Bottles: %1</source>
-        <translation>Bottles: %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="728"/>
-        <source>Heroic: %1</source>
-        <translation>Heroic: %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="761"/>
-        <location filename="../../savegame/savedgameplaces.cpp" line="763"/>
-        <source>Chosen folder</source>
-        <translation>選択したフォルダー</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="782"/>
-        <source>In your home: %1</source>
-        <translation>ホーム内: %1</translation>
     </message>
 </context>
 </TS>

@@ -1750,6 +1750,115 @@ Add --force to change it anyway.</source>
     </message>
 </context>
 <context>
+    <name>SavedGamePlaces</name>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="202"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1은(는) 일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="221"/>
+        <source>%1 is too large to be read</source>
+        <translation>%1은(는) 너무 커서 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="425"/>
+        <source>not looked into: it lies on a network or user-space file system</source>
+        <translation>찾아보지 않음: 네트워크 또는 사용자 공간 파일 시스템에 있습니다</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="492"/>
+        <source>not every folder in it could be read: %1</source>
+        <translation>그 안의 일부 폴더를 읽을 수 없었습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="559"/>
+        <source>Steam (Flatpak)</source>
+        <translation>Steam (Flatpak)</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="559"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="627"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="632"/>
+        <source>Steam</source>
+        <translation>Steam</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="571"/>
+        <source>its list of libraries is damaged</source>
+        <translation>라이브러리 목록이 손상되었습니다</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="574"/>
+        <source>not every library could be found: %1</source>
+        <translation>일부 라이브러리를 찾을 수 없었습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="583"/>
+        <source>this library cannot be reached (its disk may be unplugged): %1</source>
+        <translation>이 라이브러리에 접근할 수 없습니다(디스크가 분리되었을 수 있음): %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="597"/>
+        <source>library on removable media %1</source>
+        <translation>이동식 미디어 %1의 라이브러리</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="598"/>
+        <source>library in %1</source>
+        <translation>%1의 라이브러리</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="599"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="605"/>
+        <source>%1, game folder %2, %3</source>
+        <translation>%1, 게임 폴더 %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="609"/>
+        <source>%1, Proton prefix of game %2, %3</source>
+        <translation>%1, 게임 %2의 Proton 접두사, %3</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="648"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="652"/>
+        <source>Wine prefix in %1</source>
+        <translation>%1의 Wine 접두사</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="681"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="692"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="701"/>
+        <source>Lutris: %1</source>
+        <translation>Lutris: %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="714"/>
+        <source>Bottles: %1</source>
+        <translation>Bottles: %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="724"/>
+        <source>Heroic: %1</source>
+        <translation>Heroic: %1</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="757"/>
+        <location filename="../../savegame/savedgameplaces.cpp" line="759"/>
+        <source>Chosen folder</source>
+        <translation>선택한 폴더</translation>
+    </message>
+    <message>
+        <location filename="../../savegame/savedgameplaces.cpp" line="778"/>
+        <source>In your home: %1</source>
+        <translation>홈 폴더: %1</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameRow</name>
     <message>
         <location filename="../../savegame/savedgamescan.cpp" line="367"/>
@@ -2001,118 +2110,6 @@ Karvath 저장된 게임에서 캐릭터의 능력치를 편집합니다. FILE�
   -h, --help        이 요약을 출력하고 종료
   -v, --version     이름과 버전을 출력하고 종료
 </translation>
-    </message>
-</context>
-<context>
-    <name>savegame</name>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="206"/>
-        <source>%1 is not a regular file</source>
-        <translation>%1은(는) 일반 파일이 아닙니다</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="225"/>
-        <source>%1 is too large to be read</source>
-        <translation>%1은(는) 너무 커서 읽을 수 없습니다</translation>
-    </message>
-</context>
-<context>
-    <name>savegame::Finder</name>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="429"/>
-        <source>not looked into: it lies on a network or user-space file system</source>
-        <translation>찾아보지 않음: 네트워크 또는 사용자 공간 파일 시스템에 있습니다</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="496"/>
-        <source>not every folder in it could be read: %1</source>
-        <translation>그 안의 일부 폴더를 읽을 수 없었습니다: %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="563"/>
-        <source>Steam (Flatpak)</source>
-        <translation>Steam (Flatpak)</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="563"/>
-        <location filename="../../savegame/savedgameplaces.cpp" line="631"/>
-        <location filename="../../savegame/savedgameplaces.cpp" line="636"/>
-        <source>Steam</source>
-        <translation>Steam</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="575"/>
-        <source>its list of libraries is damaged</source>
-        <translation>라이브러리 목록이 손상되었습니다</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="578"/>
-        <source>not every library could be found: %1</source>
-        <translation>일부 라이브러리를 찾을 수 없었습니다: %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="587"/>
-        <source>this library cannot be reached (its disk may be unplugged): %1</source>
-        <translation>이 라이브러리에 접근할 수 없습니다(디스크가 분리되었을 수 있음): %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="601"/>
-        <source>library on removable media %1</source>
-        <translation>이동식 미디어 %1의 라이브러리</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="602"/>
-        <source>library in %1</source>
-        <translation>%1의 라이브러리</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="603"/>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="609"/>
-        <source>%1, game folder %2, %3</source>
-        <translation>%1, 게임 폴더 %2, %3</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="613"/>
-        <source>%1, Proton prefix of game %2, %3</source>
-        <translation>%1, 게임 %2의 Proton 접두사, %3</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="652"/>
-        <location filename="../../savegame/savedgameplaces.cpp" line="656"/>
-        <source>Wine prefix in %1</source>
-        <translation>%1의 Wine 접두사</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="685"/>
-        <location filename="../../savegame/savedgameplaces.cpp" line="696"/>
-        <location filename="../../savegame/savedgameplaces.cpp" line="705"/>
-        <source>Lutris: %1</source>
-        <translation>Lutris: %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="718"/>
-        <source>Bottles: %1</source>
-        <translation>Bottles: %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="728"/>
-        <source>Heroic: %1</source>
-        <translation>Heroic: %1</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="761"/>
-        <location filename="../../savegame/savedgameplaces.cpp" line="763"/>
-        <source>Chosen folder</source>
-        <translation>선택한 폴더</translation>
-    </message>
-    <message>
-        <location filename="../../savegame/savedgameplaces.cpp" line="782"/>
-        <source>In your home: %1</source>
-        <translation>홈 폴더: %1</translation>
     </message>
 </context>
 </TS>
