@@ -25,6 +25,17 @@ QString fullPath(const QString &path)
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 
+QByteArray userFolder(const char *variable, const char *underHome)
+{
+    const QByteArray set = qgetenv(variable);
+    if (set.startsWith('/'))
+        return set;
+    QByteArray home = qgetenv("HOME");
+    if (home.isEmpty())
+        home = QFile::encodeName(QDir::homePath());
+    return home + '/' + underHome;
+}
+
 QString unquoted(const QString &path)
 {
     if (!path.startsWith(QLatin1Char('"')))

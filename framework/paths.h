@@ -13,6 +13,10 @@ namespace paths {
 // `path` made absolute against the current folder and cleaned of ".", ".."
 // and doubled separators; links are not followed. An empty path stays empty.
 QString fullPath(const QString &path);
+// A folder of the user's that an XDG variable names ($XDG_STATE_HOME,
+// $XDG_CACHE_HOME...): its value when that is an absolute path, else
+// `underHome` in the home folder ($HOME, or the system's idea of it).
+QByteArray userFolder(const char *variable, const char *underHome);
 
 // A path given in command-line style, "...", without its quotes: the text
 // from after the first quote to the last one. Any other text as it is.

@@ -142,8 +142,7 @@ FileResult openFolder(int parent, const QByteArray &name, const QByteArray &path
     struct stat st;
     if (sysio::fstat(out->fd, &st) != 0)
         return FileResult::fromErrno(errno, display(path));
-    // The process's own id is asked beside the seam: asking cannot fail.
-    if (st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+    if (!savegame::isPrivateFolder(st))
         return FileResult::withText(FileCause::AccessDenied, display(path), tr(kUnsafeFolder).arg(display(path)));
     return FileResult::success();
 }

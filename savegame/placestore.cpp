@@ -1,5 +1,7 @@
 #include "placestore.h"
 
+#include "framework/paths.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -32,10 +34,7 @@ PlaceRoots defaultPlaceRoots(const QStringList &chosen)
 
 QString placeCachePath()
 {
-    QByteArray cache = qgetenv("XDG_CACHE_HOME");
-    if (!cache.startsWith('/'))
-        cache = QFile::encodeName(QDir::homePath()) + "/.cache";
-    return QFile::decodeName(cache) + QStringLiteral("/karvath-edit/places.json");
+    return QFile::decodeName(paths::userFolder("XDG_CACHE_HOME", ".cache") + "/karvath-edit/places.json");
 }
 
 QList<SavedGamePlace> readCachedPlaces()

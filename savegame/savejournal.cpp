@@ -94,6 +94,16 @@ bool takeDigest(Reader &in, VarsDigest *d)
     return true;
 }
 
+// The journal of a restore of `vars` in the journal folder `folder`.
+FileInFolder stateJournalOf(const HeldFolder &folder, const FileInFolder &vars)
+{
+    FileInFolder journal;
+    journal.folder = folder;
+    journal.name = stateJournalFileName(stateKeyOf(vars));
+    journal.shown = folder.shownPath(journal.name);
+    return journal;
+}
+
 bool isPlainName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
@@ -200,9 +210,7 @@ FileResult SaveJournal::begin(const FileInFolder &vars, const JournalEntry &entr
     HeldFolder folder;
     if (const FileResult r = reachJournalFolder(true, &folder); !r)
         return r;
-    m_journal.name = stateJournalFileName(stateKeyOf(vars));
-    m_journal.shown = folder.shownPath(m_journal.name);
-    m_journal.folder = folder;
+    m_journal = stateJournalOf(folder, vars);
 
     for (int attempt = 0; attempt < 10 && m_fd < 0; ++attempt) {
         int fd = -1;
@@ -487,16 +495,6 @@ void recoverJournal(const FileInFolder &journalAt, const FileInFolder &vars, Rec
     // finds the files as this one left them.
     if (result->outcome != Recovery::Failed)
         sysio::unlinkat(journalAt.folder.handle(), journalAt.name.constData());
-}
-
-// The journal of a restore of `vars` in the journal folder `folder`.
-FileInFolder stateJournalOf(const HeldFolder &folder, const FileInFolder &vars)
-{
-    FileInFolder journal;
-    journal.folder = folder;
-    journal.name = stateJournalFileName(stateKeyOf(vars));
-    journal.shown = folder.shownPath(journal.name);
-    return journal;
 }
 
 // Whether `outcome` says something was found that the user may hear of or

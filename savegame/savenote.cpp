@@ -18,11 +18,6 @@
 namespace savegame {
 namespace {
 
-QString shownIn(const HeldFolder &folder, const QByteArray &name)
-{
-    return folder.shownPath(name);
-}
-
 // The notes of the saved game `key` in `folder`, held open and locked.
 struct HeldNotes {
     struct Note {
@@ -59,7 +54,7 @@ bool holdNotes(const HeldFolder &folder, const QByteArray &key, HeldNotes *out)
         struct stat st;
         // Anything but a regular file by a note's name is not a note of
         // this program's, and is left alone.
-        if (!folder.openFile(name, O_RDWR, shownIn(folder, name), &fd, &st))
+        if (!folder.openFile(name, O_RDWR, folder.shownPath(name), &fd, &st))
             continue;
         if (sysio::lockWhole(fd, F_WRLCK) != 0) {
             sysio::close(fd);
@@ -145,7 +140,7 @@ void SaveNote::begin(const FileInFolder &vars, const VarsDigest &newVars)
         return;
     m_name = noteFileName(stateKeyOf(vars), noteTagOf(newVars));
     int fd = -1;
-    if (!m_folder.openFile(m_name, O_RDWR | O_CREAT, shownIn(m_folder, m_name), &fd, nullptr, 0600))
+    if (!m_folder.openFile(m_name, O_RDWR | O_CREAT, m_folder.shownPath(m_name), &fd, nullptr, 0600))
         return;
     if (sysio::lockWhole(fd, F_WRLCK) != 0) {
         sysio::close(fd);

@@ -3,11 +3,11 @@
 #include "backupstore.h"
 
 #include "framework/fileio.h"
+#include "framework/paths.h"
 #include "framework/sysio.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -18,14 +18,7 @@ namespace savegame {
 
 QByteArray stateFolder()
 {
-    QByteArray state = qgetenv("XDG_STATE_HOME");
-    if (!state.startsWith('/')) {
-        QByteArray home = qgetenv("HOME");
-        if (home.isEmpty())
-            home = QFile::encodeName(QDir::homePath());
-        state = home + "/.local/state";
-    }
-    return state + "/karvath-edit";
+    return paths::userFolder("XDG_STATE_HOME", ".local/state") + "/karvath-edit";
 }
 
 QByteArray journalFolderPath()
@@ -51,14 +44,13 @@ FileResult makePrivateFolders(const QByteArray &path, NewFolders made)
     }
 }
 
-namespace {
-
-// Whether `st` describes a folder of the user's own that no one else may write.
-bool isPrivate(const struct stat &st)
+bool isPrivateFolder(const struct stat &st)
 {
     // The process's own id is asked beside the seam: asking cannot fail.
     return st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
+
+namespace {
 
 // The journal folder as last reached, so that each save does not walk its
 // path again: used while its path still leads to the same folder.
@@ -85,7 +77,7 @@ FileResult reachJournalFolder(bool create, HeldFolder *out, bool *missing, NewFo
     ReachedFolder &last = lastReached();
     struct stat st;
     if (last.path == path && sysio::stat(path.constData(), &st) == 0 && sameInode(st, last.identity)
-        && isPrivate(st)) {
+        && isPrivateFolder(st)) {
         *out = last.folder;
         return FileResult::success();
     }
@@ -110,7 +102,7 @@ FileResult reachJournalFolder(bool create, HeldFolder *out, bool *missing, NewFo
         return r;
     if (sysio::fstat(folder.handle(), &st) != 0)
         return FileResult::fromErrno(errno, shown);
-    if (!isPrivate(st)) {
+    if (!isPrivateFolder(st)) {
         return FileResult::withText(
             FileCause::AccessDenied, shown,
             QCoreApplication::translate("CKarvathEditDoc", "%1 can be changed by other users, so no save can keep its "

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <sys/stat.h>
+
 // The program's own folder in the user's state folder: $XDG_STATE_HOME/karvath-edit,
 // or ~/.local/state/karvath-edit when XDG_STATE_HOME is unset, empty or not an
 // absolute path. It holds the backups (backupstore.h) and, in journal/, what
@@ -21,6 +23,10 @@ QByteArray journalFolderPath();
 // How a folder made is kept: its entry flushed, so that what goes into it
 // can survive a power cut, or not, for what need not.
 enum class NewFolders { Flushed, NotFlushed };
+// Whether `st` describes a folder of the user's own that no one else may
+// write: one that another user can neither plant files in nor take them from.
+bool isPrivateFolder(const struct stat &st);
+
 // Makes `path` and every missing folder above it, private to the user.
 // Failures name the part of the path that stands in the way.
 FileResult makePrivateFolders(const QByteArray &path, NewFolders made = NewFolders::Flushed);
